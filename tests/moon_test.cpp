@@ -83,7 +83,24 @@ TEST_F(DefaultState, ApsidesOfTheWorkedExampleAndOfPublishedTimes) {
         MoonApsisInstants a = MoonApsides(static_cast<DayNumber>(p.jd + 0.5));
         EXPECT_NEAR(p.apogee ? a.apogee : a.perigee, p.jd, p.apogee ? 0.015 : 0.025) << p.jd;
     }
-    EXPECT_EQ(MoonApsidesPageText(Day(13, 7, 2022)), "11.10 Mondnähe");  // 9:12 universal time
+    EXPECT_EQ(MoonApsidesPageText(Day(13, 7, 2022)), "11.09 Mondnähe");  // published: 9:12 universal time
+}
+
+// Perigees where the term -0.0014 sin(6D + 2F) matters: the expected instants are the book's
+// perigee series (Meeus, table 50.A) evaluated independently in double precision for the cycle
+// k of each event. With 6D - 2F in place of 6D + 2F they move by 3 to 4 minutes.
+TEST(MoonApsides, PerigeesWhereTheSixDPlusTwoFTermMatters) {
+    struct Case {
+        DayNumber day;
+        double perigee;
+    };
+    for (Case c : {Case{2430182, 2430181.585316},   // 6.7.1941, k = -775
+                   Case{2430208, 2430208.402035},   // 1.8.1941, k = -774
+                   Case{2448751, 2448750.987130}}) {  // 8.5.1992, k = -101
+        EXPECT_NEAR(MoonApsides(c.day).perigee, c.perigee, 1e-5) << c.day;
+    }
+    // The apogee series is not touched: Meeus, example 50.a.
+    EXPECT_NEAR(MoonApsides(Day(7, 10, 1988)).apogee, 2447442.3543, 1e-4);
 }
 
 // Each apsis and each extreme shows on exactly one day: consecutive ones of a kind lie 24 to 29

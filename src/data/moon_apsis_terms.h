@@ -17,7 +17,8 @@ inline constexpr int kMoonApogeeTermCount = 32;
 inline constexpr int kMoonPerigeeTermCount = 60;
 
 extern const MoonApsisTerm kMoonApogeeTerms[kMoonApogeeTermCount];
-// sin(6D - 2F) occurs twice, with -0.0014 and +0.0008, as the series has always been used here.
+// The published series has -0.0014 sin(6D + 2F) and +0.0008 sin(6D - 2F); an earlier version of
+// this table had 6D - 2F in both, which moved some perigees by up to four minutes.
 extern const MoonApsisTerm kMoonPerigeeTerms[kMoonPerigeeTermCount];
 
 }  // namespace merido::data
