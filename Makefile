@@ -1,10 +1,11 @@
 # Thin wrapper around CMake. `make run` builds and starts the program in ./run (its data files
 # live in the current directory); `make test` builds and runs every test; `make bench` the benchmarks.
+# `run` and `test` first install the Debian packages that are missing (scripts/setup).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test bench asan fuzz clean
+.PHONY: all setup build run test bench asan fuzz clean
 
 all: build
 
@@ -14,10 +15,15 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+setup:
+	scripts/setup
+
+run: setup
+	$(MAKE) build
 	mkdir -p run && cd run && ../$(BUILD)/merido
 
-test: build
+test: setup
+	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: build
