@@ -113,9 +113,20 @@ void SyncDirectory() {
     }
 }
 
+// Orders names as their upper case would, without making it.
+struct NameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(base::AsciiUpper(x)) < static_cast<unsigned char>(base::AsciiUpper(y));
+        });
+    }
+};
+
 struct BatchState {
     int depth = 0;
-    std::map<std::string, std::shared_ptr<const std::string>> contents;  // by the name in upper case
+    std::uint64_t generation = 0;
+    std::map<std::string, std::shared_ptr<const std::string>, NameLess> contents;  // any spelling
 };
 
 BatchState& Batch() {
@@ -124,7 +135,9 @@ BatchState& Batch() {
 }
 
 void Forget(std::string_view name) {
-    if (Batch().depth > 0) Batch().contents.erase(base::AsciiUpper(name));
+    if (Batch().depth == 0) return;
+    ++Batch().generation;
+    if (auto found = Batch().contents.find(name); found != Batch().contents.end()) Batch().contents.erase(found);
 }
 
 // The whole content of a file opened for reading.
@@ -136,10 +149,24 @@ std::shared_ptr<const std::string> ReadWhole(const OpenFile& file) {
 
 }  // namespace
 
-ReadBatch::ReadBatch() { ++Batch().depth; }
+ReadBatch::ReadBatch() {
+    if (Batch().depth++ == 0) ++Batch().generation;
+}
 
 ReadBatch::~ReadBatch() {
-    if (--Batch().depth == 0) Batch().contents.clear();
+    if (--Batch().depth == 0) {
+        Batch().contents.clear();
+        ++Batch().generation;
+    }
+}
+
+std::uint64_t BatchGeneration() { return Batch().depth > 0 ? Batch().generation : 0; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (base::AsciiUpper(a[i]) != base::AsciiUpper(b[i])) return false;
+    return true;
 }
 
 bool DataFileExists(std::string_view name) { return FindName(name).exists; }
@@ -173,7 +200,7 @@ void OpenFile::Close() {
 OpenFile OpenDataFile(std::string_view name, FileAccess access) {
     const bool batched = access == FileAccess::Read && Batch().depth > 0;
     if (batched) {
-        auto cached = Batch().contents.find(base::AsciiUpper(name));
+        auto cached = Batch().contents.find(name);
         if (cached != Batch().contents.end()) {
             OpenFile file;
             file.name = std::string(name);
@@ -193,7 +220,7 @@ OpenFile OpenDataFile(std::string_view name, FileAccess access) {
         OpenFile memory;
         memory.name = file.name;
         memory.content = ReadWhole(file);
-        Batch().contents[base::AsciiUpper(name)] = memory.content;
+        Batch().contents.insert_or_assign(std::string(name), memory.content);
         return memory;
     }
     return file;
@@ -212,6 +239,13 @@ std::int64_t FileLength(const OpenFile& file) {
     struct stat st;
     if (::fstat(file.fd, &st) != 0) base::RaiseFromErrno("stat " + file.name);
     return static_cast<std::int64_t>(st.st_size);
+}
+
+std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size) {
+    if (!file.content || offset < 0 || static_cast<std::uint64_t>(offset) + size > file.content->size()) return {};
+    ++Traffic.reads;
+    Traffic.bytesRead += static_cast<std::int64_t>(size);
+    return std::string_view(*file.content).substr(static_cast<std::size_t>(offset), size);
 }
 
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size) {
