@@ -78,6 +78,7 @@ void ReportFatalError(int errorNumber) {
 
 std::vector<std::string> PrepareDataFiles(DataFileUse use) {
     store::SetDataFolderReadOnly(use == DataFileUse::kReadOnly);
+    store::ClearStandIns();
     // Refused before anything is typed, so that no entry is lost to the first save.
     if (use == DataFileUse::kInteractive)
         store::CheckDataFolderWritable({store::kSettingsFile, store::kAbsoluteEntryFile, store::kYearlyEntryFile,
