@@ -225,10 +225,14 @@ std::string EntryCellText(DayNumber n, const calendar::CalendarDate& date) {
 }
 
 void WriteHtmlCalendar(DayNumber start, DayNumber end) {
+    Replacement file(kHtmlFile);
+    WriteHtmlCalendar(start, end, file);
+}
+
+void WriteHtmlCalendar(DayNumber start, DayNumber end, Replacement& file) {
     if (start > end) std::swap(start, end);
     // Every day searches the same tables and entry files again.
     const ReadBatch batch;
-    Replacement file(kHtmlFile);
     WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender");
     WriteLine(file, "<TABLE ALIGN=\"CENTER\" BORDER=\"1\">");
     std::string row;
