@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "base/settings_state.h"
-#include "calendar/chinese.h"
 #include "calendar/day_number.h"
+#include "sky_calendar/chinese.h"
 #include "sky_test_support.h"
 #include "test_support.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "calendar/day_number.h"
-#include "calendar/french.h"
-#include "calendar/khayam.h"
+#include "sky_calendar/french.h"
+#include "sky_calendar/khayam.h"
 #include "sky_test_support.h"
 #include "test_support.h"
 

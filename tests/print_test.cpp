@@ -125,8 +125,7 @@ TEST_F(PrintTest, PageHasItsRowsWithoutTrailingBlanks) {
         EXPECT_EQ(line.find('\033'), std::string::npos);  // no colours when the output is no terminal
     }
     EXPECT_EQ(rows, 25);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "Datebokp.dat"));
-    EXPECT_TRUE(std::filesystem::exists(dir_ / "Namentag.dat"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));  // the tables came from memory
 }
 
 TEST_F(PrintTest, HelpAndVersion) {
