@@ -208,7 +208,9 @@ bool HasStandIn(std::string_view name) { return StandInOf(name) != nullptr; }
 
 void ClearStandIns() {
     StandIns().clear();
-    if (Batch().depth > 0) ++Batch().generation;
+    if (Batch().depth == 0) return;
+    Batch().contents.clear();  // it may hold stand-ins
+    ++Batch().generation;
 }
 
 void CheckDataFolderWritable(std::initializer_list<std::string_view> names) {
@@ -262,22 +264,24 @@ void OpenFile::Close() {
 }
 
 OpenFile OpenDataFile(std::string_view name, FileAccess access) {
-    if (access == FileAccess::Read)
-        if (auto standIn = StandInOf(name)) return MemoryFile(name, standIn);
-    if (access == FileAccess::Write) CheckChangeAllowed(name);
     const bool batched = access == FileAccess::Read && Batch().depth > 0;
-    if (batched) {
-        auto cached = Batch().contents.find(name);
-        if (cached != Batch().contents.end()) {
-            OpenFile file;
-            file.name = std::string(name);
-            file.content = cached->second;
-            return file;
+    if (batched)
+        if (auto cached = Batch().contents.find(name); cached != Batch().contents.end()) return MemoryFile(name, cached->second);
+    if (access == FileAccess::Read) {
+        if (auto standIn = StandInOf(name)) {
+            if (batched) Batch().contents.insert_or_assign(std::string(name), standIn);
+            return MemoryFile(name, standIn);
         }
     }
+    if (access == FileAccess::Write) CheckChangeAllowed(name);
     if (access == FileAccess::Write) Forget(name);
     FoundName found = FindName(name);
-    if (!found.exists && readOnly) return MemoryFile(name, std::make_shared<const std::string>());
+    if (!found.exists && readOnly) {
+        // Read as empty, and within a batch not looked for again.
+        auto empty = std::make_shared<const std::string>();
+        if (batched) Batch().contents.insert_or_assign(std::string(name), empty);
+        return MemoryFile(name, empty);
+    }
     int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_NONBLOCK;
     if (!found.exists) flags |= O_CREAT;
     OpenFile file(OpenChecked(found.name, flags), found.name);

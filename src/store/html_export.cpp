@@ -218,8 +218,8 @@ HolidayCell HolidayCellText(DayNumber n, const calendar::CalendarDate& date) {
 
 std::string EntryCellText(DayNumber n, const calendar::CalendarDate& date) {
     std::string cell;
-    AppendPart(cell, "", FindRecord(kAbsoluteEntryFile, n).text);
-    AppendPart(cell, "", FindRecord(kYearlyEntryFile, YearlyEntryKey(date.day, date.month)).text);
+    AppendPart(cell, "", FindText(kAbsoluteEntryFile, n));
+    AppendPart(cell, "", FindText(kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
     for (const KeyedEntry& e : WeekdayEntriesOfDate(n)) AppendPart(cell, "", e.text);
     return cell.empty() ? std::string(kEmptyCell) : cell;
 }

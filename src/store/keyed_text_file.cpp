@@ -147,12 +147,15 @@ int TextWidthOf(const DataFile& spec) {
 
 int RecordWidthOf(std::string_view file) { return TextWidthOf(DataFileOf(file)); }
 
-FoundRecord FindRecord(std::string_view file, std::int32_t key) {
+// The search for the key, through the memo of the batch where its result may be kept; `use`
+// takes what it needs of the result.
+template <typename Use>
+auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     const DataFile& spec = DataFileOf(file);
     const int width = TextWidthOf(spec);
     const std::uint64_t generation = BatchGeneration();
     // Day numbers as keys hardly repeat; keeping their results would only cost.
-    if (generation == 0 || spec.keyedByDay) return Search(OpenDataFile(spec.name, FileAccess::Read), width, key);
+    if (generation == 0 || spec.keyedByDay) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
     SearchMemo& memo = Memo();
     if (memo.generation != generation) {
         memo.found.clear();
@@ -160,10 +163,18 @@ FoundRecord FindRecord(std::string_view file, std::int32_t key) {
     }
     const std::uint64_t slot = static_cast<std::uint64_t>(&spec - kDataFiles) << 48 |
                                static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(key);
-    if (auto kept = memo.found.find(slot); kept != memo.found.end()) return kept->second;
-    FoundRecord found = Search(OpenDataFile(spec.name, FileAccess::Read), width, key);
-    memo.found.emplace(slot, found);
-    return found;
+    auto kept = memo.found.find(slot);
+    if (kept == memo.found.end())
+        kept = memo.found.emplace(slot, Search(OpenDataFile(spec.name, FileAccess::Read), width, key)).first;
+    return use(kept->second);
+}
+
+FoundRecord FindRecord(std::string_view file, std::int32_t key) {
+    return WithSearch(file, key, [](const FoundRecord& found) { return found; });
+}
+
+std::string FindText(std::string_view file, std::int32_t key) {
+    return WithSearch(file, key, [](const FoundRecord& found) { return found.text; });
 }
 
 void StoreRecord(std::string_view file, std::int32_t key, std::string_view text) {
