@@ -1,10 +1,12 @@
 # Thin wrapper around CMake. `make run` builds and starts the program in ./run (its data files
-# live in the current directory); `make test` builds and runs every test; `make bench` the benchmarks.
+# live in the current directory); `make test` builds and runs every test (the fast ones first, then
+# those labelled slow); `make bench` the benchmarks.
+# `run` and `test` first install the Debian packages that are missing (scripts/setup).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all build run test bench asan fuzz clean
+.PHONY: all setup build run test bench asan fuzz clean
 
 all: build
 
@@ -14,11 +16,16 @@ $(BUILD)/CMakeCache.txt:
 build: $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+setup:
+	scripts/setup
+
+run: setup
+	$(MAKE) build
 	mkdir -p run && cd run && ../$(BUILD)/merido
 
-test: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+test: setup
+	$(MAKE) build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow && ctest --output-on-failure -j $(JOBS) -L slow
 
 bench: build
 	$(BUILD)/merido_bench
