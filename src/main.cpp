@@ -9,6 +9,7 @@
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
 #include "ui/app.h"
+#include "ui/ical_modes.h"
 #include "ui/screen.h"
 #include "base/fatal_error.h"
 #include "base/text.h"
@@ -23,6 +24,10 @@ void PrintUsage(std::FILE* out) {
         "Aufruf: merido                 startet den Kalender im Terminal\n"
         "        merido --print [DATUM] schreibt die Seite ab DATUM (sonst heute) als Text\n"
         "        merido --html VON BIS  schreibt die Tage von VON bis BIS nach HTML-Kal.htm\n"
+        "        merido --ics-entries [DATEI|-]  schreibt Einträge und Markierungen als iCalendar\n"
+        "                               (sonst nach Merido.ics)\n"
+        "        merido --vdir VERZEICHNIS      hält dort je Eintrag eine .ics-Datei aktuell\n"
+        "        merido --ics-import DATEI|VERZEICHNIS  übernimmt iCalendar-Termine\n"
         "        merido --help          zeigt diese Hilfe\n"
         "        merido --version       zeigt die Version\n"
         "Die Datendateien liegen im aktuellen Verzeichnis.\n",
@@ -107,6 +112,9 @@ int main(int argc, char** argv) {
     }
     if (option == "--print" && argc <= 3) return PrintPage(argc == 3 ? argv[2] : nullptr);
     if (option == "--html" && argc == 4) return WriteHtml(argv[2], argv[3]);
+    if (option == "--ics-entries" && argc <= 3) return ui::ExportEntriesMode(argc == 3 ? argv[2] : "Merido.ics");
+    if (option == "--vdir" && argc == 3) return ui::VdirMode(argv[2]);
+    if (option == "--ics-import" && argc == 3) return ui::ImportMode(argv[2]);
     PrintUsage(stderr);
     return 2;
 }
