@@ -128,8 +128,8 @@ void ReplaceDataFiles(const std::vector<NewFileContent>& files) {
         }
         journal.push_back(std::move(line));
     }
-    WriteWhole(kJournalFile, JournalText(journal));
     try {
+        WriteWhole(kJournalFile, JournalText(journal));
         for (const NewFileContent& f : files) WriteWhole(f.name, f.bytes);
         RemoveDataFile(kJournalFile);
     } catch (...) {
