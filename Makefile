@@ -1,5 +1,6 @@
 # Thin wrapper around CMake. `make run` builds and starts the program in ./run (its data files
-# live in the current directory); `make test` builds and runs every test; `make bench` the benchmarks.
+# live in the current directory); `make test` builds and runs every test (the fast ones first, then
+# those labelled slow); `make bench` the benchmarks.
 # `run` and `test` first install the Debian packages that are missing (scripts/setup).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -24,7 +25,7 @@ run: setup
 
 test: setup
 	$(MAKE) build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -LE slow && ctest --output-on-failure -j $(JOBS) -L slow
 
 bench: build
 	$(BUILD)/merido_bench

@@ -4,12 +4,11 @@
 // is read from disk once per export (a read batch); the counter is the size of the file written.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "base/settings_state.h"
+#include "bench_folder.h"
 #include "calendar/day_number.h"
 #include "store/file_io.h"
 #include "store/html_export.h"
@@ -22,21 +21,6 @@ namespace {
 
 constexpr int kDays = 36525;
 constexpr int kWidth = 30;
-
-struct BenchDirectory {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path path;
-    BenchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "merido-html-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-        std::filesystem::current_path(path);
-    }
-    ~BenchDirectory() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(path);
-    }
-};
 
 void PutRecords(std::string_view file, std::int32_t first, std::int32_t last, std::int32_t step) {
     Replacement out(file);
@@ -65,13 +49,29 @@ void PrepareFiles() {
     for (DayNumber start = FirstDay(); start < FirstDay() + kDays; start += 30) AddMarkingPeriod(start, start + 10);
 }
 
-void BM_ExportHundredYears(benchmark::State& state) {
-    const BenchDirectory dir;
-    PrepareFiles();
+void Export(benchmark::State& state) {
     for (auto _ : state) WriteHtmlCalendar(FirstDay(), FirstDay() + kDays - 1);
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(kHtmlFile));
+    state.counters["per_day"] = benchmark::Counter(kDays, benchmark::Counter::kIsIterationInvariantRate |
+                                                              benchmark::Counter::kInvert);
+}
+
+void BM_ExportHundredYears(benchmark::State& state) {
+    const bench::BenchFolder folder;
+    PrepareFiles();
+    Export(state);
 }
 BENCHMARK(BM_ExportHundredYears)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The export as a fresh folder gives it: the default options, the built-in tables, no entries.
+void BM_ExportHundredYearsDefaultOptions(benchmark::State& state) {
+    const bench::BenchFolder folder;
+    base::Settings = base::SettingsState{};
+    for (std::string_view table : {kNameDayFile, kFixedHolidayFile, kEasterDayFile, kAdventDayFile, kWeekdayHolidayFile})
+        CreateDefaultTable(table);
+    Export(state);
+}
+BENCHMARK(BM_ExportHundredYearsDefaultOptions)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 }  // namespace merido::store

@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include "base/settings_state.h"
+#include "bench_folder.h"
+#include "store/settings_file.h"
+#include "ui/app.h"
 #include "store/entries.h"
+#include "store/file_io.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
 #include "ui/headless_backend.h"
@@ -99,6 +103,22 @@ void BM_PageWithManyEntries(benchmark::State& state) {
     RunPages(state, page);
 }
 BENCHMARK(BM_PageWithManyEntries)->Unit(benchmark::kMicrosecond);
+
+// What `--print` does for the page with every option: the settings read, the tables made sure
+// of, the start screen drawn.
+void BM_PrintPageEveryOption(benchmark::State& state) {
+    const bench::BenchFolder folder;
+    bench::EveryOptionSettings();
+    store::WriteSettings();
+    const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027));
+    for (auto _ : state) {
+        PrepareDataFiles(DataFileUse::kReadOnly);
+        benchmark::DoNotOptimize(RenderStartPage(first));
+    }
+    store::SetDataFolderReadOnly(false);
+    store::ClearStandIns();
+}
+BENCHMARK(BM_PrintPageEveryOption)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace merido::ui

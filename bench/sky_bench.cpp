@@ -6,9 +6,9 @@
 #include "astro/seasons.h"
 #include "astro/sun.h"
 #include "base/settings_state.h"
-#include "calendar/chinese.h"
-#include "calendar/french.h"
-#include "calendar/khayam.h"
+#include "sky_calendar/chinese.h"
+#include "sky_calendar/french.h"
+#include "sky_calendar/khayam.h"
 
 namespace merido {
 namespace {

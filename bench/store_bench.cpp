@@ -3,13 +3,12 @@
 // the file through the buffer. The counters are the file layer's own counts per operation.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 #include "base/settings_state.h"
+#include "bench_folder.h"
 #include "store/file_io.h"
 #include "store/keyed_text_file.h"
 #include "store/record_io.h"
@@ -21,24 +20,10 @@ constexpr int kRecords = 10000;
 constexpr int kWidth = 20;
 constexpr std::int32_t kFirstKey = 2451545;
 
-// A fresh directory of our own, made the current one, with an entry file of kRecords records
-// (keys kFirstKey, kFirstKey + 2, ...: the odd keys between them are missing).
-struct BenchDirectory {
-    std::filesystem::path previous = std::filesystem::current_path();
-    std::filesystem::path path;
-    BenchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "merido-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        path = pattern;
-    }
-    ~BenchDirectory() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(path);
-    }
-};
-
+// An entry file of kRecords records (keys kFirstKey, kFirstKey + 2, ...: the odd keys between
+// them are missing) in a folder of its own.
 void PrepareEntryFile() {
-    static const BenchDirectory dir;
+    static const bench::BenchFolder dir(false);
     std::filesystem::current_path(dir.path);
     std::filesystem::remove("Dateboka.dat");
     base::Settings = base::SettingsState{};

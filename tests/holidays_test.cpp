@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "base/settings_state.h"
-#include "calendar/chinese.h"
 #include "calendar/jewish.h"
+#include "sky_calendar/chinese.h"
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
 #include "store/other_holidays.h"

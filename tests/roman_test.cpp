@@ -11,7 +11,7 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using RomanDate = testing::DefaultState;
 
 // Reads a numeral back: a letter before a larger one is subtracted.
 int NumeralValue(const std::string& text) {
@@ -106,7 +106,7 @@ std::vector<std::vector<Names>> ReferenceYear(bool leap) {
     return year;
 }
 
-TEST_F(DefaultState, RomanDaysOfWholeYears) {
+TEST_F(RomanDate, DaysOfWholeYears) {
     struct Year {
         std::int32_t year;
         bool leap;
@@ -128,7 +128,7 @@ TEST_F(DefaultState, RomanDaysOfWholeYears) {
     }
 }
 
-TEST_F(DefaultState, RomanExamples) {
+TEST_F(RomanDate, Examples) {
     struct Case {
         int d, m, y;
         const char* longText;
@@ -155,7 +155,7 @@ TEST_F(DefaultState, RomanExamples) {
     }
 }
 
-TEST_F(DefaultState, RomanWeekLetterRunsWithoutGap) {
+TEST_F(RomanDate, WeekLetterRunsWithoutGap) {
     EXPECT_EQ(RomanDayDesignation(6).weekLetter, 'A');
     char previous = RomanDayDesignation(0).weekLetter;
     EXPECT_EQ(previous, 'C');
@@ -166,7 +166,7 @@ TEST_F(DefaultState, RomanWeekLetterRunsWithoutGap) {
     }
 }
 
-TEST_F(DefaultState, RomanDesignationLeavesTheFebruaryCell) {
+TEST_F(RomanDate, DesignationLeavesTheFebruaryCell) {
     for (std::int16_t before : {std::int16_t{28}, std::int16_t{29}}) {
         MonthLengths[2] = before;
         for (int d : {1, 24, 25, 26, 29}) RomanDayDesignation(static_cast<DayNumber>(DayNumberFromDate(d, 2, 2000)));

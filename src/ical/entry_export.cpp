@@ -9,7 +9,8 @@
 #include "base/fatal_error.h"
 #include "base/number_text.h"
 #include "ical/entry_events.h"
-#include "ical/output_file.h"
+#include "store/file_io.h"
+#include "ical/read_file.h"
 
 namespace merido::ical {
 
@@ -48,6 +49,13 @@ void MakeFolder(const std::string& folder) {
     base::RaiseFromErrno("mkdir " + folder);
 }
 
+// Written beside its place and renamed over it when complete; "-" is the standard output.
+void WriteOutput(const std::string& path, std::string_view bytes) {
+    store::Replacement out(store::OutputPath{path});
+    out.Append(bytes);
+    out.Commit();
+}
+
 std::string Count(int n, std::string_view one, std::string_view many) {
     return base::DigitsText(n) + " " + std::string(n == 1 ? one : many);
 }
@@ -56,7 +64,7 @@ std::string Count(int n, std::string_view one, std::string_view many) {
 
 EntryExportReport ExportEntries(const std::string& path) {
     EntryEvents collected = CollectEntryEvents();
-    WriteOutputFile(path, EntryCalendarText(collected.events));
+    WriteOutput(path, EntryCalendarText(collected.events));
     return {static_cast<int>(collected.events.size()), collected.leftOut};
 }
 
@@ -84,7 +92,7 @@ VdirReport SyncVdir(const std::string& folder) {
             ++report.unchanged;
             continue;
         }
-        WriteOutputFile(path, EventFileText(e, &stamp));
+        WriteOutput(path, EventFileText(e, &stamp));
         ++report.written;
     }
     DIR* dir = ::opendir(folder.c_str());

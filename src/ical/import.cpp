@@ -15,7 +15,7 @@
 #include "calendar/date_text.h"
 #include "ical/entry_events.h"
 #include "ical/libical_support.h"
-#include "ical/output_file.h"
+#include "ical/read_file.h"
 #include "store/data_files.h"
 #include "store/entries.h"
 #include "store/file_io.h"

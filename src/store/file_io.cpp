@@ -101,8 +101,19 @@ void WriteBytes(int fd, const std::string& name, std::int64_t offset, std::strin
     }
 }
 
-void SyncDirectory() {
-    int fd = OpenChecked(".", O_RDONLY | O_DIRECTORY);
+// Writes to a pipe or terminal, which has no positions.
+void WriteStream(int fd, std::string_view bytes) {
+    ++Traffic.writes;
+    while (!bytes.empty()) {
+        ssize_t n = RunStep(FileStep::Write, [&] { return ::write(fd, bytes.data(), bytes.size()); });
+        if (n <= 0) base::RaiseFromErrno("write standard output");
+        Traffic.bytesWritten += n;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void SyncDirectory(const std::string& dir = ".") {
+    int fd = OpenChecked(dir, O_RDONLY | O_DIRECTORY);
     int result = RunStep(FileStep::SyncDirectory, [&] { return ::fsync(fd); });
     int err = errno;
     ::close(fd);
@@ -111,6 +122,38 @@ void SyncDirectory() {
         errno = err;
         base::RaiseFromErrno("sync directory");
     }
+}
+
+bool readOnly = false;
+
+// Stand-ins by the name in upper case.
+std::map<std::string, std::shared_ptr<const std::string>>& StandIns() {
+    static std::map<std::string, std::shared_ptr<const std::string>> standIns;
+    return standIns;
+}
+
+std::shared_ptr<const std::string> StandInOf(std::string_view name) {
+    auto found = StandIns().find(base::AsciiUpper(name));
+    return found == StandIns().end() ? nullptr : found->second;
+}
+
+// Every change of a data file asks first.
+void CheckChangeAllowed(std::string_view name) {
+    if (readOnly) base::RaiseFatalError(base::kErrPermissionDenied, std::string(name) + ": data folder is read only");
+    if (StandInOf(name)) base::RaiseFatalError(base::kErrPathAccess, std::string(name) + ": damaged, kept as it is");
+}
+
+OpenFile MemoryFile(std::string_view name, std::shared_ptr<const std::string> content) {
+    OpenFile file;
+    file.name = std::string(name);
+    file.content = std::move(content);
+    return file;
+}
+
+// Fails with the errno of a step unless the file can be written.
+void CheckWriteAccess(const std::string& name) {
+    if (RunStep(FileStep::Access, [&] { return ::access(name.c_str(), W_OK); }) != 0)
+        base::RaiseFromErrno("write " + name);
 }
 
 struct BatchState {
@@ -137,6 +180,24 @@ std::shared_ptr<const std::string> ReadWhole(const OpenFile& file) {
 }  // namespace
 
 ReadBatch::ReadBatch() { ++Batch().depth; }
+
+void SetDataFolderReadOnly(bool on) { readOnly = on; }
+bool DataFolderReadOnly() { return readOnly; }
+
+void SetStandIn(std::string_view name, std::string content) {
+    Forget(name);
+    StandIns()[base::AsciiUpper(name)] = std::make_shared<const std::string>(std::move(content));
+}
+
+bool HasStandIn(std::string_view name) { return StandInOf(name) != nullptr; }
+
+void ClearStandIns() { StandIns().clear(); }
+
+void CheckDataFolderWritable(std::initializer_list<std::string_view> names) {
+    CheckWriteAccess(".");
+    for (std::string_view name : names)
+        if (FoundName found = FindName(name); found.exists) CheckWriteAccess(found.name);
+}
 
 ReadBatch::~ReadBatch() {
     if (--Batch().depth == 0) Batch().contents.clear();
@@ -171,6 +232,9 @@ void OpenFile::Close() {
 }
 
 OpenFile OpenDataFile(std::string_view name, FileAccess access) {
+    if (access == FileAccess::Read)
+        if (auto standIn = StandInOf(name)) return MemoryFile(name, standIn);
+    if (access == FileAccess::Write) CheckChangeAllowed(name);
     const bool batched = access == FileAccess::Read && Batch().depth > 0;
     if (batched) {
         auto cached = Batch().contents.find(base::AsciiUpper(name));
@@ -183,6 +247,7 @@ OpenFile OpenDataFile(std::string_view name, FileAccess access) {
     }
     if (access == FileAccess::Write) Forget(name);
     FoundName found = FindName(name);
+    if (!found.exists && readOnly) return MemoryFile(name, std::make_shared<const std::string>());
     int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_NONBLOCK;
     if (!found.exists) flags |= O_CREAT;
     OpenFile file(OpenChecked(found.name, flags), found.name);
@@ -200,6 +265,7 @@ OpenFile OpenDataFile(std::string_view name, FileAccess access) {
 }
 
 void RemoveDataFile(std::string_view name) {
+    CheckChangeAllowed(name);
     Forget(name);
     FoundName found = FindName(name);
     if (!found.exists) return;
@@ -245,24 +311,47 @@ void TruncateQuietly(const OpenFile& file, std::int64_t length) {
     if (HookError(FileStep::Truncate) == 0) (void)::ftruncate(file.fd, length);
 }
 
-Replacement::Replacement(std::string_view name) : name_(name) {
+Replacement::Replacement(std::string_view name) : name_(name), buffer_(kBufferFile) {
+    CheckChangeAllowed(name);
     Forget(name);
     FoundName target = FindName(name);
     if (target.exists) {
         replaced_ = target.name;
         // A write-protected file is refused as a write into it would be.
-        if (RunStep(FileStep::Open, [&] { return ::access(replaced_.c_str(), W_OK); }) != 0)
-            base::RaiseFromErrno("write " + replaced_);
+        CheckWriteAccess(replaced_);
     }
     FoundName stale = FindName(kBufferFile);
     if (stale.exists && RunStep(FileStep::Remove, [&] { return ::unlink(stale.name.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + stale.name);
-    fd_ = OpenChecked(std::string(kBufferFile), O_WRONLY | O_CREAT | O_TRUNC);
+    fd_ = OpenChecked(buffer_, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+Replacement::Replacement(const OutputPath& output) : name_(output.path) {
+    if (name_ == kStandardOutput) {
+        fd_ = STDOUT_FILENO;
+        return;
+    }
+    struct stat st;
+    if (::stat(name_.c_str(), &st) == 0) {
+        // Refused before anything is written: a rename could not put a file in its place.
+        if (!S_ISREG(st.st_mode)) base::RaiseFatalError(base::kErrPathAccess, name_ + ": not a regular file");
+        CheckWriteAccess(name_);
+    }
+    // Beside the file, so that the rename stays within its file system.
+    buffer_ = name_ + "." + std::to_string(::getpid()) + ".tmp";
+    fd_ = RunStep(FileStep::Open, [&] { return ::open(buffer_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (fd_ < 0) {
+        // A folder that is not there is a wrong path rather than a missing file.
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) base::RaiseFatalError(base::kErrPathAccess, "open " + name_ + ": " + std::strerror(err));
+        base::RaiseFromErrno("open " + name_);
+    }
 }
 
 Replacement::~Replacement() {
+    if (buffer_.empty()) return;
     if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(std::string(kBufferFile).c_str());
+    if (!committed_) ::unlink(buffer_.c_str());
 }
 
 void Replacement::Append(std::string_view bytes) {
@@ -272,14 +361,23 @@ void Replacement::Append(std::string_view bytes) {
 
 void Replacement::Flush() {
     if (pending_.empty()) return;
-    WriteBytes(fd_, std::string(kBufferFile), written_, pending_);
+    if (buffer_.empty()) {
+        WriteStream(fd_, pending_);
+        pending_.clear();
+        return;
+    }
+    WriteBytes(fd_, buffer_, written_, pending_);
     written_ += static_cast<std::int64_t>(pending_.size());
     pending_.clear();
 }
 
 void Replacement::Commit() {
-    const std::string buffer(kBufferFile);
+    const std::string buffer = buffer_;
     Flush();
+    if (buffer.empty()) {
+        committed_ = true;
+        return;
+    }
     if (RunStep(FileStep::Sync, [&] { return ::fsync(fd_); }) != 0) base::RaiseFromErrno("sync " + buffer);
     int fd = fd_;
     fd_ = -1;
@@ -288,7 +386,8 @@ void Replacement::Commit() {
         base::RaiseFromErrno("rename " + buffer + " to " + name_);
     committed_ = true;
     Forget(name_);
-    SyncDirectory();
+    const std::size_t slash = name_.rfind('/');
+    SyncDirectory(slash == std::string::npos ? "." : slash == 0 ? "/" : name_.substr(0, slash));
     if (!replaced_.empty() && replaced_ != name_ && !SameFile(replaced_, name_) &&
         RunStep(FileStep::Remove, [&] { return ::unlink(replaced_.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + replaced_);

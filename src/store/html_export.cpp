@@ -195,10 +195,14 @@ std::string EntryCellText(DayNumber n, const calendar::CalendarDate& date) {
 }
 
 void WriteHtmlCalendar(DayNumber start, DayNumber end) {
+    Replacement file(kHtmlFile);
+    WriteHtmlCalendar(start, end, file);
+}
+
+void WriteHtmlCalendar(DayNumber start, DayNumber end, Replacement& file) {
     if (start > end) std::swap(start, end);
     // Every day searches the same tables and entry files again.
     const ReadBatch batch;
-    Replacement file(kHtmlFile);
     WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender");
     WriteLine(file, "<TABLE ALIGN=\"CENTER\" BORDER=\"1\">");
     for (DayNumber x = start; x <= end; ++x) file.Append(Latin1Text(HtmlRow(x)));

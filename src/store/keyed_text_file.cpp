@@ -1,6 +1,8 @@
 #include "store/keyed_text_file.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <stdexcept>
 
 #include "base/numeric.h"
@@ -26,11 +28,13 @@ const DataFile kDataFiles[] = {
     {kYearlyEntryFile, 0, &SettingsState::YearlyTextWidth, 101, 1231, {}},
     {kWeekdayEntryFile, 0, &SettingsState::WeekdayTextWidth, 1101, 9713, {}},
     {kMarkingFile, 1, nullptr, 0, 0, {}},
-    {kNameDayFile, 23, nullptr, 0, 0, data::kNameDays},
-    {kFixedHolidayFile, 23, nullptr, 0, 0, data::kFixedHolidays},
-    {kWeekdayHolidayFile, 23, nullptr, 0, 0, data::kWeekdayHolidays},
-    {kEasterDayFile, 24, nullptr, 0, 0, data::kEasterDays},
-    {kAdventDayFile, 24, nullptr, 0, 0, data::kAdventDays},
+    // Table keys: 100 x month + day; 100 x month + 10 x n + weekday; the days of a year
+    // counted from its Easter Sunday or first Sunday of Advent lie within a year of it.
+    {kNameDayFile, 23, nullptr, 101, 1231, data::kNameDays},
+    {kFixedHolidayFile, 23, nullptr, 101, 1231, data::kFixedHolidays},
+    {kWeekdayHolidayFile, 23, nullptr, 111, 1257, data::kWeekdayHolidays},
+    {kEasterDayFile, 24, nullptr, -366, 366, data::kEasterDays},
+    {kAdventDayFile, 24, nullptr, -366, 366, data::kAdventDays},
 };
 
 // Searches a file of count records, halving between lo and hi with midpoints taken to the
@@ -229,6 +233,44 @@ void CreateDefaultTable(std::string_view file) {
     for (const data::KeyedText& row : spec.defaultRows)
         buffer.Append(EncodeRecord(row.key, FileText(row.text), spec.fixedWidth));
     buffer.Commit();
+}
+
+}  // namespace merido::store
+
+namespace merido::store {
+
+TableReading PrepareTable(std::string_view file) {
+    const DataFile& spec = DataFileOf(file);
+    if (spec.defaultRows.empty()) throw std::invalid_argument("not a table: " + std::string(file));
+    TableReading reading;
+    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
+    if (FileLength(source) == 0) {
+        source.Close();
+        if (!DataFolderReadOnly()) {
+            CreateDefaultTable(spec.name);
+            return reading;
+        }
+        std::string rows;
+        for (const data::KeyedText& row : spec.defaultRows) rows += EncodeRecord(row.key, FileText(row.text), spec.fixedWidth);
+        SetStandIn(spec.name, std::move(rows));
+        return reading;
+    }
+    // The readable records in key order, the first of a key kept.
+    std::map<std::int32_t, std::string> kept;
+    std::int64_t previous = std::numeric_limits<std::int64_t>::min();
+    ForEachRecord(source, spec.fixedWidth, [&](std::int32_t key, std::string_view text) {
+        ++reading.records;
+        const bool fits = key >= spec.lowestKey && key <= spec.highestKey && text.find('\0') == std::string_view::npos;
+        if (!fits || key <= previous) reading.damaged = true;
+        previous = std::max<std::int64_t>(previous, key);
+        if (fits) kept.emplace(key, std::string(text));
+    });
+    reading.readable = static_cast<std::int64_t>(kept.size());
+    if (!reading.damaged) return reading;
+    std::string content;
+    for (const auto& [key, text] : kept) content += EncodeRecord(key, text, spec.fixedWidth);
+    SetStandIn(spec.name, std::move(content));
+    return reading;
 }
 
 }  // namespace merido::store

@@ -1,11 +1,11 @@
 #include "store/other_holidays.h"
 
-#include "calendar/chinese.h"
 #include "calendar/coptic.h"
 #include "calendar/easter.h"
 #include "calendar/islamic.h"
 #include "calendar/jewish.h"
 #include "data/other_holidays.h"
+#include "sky_calendar/chinese.h"
 
 namespace merido::store {
 

@@ -5,9 +5,9 @@
 #include "base/settings_state.h"
 #include "calendar/date_text.h"
 #include "calendar/badi.h"
-#include "calendar/chinese.h"
-#include "calendar/french.h"
-#include "calendar/khayam.h"
+#include "sky_calendar/chinese.h"
+#include "sky_calendar/french.h"
+#include "sky_calendar/khayam.h"
 #include "calendar/coptic.h"
 #include "calendar/islamic.h"
 #include "calendar/jewish.h"
@@ -47,6 +47,9 @@ int MenuForAltKey(int code) {
         if (code == AltKey(letter)) return MenuOfHotKey(letter);
     return 0;
 }
+
+// Days the cursor moves for one notch of the mouse wheel.
+constexpr int kWheelNotchDays = 3;
 
 void CursorToRow4() {
     int redraw = -1;
@@ -305,7 +308,18 @@ void MainLoop(const calendar::CalendarDate& start) {
             } else if (input.typed && IsMenuAltKey(LastKey())) {
                 RunMainMenu(key, MenuForAltKey(LastKey()));
             }
-            Dispatch(key, redraw);
+            if (input.wheel != 0) {
+                // A notch of the wheel moves the cursor as that many presses of Up or Down.
+                key = input.wheel < 0 ? keytext::kUp : keytext::kDown;
+                int moved = 0;
+                for (int step = 0; step < kWheelNotchDays; ++step) {
+                    Dispatch(key, redraw);
+                    moved |= redraw;
+                }
+                redraw = moved;
+            } else {
+                Dispatch(key, redraw);
+            }
             if (key == keytext::kEsc) break;
             if (redraw == 0) {
                 DiscardPendingKeys();

@@ -1,4 +1,4 @@
-#include "calendar/chinese.h"
+#include "sky_calendar/chinese.h"
 
 #include <limits>
 

@@ -1,9 +1,9 @@
-#include "calendar/khayam.h"
+#include "sky_calendar/khayam.h"
 
 #include "astro/seasons.h"
 #include "base/numeric.h"
 #include "calendar/date_check.h"
-#include "calendar/equinox_year.h"
+#include "sky_calendar/equinox_year.h"
 
 namespace merido::calendar {
 namespace {

@@ -1,10 +1,10 @@
-#include "calendar/french.h"
+#include "sky_calendar/french.h"
 
 #include "astro/seasons.h"
 #include "base/numeric.h"
 #include "calendar/date_check.h"
-#include "calendar/equinox_year.h"
 #include "data/names.h"
+#include "sky_calendar/equinox_year.h"
 
 namespace merido::calendar {
 namespace {

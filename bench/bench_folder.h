@@ -1,0 +1,45 @@
+// What several benchmarks share: a fresh data folder of their own, and the settings of the page
+// with every option on (the Chinese calendar, the rise-and-set panel, every sky event, 50 lines).
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "base/settings_state.h"
+
+namespace merido::bench {
+
+// A new directory under the temporary folder; with `enter` it becomes the current one while
+// it lives. It is removed at the end with everything in it.
+struct BenchFolder {
+    std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::path path;
+    explicit BenchFolder(bool enter = true) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "merido-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+        path = pattern;
+        if (enter) std::filesystem::current_path(path);
+    }
+    ~BenchFolder() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(path);
+    }
+    BenchFolder(const BenchFolder&) = delete;
+    BenchFolder& operator=(const BenchFolder&) = delete;
+};
+
+// Every display option (24 ... 53) except the stopped clock and the three other panels.
+inline void EveryOptionSettings() {
+    base::Settings = base::SettingsState{};
+    base::Settings.OptionWord = 0;
+    base::SetOption(base::kOptChinese, true);
+    for (int bit = 24; bit <= 53; ++bit) base::SetOption(bit, true);
+    for (int bit : {base::kOptStopClock, base::kOptSunPosition, base::kOptFarmersRules, base::kOptMoonPosition})
+        base::SetOption(bit, false);
+    base::Settings.ScreenRows = 50;
+    base::Settings.ChineseNaming = 1;
+}
+
+}  // namespace merido::bench

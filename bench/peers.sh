@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# Merido against two quick calendar programs, as whole processes on this machine:
+#
+#   1. `merido --print` of a 50-row page with every option on (Chinese second calendar, the
+#      rise-and-set panel, every sky event) against `gcal -n -qDE_BY 1 2027`, one month with
+#      German holidays;
+#   2. `merido --html 1.1.2000 31.12.2099` with the default options against
+#      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates.
+#
+# Each pair runs the two commands back to back, in a random order; a pair's ratio is Merido's
+# wall time over the peer's, and the figure is the median of the ratios (the quartiles show the
+# spread). Installs nothing: without gcal or hebcal it says so and ends with status 0.
+#
+#   bench/peers.sh [MERIDO_BINARY] [PAIRS]      (defaults: build/merido, 40)
+set -euo pipefail
+
+here="$(cd "$(dirname "$0")/.." && pwd)"
+merido="${1:-$here/build/merido}"
+pairs="${2:-40}"
+
+missing=()
+for tool in gcal hebcal python3; do command -v "$tool" >/dev/null || missing+=("$tool"); done
+if ((${#missing[@]})); then
+    echo "peers.sh: not installed here: ${missing[*]}; nothing measured."
+    exit 0
+fi
+if [[ ! -x "$merido" ]]; then
+    echo "peers.sh: no merido binary at $merido (build it first: make build)" >&2
+    exit 1
+fi
+merido="$(cd "$(dirname "$merido")" && pwd)/$(basename "$merido")"
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/merido-peers.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/every" "$work/default"
+
+exec python3 - "$merido" "$pairs" "$work" <<'PY'
+import os, random, statistics, sys, time
+
+merido, pairs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+
+# The settings file of the page with every option: the Chinese calendar (bit 15), every display
+# option from 24 to 53 except the stopped clock and the three other panels, and 50 lines.
+bits = {15} | set(range(24, 54)) - {32, 33, 46, 51}
+options = "".join("1" if b in bits else "0" for b in range(64))
+lines = ['"20001120"', '"%s"' % options, "50", "0", "-11.27", "48.15", "1", "1", "2299161",
+         "15821004", "1", "1", "584283", "164", "300", "0", "0", "0", "0"]
+with open(os.path.join(work, "every", "Datebokp.dat"), "wb") as f:
+    f.write("".join(x + "\r\n" for x in lines).encode("ascii"))
+
+devnull = os.open(os.devnull, os.O_WRONLY)
+
+
+def run(argv, folder):
+    """Wall time of one run in seconds; the output goes nowhere."""
+    os.chdir(folder)
+    start = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, os.environ,
+                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1)])
+    _, status = os.waitpid(pid, 0)
+    elapsed = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit("peers.sh: %s ended with status %d" % (" ".join(argv), os.waitstatus_to_exitcode(status)))
+    return elapsed
+
+
+def which(name):
+    for d in os.environ.get("PATH", "").split(os.pathsep):
+        p = os.path.join(d, name)
+        if os.access(p, os.X_OK):
+            return p
+    sys.exit("peers.sh: %s not found" % name)
+
+
+def compare(title, ours, peer, folder, count):
+    for _ in range(3):  # warm the caches; the first run may also create the data files
+        run(ours, folder)
+        run(peer, folder)
+    ratios, our_times, peer_times = [], [], []
+    for _ in range(count):
+        if random.random() < 0.5:
+            a = run(ours, folder)
+            b = run(peer, folder)
+        else:
+            b = run(peer, folder)
+            a = run(ours, folder)
+        ratios.append(a / b)
+        our_times.append(a)
+        peer_times.append(b)
+    q = statistics.quantiles(ratios, n=4)
+    print("%s\n  merido %7.2f ms   %s %7.2f ms   (medians of %d pairs)\n"
+          "  merido / peer: %.2f  (quartiles %.2f ... %.2f)"
+          % (title, 1000 * statistics.median(our_times), os.path.basename(peer[0]),
+             1000 * statistics.median(peer_times), count, statistics.median(ratios), q[0], q[2]))
+
+
+gcal, hebcal = which("gcal"), which("hebcal")
+compare("Page with every option: merido --print 1.1.2027  vs  gcal -n -qDE_BY 1 2027",
+        [merido, "--print", "1.1.2027"], [gcal, "-n", "-qDE_BY", "1", "2027"],
+        os.path.join(work, "every"), pairs)
+compare("A century: merido --html 1.1.2000 31.12.2099  vs  hebcal -d -o -s --years 100 2000",
+        [merido, "--html", "1.1.2000", "31.12.2099"], [hebcal, "-d", "-o", "-s", "--years", "100", "2000"],
+        os.path.join(work, "default"), max(5, pairs // 4))
+PY
