@@ -44,10 +44,8 @@ void StartClock() {
 void SetScreenLines(std::string_view code) {
     int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
     if (rows == 0) return;
-    HideMouse();
     Settings.ScreenRows = static_cast<std::int16_t>(rows);
     SetScreenRowCount(rows);
-    FitMouseToScreen();
 }
 
 std::string FatalErrorMessage(int errorNumber) {

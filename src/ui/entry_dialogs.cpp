@@ -75,7 +75,6 @@ bool EditAbsoluteEntry(DayNumber& day) {
                TrySave([&] { store::StoreRecord(store::kAbsoluteEntryFile, DayOf(date), text); });
     });
     CloseDialog(d);
-    ShowMouse();
     if (!stored) return false;
     day = DayOf(date);
     return true;
@@ -105,7 +104,6 @@ bool EditYearlyEntry(int day, int month) {
                TrySave([&] { store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
     });
     CloseDialog(d);
-    ShowMouse();
     return stored;
 }
 
@@ -166,7 +164,6 @@ bool EditWeekdayEntries(DayNumber day) {
         SetDialogValue(d, monthList, static_cast<std::uint32_t>(selections[current].month));
     });
     CloseDialog(d);
-    ShowMouse();
     return stored && any;
 }
 
@@ -218,7 +215,6 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     const bool confirmed = RunUntilAccepted(d, remove, cancel, [] { return true; });
     const std::uint32_t ticked = DialogValue(d, boxes);
     CloseDialog(d);
-    ShowMouse();
     if (!confirmed) return false;
     // The absolute entry first, then the yearly one, then the weekday entries in their order.
     for (int k = n - 1; k >= 0; --k) {
@@ -274,7 +270,6 @@ bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
         return CheckedDate(DialogText(d, startField), first) && CheckedDate(DialogText(d, endField), last);
     });
     CloseDialog(d);
-    ShowMouse();
     if (!accepted) return false;
     start = DayOf(first);
     end = DayOf(last);

@@ -74,7 +74,6 @@ EditorResult RunEditor(const EditorLayout& layout, EditorValues& values, const R
         }
     }
     CloseDialog(d);
-    ShowMouse();
     return result;
 }
 

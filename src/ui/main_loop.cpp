@@ -251,7 +251,6 @@ void Dispatch(std::string& key, int& redraw) {
         Page.CursorRow = 4;
         ResetPageRows();
         redraw = 1;
-        ShowMouse();
         return;
     }
     if (StartsWith(key, 'A') || StartsWith(key, 'J') || StartsWith(key, 'W') || key == keytext::kEnter) {
@@ -278,7 +277,6 @@ void MainLoop(const calendar::CalendarDate& start) {
     int redraw = 0;
     do {
         DrawPage();
-        ShowMouse();
         DiscardPendingKeys();
         for (;;) {
             MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
@@ -311,7 +309,6 @@ void MainLoop(const calendar::CalendarDate& start) {
                 DiscardPendingKeys();
                 continue;
             }
-            HideMouse();
             break;
         }
     } while (key != keytext::kEsc);

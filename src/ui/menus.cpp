@@ -179,11 +179,9 @@ void BuildMenuBar() {
 }
 
 void RunMainMenu(std::string& key, int openMenu) {
-    HideMouse();
     AddMouseZone(2, 1, ScreenRowCount(), kScreenColumns, keys::kEsc);
     BuildMenuBar();
     MenuChoice choice = RunMenuBar(openMenu);
-    ShowMouse();
     if (LastKey() != keys::kEnter) return;
     const auto& tree = MenuTree();
     if (choice.menu < 1 || choice.menu > static_cast<int>(tree.size())) {

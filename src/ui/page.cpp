@@ -106,12 +106,10 @@ DayNumber ClampFirstDay(DayNumber first) {
 void DrawTopFrameLine() { DrawFrameLine(2, "╔", "╦", "╗"); }
 
 void DrawFrame() {
-    HideMouse();
     const int r = ScreenRowCount();
     DrawTopFrameLine();
     DrawFrameLine(r - 1, "╚", "╩", "╝");
     for (int row = 3; row <= r - 2; ++row) DrawBars(row, kFrameColour, kFrameColour);
-    ShowMouse();
     BuildMenuBar();
 }
 

@@ -66,7 +66,6 @@ Coordinates CoordinatesDialog(int mode) {
         if (control == 6 || key == keys::kEsc) {
             SetInUse(copy);
             CloseDialog(d);
-            ShowMouse();
             return copy;
         }
         if (control == 1) {
@@ -89,7 +88,6 @@ Coordinates CoordinatesDialog(int mode) {
     }
     const bool takeOver = DialogValue(d, 4) & 1u;
     CloseDialog(d);
-    ShowMouse();
     SetInUse(c);
     if (takeOver) {
         Settings.StoredLongitude = static_cast<float>(c.longitude);
@@ -149,7 +147,6 @@ void MayaEpochDialog() {
         FocusControl(d, fault);
     }
     CloseDialog(d);
-    ShowMouse();
 }
 
 bool ReformDialog(calendar::DayNumber& day) {
@@ -191,7 +188,6 @@ bool ReformDialog(calendar::DayNumber& day) {
         }
     }
     CloseDialog(d);
-    ShowMouse();
     if (!accepted) return false;
     calendar::SetReform(working.day, working.month, working.year);
     day = static_cast<calendar::DayNumber>(calendar::JulianDateToDayNumber(working.day, working.month, working.year));

@@ -61,8 +61,6 @@ struct ToolkitState {
     int lastKey = 0;
     bool left = false;
     bool right = false;
-    int mouseRow = 0;
-    int mouseColumn = 0;
     std::vector<MouseZone> zones;
     std::string barText;
     std::vector<Menu> menus;
@@ -116,11 +114,6 @@ void ShutdownToolkit() {
     State().backend = nullptr;
 }
 
-Backend& CurrentBackend() {
-    Require();
-    return *State().backend;
-}
-
 Screen& CurrentScreen() { return State().screen; }
 int ScreenRowCount() { return State().screen.rows; }
 
@@ -150,27 +143,14 @@ InputEvent WaitInput(int timeoutMs) {
     InputEvent e = s.backend->WaitEvent(timeoutMs);
     switch (e.kind) {
         case InputEvent::kKey: s.lastKey = e.key; break;
-        case InputEvent::kMouseDown:
-            (e.button == 2 ? s.right : s.left) = true;
-            s.mouseRow = e.row;
-            s.mouseColumn = e.column;
-            break;
-        case InputEvent::kMouseUp:
-            (e.button == 2 ? s.right : s.left) = false;
-            s.mouseRow = e.row;
-            s.mouseColumn = e.column;
-            break;
-        case InputEvent::kMouseMove:
-            s.mouseRow = e.row;
-            s.mouseColumn = e.column;
-            break;
+        case InputEvent::kMouseDown: (e.button == 2 ? s.right : s.left) = true; break;
+        case InputEvent::kMouseUp: (e.button == 2 ? s.right : s.left) = false; break;
         default: break;
     }
     return e;
 }
 
 int LastKey() { return State().lastKey; }
-void SetLastKey(int key) { State().lastKey = key; }
 
 void DiscardPendingKeys() {
     Require();
@@ -181,15 +161,6 @@ std::int64_t NowMs() {
     Require();
     return State().backend->NowMs();
 }
-
-// The terminal draws its own pointer; these keep the calls of the program meaningful.
-void ShowMouse() {}
-void HideMouse() {}
-void FitMouseToScreen() {}
-
-MouseCell MousePosition() { return {State().mouseRow, State().mouseColumn}; }
-bool LeftButtonDown() { return State().left; }
-bool RightButtonDown() { return State().right; }
 
 void WaitForButtonsReleased() {
     // Some terminals report no release; a quiet moment counts as one.

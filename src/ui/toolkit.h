@@ -17,7 +17,6 @@ namespace merido::ui {
 
 void InitToolkit(Backend& backend);
 void ShutdownToolkit();
-Backend& CurrentBackend();
 Screen& CurrentScreen();
 int ScreenRowCount();
 void SetScreenRowCount(int rows);  // clears the screen
@@ -34,21 +33,10 @@ void Flush();
 // The next input within timeoutMs (negative: wait for ever); keeps LastKey and the mouse state.
 InputEvent WaitInput(int timeoutMs);
 int LastKey();
-void SetLastKey(int key);
 void DiscardPendingKeys();
 // Milliseconds on the backend's clock.
 std::int64_t NowMs();
 
-void ShowMouse();
-void HideMouse();
-void FitMouseToScreen();
-struct MouseCell {
-    int row = 0;
-    int column = 0;
-};
-MouseCell MousePosition();
-bool LeftButtonDown();
-bool RightButtonDown();
 // Waits until no mouse button is held (a release event, or a short time without one).
 void WaitForButtonsReleased();
 
