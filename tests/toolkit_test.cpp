@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "ui/dialog.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
+#include "ui/menu_bar.h"
 #include "ui/menus.h"
 #include "ui/page.h"
 #include "ui_support.h"

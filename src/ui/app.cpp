@@ -4,7 +4,6 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
-
 #include "base/fatal_error.h"
 #include "base/number_text.h"
 #include "base/settings_state.h"
@@ -13,6 +12,7 @@
 #include "store/file_io.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
+#include "ui/dialog.h"
 #include "ui/entry_columns.h"
 #include "ui/headless_backend.h"
 #include "ui/main_loop.h"
@@ -20,6 +20,7 @@
 #include "ui/status_line.h"
 #include "ui/terminal_backend.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -40,13 +41,6 @@ void StartClock() {
 }
 
 }  // namespace
-
-void SetScreenLines(std::string_view code) {
-    int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
-    if (rows == 0) return;
-    Settings.ScreenRows = static_cast<std::int16_t>(rows);
-    SetScreenRowCount(rows);
-}
 
 std::string FatalErrorMessage(int errorNumber) {
     switch (errorNumber) {

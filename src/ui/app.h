@@ -1,5 +1,5 @@
-// Start, end and the one error routine of the program, the line-count switch, and the
-// non-interactive face that draws a page without a terminal.
+// Start, end and the one error routine of the program, and the non-interactive face that draws
+// a page without a terminal.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,6 @@
 
 #include "calendar/day_number.h"
 #include "ui/backend.h"
-#include "ui/menus.h"
 #include "ui/screen.h"
 
 namespace merido::ui {
@@ -19,9 +18,6 @@ int RunInteractive();
 // The program on any screen: start, main loop, and the settings saved at the end (not after a
 // fatal error, which is shown and ends the run with status 1).
 int RunProgram(Backend& backend);
-
-// "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
-void SetScreenLines(std::string_view code);
 
 // The German message of an error condition.
 std::string FatalErrorMessage(int errorNumber);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <vector>
-
 #include "base/number_text.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
@@ -11,9 +10,10 @@
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
 #include "ui/app.h"
+#include "ui/dialog.h"
 #include "ui/holiday_editors.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+
 
 namespace merido::ui {
 

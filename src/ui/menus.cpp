@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
 #include "base/settings_state.h"
+#include "ui/input.h"
+#include "ui/menu_bar.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 

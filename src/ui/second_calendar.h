@@ -28,6 +28,9 @@ struct SecondCalendarRow {
     void (*draw)(const DayLine& line) = nullptr;  // a column that draws itself instead
 };
 
+// The second-calendar column of a day line (and, for row 4, its header in row 3).
+void DrawSecondCalendar(const DayLine& line);
+
 // The row of the second calendar that is chosen (nullptr when none).
 const SecondCalendarRow* ChosenSecondCalendar();
 

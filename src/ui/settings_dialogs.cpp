@@ -3,14 +3,15 @@
 #include <cmath>
 #include <string>
 #include <vector>
-
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
+#include "ui/dialog.h"
+#include "ui/input.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+
 
 namespace merido::ui {
 

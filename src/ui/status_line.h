@@ -1,5 +1,6 @@
 // The bottom row: today's date, the day difference of the cursor day and a clock; the same row
-// is the input line of every one-line entry. Messages and yes/no questions appear in row 2.
+// is the input line of every one-line entry (line_editor.h). Messages and yes/no questions appear
+// in row 2.
 #pragma once
 
 #include <cstdint>
@@ -22,14 +23,6 @@ std::int32_t CurrentClockSeconds();
 // Writes the status line's date and clock (row ScreenRows only).
 void ClockTick();
 void ShowDifference(calendar::DayNumber cursorDay);
-
-struct EditedLine {
-    std::string text;
-    bool escaped = false;  // ended with Esc (the text is then the one given in)
-};
-// The one-line editor: "|" marks the cursor; Enter or Esc ends it. A character that code page
-// 437 cannot hold is not taken. width 0 means maximum + 1.
-EditedLine EditLine(std::string_view text, int column, int row, int maximum, int foreground, int background, int width = 0);
 
 // Shows " text! " in row 2 and waits for a key or a click on it.
 void ShowMessage(std::string_view text);
