@@ -202,9 +202,10 @@ int RunProgram(Backend& backend) {
 }
 
 int RunInteractive() {
-    std::unique_ptr<Backend> backend = StartTerminalBackend();
+    std::string refusal;
+    std::unique_ptr<Backend> backend = StartTerminalBackend(refusal);
     if (!backend) {
-        std::fprintf(stderr, "merido: Standardeingabe und -ausgabe müssen ein Terminal sein.\n");
+        std::fprintf(stderr, "merido: %s\n", refusal.c_str());
         return 1;
     }
     return RunProgram(*backend);
