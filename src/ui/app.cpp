@@ -14,6 +14,7 @@
 #include "store/settings_file.h"
 #include "ui/dialog.h"
 #include "ui/entry_columns.h"
+#include "ui/error_messages.h"
 #include "ui/headless_backend.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
@@ -41,23 +42,6 @@ void StartClock() {
 }
 
 }  // namespace
-
-std::string FatalErrorMessage(int errorNumber) {
-    switch (errorNumber) {
-        case base::kErrOutOfMemory:
-        case base::kErrOutOfStringSpace: return "Zu wenig Speicher";
-        case base::kErrDeviceTimeout: return "Zeitüberschreitung am Gerät";
-        case base::kErrDeviceFault: return "Gerätefehler ";
-        case base::kErrOutOfPaper: return "Papier zu Ende";
-        case base::kErrDeviceIo: return "Gerätefehler bei Ein/Ausgabe";
-        case base::kErrDiskFull: return "Festplatte/Diskette voll";
-        case base::kErrDeviceUnavailable: return "Gerät nicht verfügbar";
-        case base::kErrPermissionDenied: return "Vor dem Start den Schreibschutz entfernen";
-        case base::kErrDiskNotReady: return "Festplatte/Diskette nicht bereit";
-        case base::kErrPathAccess: return "Pfad/Datei-Zugriffsfehler";
-        default: return "Software Fehlernummer:" + base::StandardNumberText(errorNumber);
-    }
-}
 
 void ReportFatalError(int errorNumber) {
     // Shown in 25-line mode; the stored line count stays as it was.
@@ -152,16 +136,6 @@ int PrintAndFail(int number, const char* detail) {
 }
 
 }  // namespace
-
-bool TrySave(const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const base::FatalError& error) {
-        ShowMessage(FatalErrorMessage(error.Number()));
-        return false;
-    }
-}
 
 void PrintFatalError(int errorNumber, std::string_view detail) {
     std::fprintf(stderr, "merido: %s! (%.*s)\n", FatalErrorMessage(errorNumber).c_str(), static_cast<int>(detail.size()),

@@ -19,15 +19,9 @@ int RunInteractive();
 // fatal error, which is shown and ends the run with status 1).
 int RunProgram(Backend& backend);
 
-// The German message of an error condition.
-std::string FatalErrorMessage(int errorNumber);
 // Shows the message in 25-line mode, clears the screen and gives the terminal back. The caller
 // ends the program without saving the settings.
 void ReportFatalError(int errorNumber);
-
-// Runs a write that a dialog asked for. A failure is shown in the message box and gives false,
-// so that the dialog can stay open with everything typed, or keep it for the next try.
-bool TrySave(const std::function<void()>& write);
 
 // The line on stderr that ends a run with a failure: "merido: <message>! (<what failed>)".
 void PrintFatalError(int errorNumber, std::string_view detail);

@@ -9,7 +9,6 @@
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
-#include "ui/app.h"
 #include "ui/dialog.h"
 #include "ui/holiday_editors.h"
 #include "ui/status_line.h"

@@ -7,7 +7,6 @@
 #include "data/names.h"
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
-#include "ui/app.h"
 #include "ui/dialog.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include "astro/clocks.h"
+#include "base/fatal_error.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/settings_state.h"
@@ -11,7 +12,7 @@
 #include "calendar/date_text.h"
 #include "data/names.h"
 #include "store/settings_file.h"
-#include "ui/app.h"
+#include "ui/error_messages.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"
 #include "ui/page.h"
@@ -93,6 +94,16 @@ void ShowMessage(std::string_view text) {
     }
     WaitForButtonsReleased();
     DrawTopFrameLine();
+}
+
+bool TrySave(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const base::FatalError& error) {
+        ShowMessage(FatalErrorMessage(error.Number()));
+        return false;
+    }
 }
 
 bool RequireText(std::string_view text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ void ShowDifference(calendar::DayNumber cursorDay);
 
 // Shows " text! " in row 2 and waits for a key or a click on it.
 void ShowMessage(std::string_view text);
+// Runs a write that a dialog asked for. A failure is shown in the message box and gives false,
+// so that the dialog can stay open with everything typed, or keep it for the next try.
+bool TrySave(const std::function<void()>& write);
+
 // The texts of entries and tables may not be empty: "Text fehlt" otherwise.
 bool RequireText(std::string_view text);
 
