@@ -152,7 +152,7 @@ OpenFile MemoryFile(std::string_view name, std::shared_ptr<const std::string> co
 
 // Fails with the errno of a step unless the file can be written.
 void CheckWriteAccess(const std::string& name) {
-    if (RunStep(FileStep::Open, [&] { return ::access(name.c_str(), W_OK); }) != 0)
+    if (RunStep(FileStep::Access, [&] { return ::access(name.c_str(), W_OK); }) != 0)
         base::RaiseFromErrno("write " + name);
 }
 
@@ -339,7 +339,13 @@ Replacement::Replacement(const OutputPath& output) : name_(output.path) {
     }
     // Beside the file, so that the rename stays within its file system.
     buffer_ = name_ + "." + std::to_string(::getpid()) + ".tmp";
-    fd_ = OpenChecked(buffer_, O_WRONLY | O_CREAT | O_TRUNC);
+    fd_ = RunStep(FileStep::Open, [&] { return ::open(buffer_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (fd_ < 0) {
+        // A folder that is not there is a wrong path rather than a missing file.
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) base::RaiseFatalError(base::kErrPathAccess, "open " + name_ + ": " + std::strerror(err));
+        base::RaiseFromErrno("open " + name_);
+    }
 }
 
 Replacement::~Replacement() {

@@ -126,7 +126,8 @@ struct FileTraffic {
 extern FileTraffic Traffic;
 
 // The steps of the file layer, for tests that stop or fail it at a chosen step.
-enum class FileStep { Open, Read, Write, Truncate, Sync, Close, Rename, Remove, SyncDirectory };
+// Access is the check whether a file may be written, made before anything is changed.
+enum class FileStep { Open, Read, Write, Truncate, Sync, Close, Rename, Remove, SyncDirectory, Access };
 // Called before every step; a result other than 0 makes the step fail with that errno.
 extern std::function<int(FileStep)> FileStepHook;
 
