@@ -124,16 +124,26 @@ void SyncDirectory(const std::string& dir = ".") {
     }
 }
 
+// Orders names as their upper case would, without making it.
+struct NameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(base::AsciiUpper(x)) < static_cast<unsigned char>(base::AsciiUpper(y));
+        });
+    }
+};
+
 bool readOnly = false;
 
-// Stand-ins by the name in upper case.
-std::map<std::string, std::shared_ptr<const std::string>>& StandIns() {
-    static std::map<std::string, std::shared_ptr<const std::string>> standIns;
+// Stand-ins by the name in any spelling.
+std::map<std::string, std::shared_ptr<const std::string>, NameLess>& StandIns() {
+    static std::map<std::string, std::shared_ptr<const std::string>, NameLess> standIns;
     return standIns;
 }
 
 std::shared_ptr<const std::string> StandInOf(std::string_view name) {
-    auto found = StandIns().find(base::AsciiUpper(name));
+    auto found = StandIns().find(name);
     return found == StandIns().end() ? nullptr : found->second;
 }
 
@@ -158,7 +168,8 @@ void CheckWriteAccess(const std::string& name) {
 
 struct BatchState {
     int depth = 0;
-    std::map<std::string, std::shared_ptr<const std::string>> contents;  // by the name in upper case
+    std::uint64_t generation = 0;
+    std::map<std::string, std::shared_ptr<const std::string>, NameLess> contents;  // any spelling
 };
 
 BatchState& Batch() {
@@ -167,7 +178,9 @@ BatchState& Batch() {
 }
 
 void Forget(std::string_view name) {
-    if (Batch().depth > 0) Batch().contents.erase(base::AsciiUpper(name));
+    if (Batch().depth == 0) return;
+    ++Batch().generation;
+    if (auto found = Batch().contents.find(name); found != Batch().contents.end()) Batch().contents.erase(found);
 }
 
 // The whole content of a file opened for reading.
@@ -179,19 +192,26 @@ std::shared_ptr<const std::string> ReadWhole(const OpenFile& file) {
 
 }  // namespace
 
-ReadBatch::ReadBatch() { ++Batch().depth; }
+ReadBatch::ReadBatch() {
+    if (Batch().depth++ == 0) ++Batch().generation;
+}
 
 void SetDataFolderReadOnly(bool on) { readOnly = on; }
 bool DataFolderReadOnly() { return readOnly; }
 
 void SetStandIn(std::string_view name, std::string content) {
     Forget(name);
-    StandIns()[base::AsciiUpper(name)] = std::make_shared<const std::string>(std::move(content));
+    StandIns().insert_or_assign(std::string(name), std::make_shared<const std::string>(std::move(content)));
 }
 
 bool HasStandIn(std::string_view name) { return StandInOf(name) != nullptr; }
 
-void ClearStandIns() { StandIns().clear(); }
+void ClearStandIns() {
+    StandIns().clear();
+    if (Batch().depth == 0) return;
+    Batch().contents.clear();  // it may hold stand-ins
+    ++Batch().generation;
+}
 
 void CheckDataFolderWritable(std::initializer_list<std::string_view> names) {
     CheckWriteAccess(".");
@@ -200,7 +220,19 @@ void CheckDataFolderWritable(std::initializer_list<std::string_view> names) {
 }
 
 ReadBatch::~ReadBatch() {
-    if (--Batch().depth == 0) Batch().contents.clear();
+    if (--Batch().depth == 0) {
+        Batch().contents.clear();
+        ++Batch().generation;
+    }
+}
+
+std::uint64_t BatchGeneration() { return Batch().depth > 0 ? Batch().generation : 0; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (base::AsciiUpper(a[i]) != base::AsciiUpper(b[i])) return false;
+    return true;
 }
 
 bool DataFileExists(std::string_view name) { return FindName(name).exists; }
@@ -232,22 +264,24 @@ void OpenFile::Close() {
 }
 
 OpenFile OpenDataFile(std::string_view name, FileAccess access) {
-    if (access == FileAccess::Read)
-        if (auto standIn = StandInOf(name)) return MemoryFile(name, standIn);
-    if (access == FileAccess::Write) CheckChangeAllowed(name);
     const bool batched = access == FileAccess::Read && Batch().depth > 0;
-    if (batched) {
-        auto cached = Batch().contents.find(base::AsciiUpper(name));
-        if (cached != Batch().contents.end()) {
-            OpenFile file;
-            file.name = std::string(name);
-            file.content = cached->second;
-            return file;
+    if (batched)
+        if (auto cached = Batch().contents.find(name); cached != Batch().contents.end()) return MemoryFile(name, cached->second);
+    if (access == FileAccess::Read) {
+        if (auto standIn = StandInOf(name)) {
+            if (batched) Batch().contents.insert_or_assign(std::string(name), standIn);
+            return MemoryFile(name, standIn);
         }
     }
+    if (access == FileAccess::Write) CheckChangeAllowed(name);
     if (access == FileAccess::Write) Forget(name);
     FoundName found = FindName(name);
-    if (!found.exists && readOnly) return MemoryFile(name, std::make_shared<const std::string>());
+    if (!found.exists && readOnly) {
+        // Read as empty, and within a batch not looked for again.
+        auto empty = std::make_shared<const std::string>();
+        if (batched) Batch().contents.insert_or_assign(std::string(name), empty);
+        return MemoryFile(name, empty);
+    }
     int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_NONBLOCK;
     if (!found.exists) flags |= O_CREAT;
     OpenFile file(OpenChecked(found.name, flags), found.name);
@@ -258,7 +292,7 @@ OpenFile OpenDataFile(std::string_view name, FileAccess access) {
         OpenFile memory;
         memory.name = file.name;
         memory.content = ReadWhole(file);
-        Batch().contents[base::AsciiUpper(name)] = memory.content;
+        Batch().contents.insert_or_assign(std::string(name), memory.content);
         return memory;
     }
     return file;
@@ -278,6 +312,13 @@ std::int64_t FileLength(const OpenFile& file) {
     struct stat st;
     if (::fstat(file.fd, &st) != 0) base::RaiseFromErrno("stat " + file.name);
     return static_cast<std::int64_t>(st.st_size);
+}
+
+std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size) {
+    if (!file.content || offset < 0 || static_cast<std::uint64_t>(offset) + size > file.content->size()) return {};
+    ++Traffic.reads;
+    Traffic.bytesRead += static_cast<std::int64_t>(size);
+    return std::string_view(*file.content).substr(static_cast<std::size_t>(offset), size);
 }
 
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size) {

@@ -50,6 +50,14 @@ public:
     ReadBatch& operator=(const ReadBatch&) = delete;
 };
 
+// A number that stays the same while the batched copies stay the same: it changes when a batch
+// begins or ends and whenever the program writes a file; 0 outside a batch. What is worked out
+// from the copies may be kept while it stays.
+std::uint64_t BatchGeneration();
+
+// True when the two names are the same file name, whatever the case of their letters.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // Opens the data file of that name, creating it empty under this spelling when it is missing.
 // Only regular files are taken; anything else is an access error.
 OpenFile OpenDataFile(std::string_view name, FileAccess access);
@@ -76,6 +84,9 @@ void RemoveDataFile(std::string_view name);
 std::int64_t FileLength(const OpenFile& file);
 // Reads size bytes at offset; fewer at the end of the file. Returns the count read.
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size);
+// The size bytes at offset of a file read into memory (a read batch), counted as a read like
+// ReadAt; an empty view when the file is not in memory or the bytes are not all there.
+std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size);
 void WriteAt(const OpenFile& file, std::int64_t offset, std::string_view bytes);
 // Cuts the file back to length after a failed append, so that no torn record stays behind.
 void TruncateQuietly(const OpenFile& file, std::int64_t length);

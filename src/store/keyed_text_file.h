@@ -42,6 +42,8 @@ struct FoundRecord {
 // record with a smaller key or the first with a greater one, as the halving goes. Markings and
 // entries rely on exactly this stop.
 FoundRecord FindRecord(std::string_view file, std::int32_t key);
+// Only the text of the record with the key, "" if none.
+std::string FindText(std::string_view file, std::int32_t key);
 
 // Adds the record, or replaces the text of the record with this key. An append after the last
 // record and a replacement write one record in place; an insertion rewrites the file. An entry

@@ -4,9 +4,12 @@
 #include <functional>
 #include <new>
 #include <stdexcept>
+
+#include "astro/clocks.h"
 #include "base/fatal_error.h"
 #include "base/number_text.h"
 #include "base/settings_state.h"
+#include "base/system_clock.h"
 #include "calendar/date_text.h"
 #include "store/entry_file_form.h"
 #include "store/file_io.h"
@@ -36,9 +39,12 @@ void ApplyStoredLineCount() {
     SetScreenRowCount(Settings.ScreenRows);
 }
 
+// The clock starts at the system time and runs, also when the settings were saved with it
+// stopped: the time it stood at is not kept, and Esc switches the stop off before saving.
 void StartClock() {
-    ClockText = "00:00:00";
     ClockOffset = 0;
+    ClockText = astro::TimeOfDayText(base::SecondsOfDay(base::SystemNow()));
+    base::SetOption(base::kOptStopClock, false);
 }
 
 }  // namespace
@@ -156,10 +162,10 @@ int RunScriptFace(const std::function<int()>& face) {
 int RunProgram(Backend& backend) {
     InitToolkit(backend);
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
-    StartClock();
     return Guarded(
         [] {
             std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive);
+            StartClock();
             ApplyStoredLineCount();
             if (!notes.empty()) {
                 DrawFrame();

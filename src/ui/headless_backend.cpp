@@ -109,6 +109,20 @@ HeadlessBackend& HeadlessBackend::Wait(int ms) {
     return *this;
 }
 
+void HeadlessBackend::DriveSystemClock(const base::SystemDateTime& start) {
+    base::SetSystemClock([this, start] {
+        std::int64_t seconds = start.hour * 3600 + start.minute * 60 + start.second + nowMs_ / 1000;
+        base::SystemDateTime t = start;
+        std::int64_t days = seconds / 86400;
+        seconds %= 86400;
+        t.hour = static_cast<int>(seconds / 3600);
+        t.minute = static_cast<int>(seconds / 60 % 60);
+        t.second = static_cast<int>(seconds % 60);
+        t.day += static_cast<int>(days);  // tests run for minutes, not across month ends
+        return t;
+    });
+}
+
 std::string HeadlessBackend::Row(int row) const { return base::TrimRight(shown_.RowText(row)); }
 
 }  // namespace merido::ui

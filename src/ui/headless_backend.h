@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/system_clock.h"
 #include "ui/backend.h"
 
 namespace merido::ui {
@@ -33,6 +34,9 @@ public:
     const std::vector<Screen>& Snapshots() const { return snapshots_; }
     // Row `row` of snapshot `index`, trailing blanks removed.
     std::string SnapRow(std::size_t index, int row) const;
+
+    // The system clock follows the virtual time from this start on.
+    void DriveSystemClock(const base::SystemDateTime& start);
 
     const Screen& Shown() const { return shown_; }
     std::string Row(int row) const;  // trailing blanks removed
