@@ -18,6 +18,7 @@
 #include "store/entries.h"
 #include "ui/holiday_editors.h"
 #include "ui/html_dialog.h"
+#include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
 #include "ui/menus.h"
 #include "ui/page.h"
@@ -196,6 +197,14 @@ void Dispatch(std::string& key, int& redraw) {
     }
     // "TH" goes on to the absolute-entry step below, which leaves the page where it is.
     if (key == "TH") ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(rows - 2)));
+    if (key == "TI") {
+        ExportIcsDialog();
+        return;
+    }
+    if (key == "TM") {
+        if (ImportIcsDialog()) redraw = 1;
+        return;
+    }
     if (const char* page = InfoPageOfCommand(key)) {
         ShowInfoPage(page);
         DrawFrame();
