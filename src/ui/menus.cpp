@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
 #include "base/settings_state.h"
+#include "ui/input.h"
+#include "ui/menu_bar.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -179,11 +181,9 @@ void BuildMenuBar() {
 }
 
 void RunMainMenu(std::string& key, int openMenu) {
-    HideMouse();
     AddMouseZone(2, 1, ScreenRowCount(), kScreenColumns, keys::kEsc);
     BuildMenuBar();
     MenuChoice choice = RunMenuBar(openMenu);
-    ShowMouse();
     if (LastKey() != keys::kEnter) return;
     const auto& tree = MenuTree();
     if (choice.menu < 1 || choice.menu > static_cast<int>(tree.size())) {
