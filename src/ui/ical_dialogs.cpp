@@ -9,6 +9,7 @@
 #include "ical/import.h"
 #include "ui/app.h"
 #include "ui/status_line.h"
+#include "ui/dialog.h"
 #include "ui/toolkit.h"
 
 namespace merido::ui {
@@ -34,7 +35,6 @@ bool EnterFileName(const std::string& title, std::string& name) {
     });
     CloseDialog(d);
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
-    ShowMouse();
     return accepted;
 }
 
