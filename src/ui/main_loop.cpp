@@ -16,6 +16,7 @@
 #include "ui/entry_dialogs.h"
 #include "ui/holiday_editors.h"
 #include "ui/html_dialog.h"
+#include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
@@ -197,6 +198,14 @@ void Dispatch(std::string& key, int& redraw) {
     }
     // "TH" goes on to the absolute-entry step below, which leaves the page where it is.
     if (key == "TH") ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(rows - 2)));
+    if (key == "TI") {
+        ExportIcsDialog();
+        return;
+    }
+    if (key == "TM") {
+        if (ImportIcsDialog()) redraw = 1;
+        return;
+    }
     if (const char* page = InfoPageOfCommand(key)) {
         ShowInfoPage(page);
         DrawFrame();
