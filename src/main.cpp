@@ -57,7 +57,7 @@ int PrintPage(const char* dateText) {
     ui::PrepareDataFiles(ui::DataFileUse::kReadOnlySettings);
     calendar::DayNumber first = 0;
     if (dateText != nullptr) {
-        calendar::EntryOutcome outcome = calendar::CheckMainEntry(dateText);
+        calendar::EntryOutcome outcome = calendar::CheckMainEntry(dateText, calendar::ReformOf(base::Settings));
         if (!outcome.accepted) {
             std::fprintf(stderr, "%s\n", outcome.message.c_str());
             return 2;
@@ -65,7 +65,7 @@ int PrintPage(const char* dateText) {
         first = outcome.day;
     } else {
         calendar::CalendarDate today = calendar::Today();
-        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year));
+        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
     }
     PrintScreen(ui::RenderStartPage(first), isatty(STDOUT_FILENO) != 0);
     return 0;
@@ -77,7 +77,7 @@ int WriteHtml(const char* startText, const char* endText) {
         calendar::DayNumber days[2] = {};
         const char* texts[2] = {startText, endText};
         for (int i = 0; i < 2; ++i) {
-            calendar::EntryOutcome outcome = calendar::CheckMainEntry(texts[i]);
+            calendar::EntryOutcome outcome = calendar::CheckMainEntry(texts[i], calendar::ReformOf(base::Settings));
             if (!outcome.accepted) {
                 std::fprintf(stderr, "%s\n", outcome.message.c_str());
                 return 2;

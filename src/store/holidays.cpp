@@ -19,7 +19,7 @@ std::string TextOf(std::string_view file, std::int32_t key) { return FindRecord(
 std::int32_t DayKey(int day, int month) { return 100 * month + day; }
 
 DayNumber MainDay(int day, int month, std::int32_t year) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year));
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year, calendar::ReformOf(base::Settings)));
 }
 
 }  // namespace
@@ -45,7 +45,7 @@ calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year) {
 }
 
 DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule) {
-    return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule);
+    return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule, calendar::ReformOf(base::Settings));
 }
 
 std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year) { return n - EasterSundayOf(year, EasterRuleOf(n, year)); }

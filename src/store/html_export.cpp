@@ -123,7 +123,7 @@ void AppendCell(std::string& row, std::string_view opening, std::string_view col
 
 // The lines of a day's table row, each ended by CR LF.
 std::string HtmlRow(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n);
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(n, d);
     const std::string_view font = FontColour(weekday, holidays);
