@@ -50,7 +50,10 @@ int PaschalFebruary(std::int32_t year, EasterRule rule, const Reform& reform) {
 }
 
 int PaschalFullMoon(std::int32_t year, EasterRule rule, const Reform& reform) {
-    const int february = PaschalFebruary(year, rule, reform);
+    return PaschalFullMoonCounted(year, rule, PaschalFebruary(year, rule, reform));
+}
+
+int PaschalFullMoonCounted(std::int32_t year, EasterRule rule, int february) {
     const Epact epact = rule == EasterRule::kJulian ? JulianEpact(year) : GregorianEpact(year);
     // A full moon of January by the epact, then lunations of 30 and 29 days until the first full
     // moon on or after 21 March (F + 51 days after 1 January).

@@ -27,8 +27,9 @@ bool GregorianFullMoonMovesBack(const Epact& epact);
 // the main calendar's February as it stands on 1 January of the year.
 int PaschalFebruary(std::int32_t year, EasterRule rule, const Reform& reform);
 
-// The day after which Easter falls.
+// The day after which Easter falls; counted with a February of the given length.
 int PaschalFullMoon(std::int32_t year, EasterRule rule, const Reform& reform);
+int PaschalFullMoonCounted(std::int32_t year, EasterRule rule, int february);
 
 // The first Sunday strictly after the Paschal full moon.
 int EasterSundayOffset(std::int32_t year, EasterRule rule, const Reform& reform);

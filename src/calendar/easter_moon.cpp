@@ -50,8 +50,8 @@ void ShowPreviousYear(EasterMoonDate& r, std::int32_t year, const Reckoning& k) 
 // so it is moved onto this calendar's own February.
 bool IsEasterLimit(const MoonYear& y, EasterRule rule, const Reform& reform) {
     const int february = y.leap ? 29 : 28;
-    const int p = PaschalFullMoon(y.year, rule, reform);
     const int counted = PaschalFebruary(y.year, rule, reform);
+    const int p = PaschalFullMoonCounted(y.year, rule, counted);
     return y.day > 79 && y.day < 118 && y.day == p - counted + february + 1;
 }
 

@@ -17,11 +17,15 @@ constexpr DayNumber kAstronomicalEpoch = 1948438;  // one day earlier
 constexpr std::int64_t kCycleDays = 10631;         // 30 x 354 + 11 leap days
 static_assert(kCycleDays == 30 * 354 + 11);
 
-// Days of months 1 ... month - 1 of a year whose last month has `lastMonth` days; months above
-// 12 count as 12.
-int DaysBeforeIslamicMonth(int month, int lastMonth) {
+// Month 1 ... 12 of a common or a leap year.
+int MonthLengthOf(int month, bool leapYear) {
+    return month == 12 && leapYear ? 30 : data::kIslamicMonthLengths[static_cast<std::size_t>(month - 1)];
+}
+
+// Days of months 1 ... month - 1 of a common or a leap year; months above 12 count as 12.
+int DaysBeforeIslamicMonth(int month, bool leapYear) {
     int days = 0;
-    for (int i = 1; i < month && i <= 12; ++i) days += i == 12 ? lastMonth : data::kIslamicMonthLengths[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i < month && i <= 12; ++i) days += MonthLengthOf(i, leapYear);
     return days;
 }
 
@@ -49,8 +53,7 @@ bool IsIslamicLeapYear(std::int32_t year, int variant) {
 int IslamicYearLength(std::int32_t year, int variant) { return IsIslamicLeapYear(year, variant) ? 355 : 354; }
 
 int IslamicMonthLength(int month, std::int32_t year, int variant) {
-    if (month == 12) return IsIslamicLeapYear(year, variant) ? 30 : 29;
-    return data::kIslamicMonthLengths[static_cast<std::size_t>(month - 1)];
+    return MonthLengthOf(month, month == 12 && IsIslamicLeapYear(year, variant));
 }
 
 CalendarDate DayNumberToIslamicDate(DayNumber n, int variant) {
@@ -59,8 +62,9 @@ CalendarDate DayNumberToIslamicDate(DayNumber n, int variant) {
     auto year = static_cast<std::int32_t>(30 * cycle + 1);
     std::int64_t d = r - kCycleDays * cycle;  // 1 ... 10631
     while (d > IslamicYearLength(year, variant)) d -= IslamicYearLength(year++, variant);
+    const bool leap = IsIslamicLeapYear(year, variant);
     int month = 1;
-    while (d > IslamicMonthLength(month, year, variant)) d -= IslamicMonthLength(month++, year, variant);
+    while (d > MonthLengthOf(month, leap)) d -= MonthLengthOf(month++, leap);
     return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(month), year};
 }
 
@@ -68,7 +72,7 @@ std::int64_t IslamicDateToDayNumber(int day, int month, std::int32_t year, int v
     const std::int64_t cycle = FloorDiv(std::int64_t{year} - 1, 30);
     std::int64_t n = IslamicVariantOf(variant).epoch + kCycleDays * cycle;
     for (std::int64_t y = 30 * cycle + 1; y < year; ++y) n += IslamicYearLength(static_cast<std::int32_t>(y), variant);
-    return n + DaysBeforeIslamicMonth(month, IslamicMonthLength(12, year, variant)) + day;
+    return n + DaysBeforeIslamicMonth(month, IsIslamicLeapYear(year, variant)) + day;
 }
 
 Validation ValidateIslamicDate(int day, int month, std::int32_t year, int variant) {
