@@ -10,6 +10,7 @@
 #include "store/settings_file.h"
 #include "ui/app.h"
 #include "store/entries.h"
+#include "store/file_io.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
 #include "ui/headless_backend.h"
@@ -111,9 +112,11 @@ void BM_PrintPageEveryOption(benchmark::State& state) {
     store::WriteSettings();
     const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::ReformOf(base::Settings)));
     for (auto _ : state) {
-        PrepareDataFiles(DataFileUse::kReadOnlySettings);
+        PrepareDataFiles(DataFileUse::kReadOnly);
         benchmark::DoNotOptimize(RenderStartPage(first));
     }
+    store::SetDataFolderReadOnly(false);
+    store::ClearStandIns();
 }
 BENCHMARK(BM_PrintPageEveryOption)->Unit(benchmark::kMicrosecond);
 

@@ -1,32 +1,37 @@
 // Argument handling only; the program itself lives in the layers below.
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <span>
 #include <string>
 #include <string_view>
 
-#include "calendar/date_text.h"
-#include "calendar/day_number.h"
-#include "ui/app.h"
-#include "ui/screen.h"
 #include "base/fatal_error.h"
 #include "base/text.h"
+#include "calendar/date_text.h"
+#include "calendar/day_number.h"
+#include "store/file_io.h"
 #include "store/html_export.h"
+#include "ui/app.h"
+#include "ui/screen.h"
 
 namespace {
 
 using namespace merido;
 
-void PrintUsage(std::FILE* out) {
-    std::fputs(
-        "Aufruf: merido                 startet den Kalender im Terminal\n"
-        "        merido --print [DATUM] schreibt die Seite ab DATUM (sonst heute) als Text\n"
-        "        merido --html VON BIS  schreibt die Tage von VON bis BIS nach HTML-Kal.htm\n"
-        "        merido --help          zeigt diese Hilfe\n"
-        "        merido --version       zeigt die Version\n"
-        "Die Datendateien liegen im aktuellen Verzeichnis.\n",
-        out);
+using Arguments = std::span<char* const>;
+
+// The folder the program was started in: output paths given on the command line are relative
+// to it, not to the data folder.
+std::string startFolder;
+
+std::string FromStartFolder(std::string_view path) {
+    if (path == store::kStandardOutput || path.starts_with('/') || startFolder.empty()) return std::string(path);
+    return startFolder + "/" + std::string(path);
 }
 
 // The PC colour order against the terminal's, for the page's colours on a terminal.
@@ -49,20 +54,27 @@ void PrintScreen(const ui::Screen& screen, bool colours) {
             base::AppendUtf8(line, cell.ch);
         }
         if (colours) line += "\033[0m";
-        std::puts(line.c_str());
+        line += '\n';
+        if (std::fputs(line.c_str(), stdout) == EOF) base::RaiseFromErrno("write standard output");
     }
+    if (std::fflush(stdout) != 0) base::RaiseFromErrno("write standard output");
 }
 
-int PrintPage(const char* dateText) {
-    ui::PrepareDataFiles(ui::DataFileUse::kReadOnlySettings);
+// A date typed on the command line; its German message on stderr when it is no date.
+bool DateArgument(const char* text, calendar::DayNumber& day) {
+    calendar::EntryOutcome outcome = calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
+    if (!outcome.accepted) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        return false;
+    }
+    day = outcome.day;
+    return true;
+}
+
+int PrintPage(Arguments args) {
     calendar::DayNumber first = 0;
-    if (dateText != nullptr) {
-        calendar::EntryOutcome outcome = calendar::CheckMainEntry(dateText, calendar::ReformOf(base::Settings));
-        if (!outcome.accepted) {
-            std::fprintf(stderr, "%s\n", outcome.message.c_str());
-            return 2;
-        }
-        first = outcome.day;
+    if (!args.empty()) {
+        if (!DateArgument(args[0], first)) return 2;
     } else {
         calendar::CalendarDate today = calendar::Today();
         first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
@@ -71,42 +83,116 @@ int PrintPage(const char* dateText) {
     return 0;
 }
 
-int WriteHtml(const char* startText, const char* endText) {
-    try {
-        ui::PrepareDataFiles(ui::DataFileUse::kReadOnlySettings);
-        calendar::DayNumber days[2] = {};
-        const char* texts[2] = {startText, endText};
-        for (int i = 0; i < 2; ++i) {
-            calendar::EntryOutcome outcome = calendar::CheckMainEntry(texts[i], calendar::ReformOf(base::Settings));
-            if (!outcome.accepted) {
-                std::fprintf(stderr, "%s\n", outcome.message.c_str());
-                return 2;
-            }
-            days[i] = outcome.day;
-        }
-        store::WriteHtmlCalendar(days[0], days[1]);
-    } catch (const base::FatalError& error) {
-        std::fprintf(stderr, "merido: %s (%s)\n", ui::FatalErrorMessage(error.Number()).c_str(), error.what());
-        return 1;
-    }
+int WriteHtml(Arguments args) {
+    calendar::DayNumber days[2] = {};
+    for (int i = 0; i < 2; ++i)
+        if (!DateArgument(args[static_cast<std::size_t>(i)], days[i])) return 2;
+    // Without a path the calendar goes where the interactive program puts it: into the data folder.
+    store::Replacement output(store::OutputPath{args.size() > 2 ? FromStartFolder(args[2]) : std::string(store::kHtmlFile)});
+    store::WriteHtmlCalendar(days[0], days[1], output);
     return 0;
+}
+
+int PrintHelp(Arguments);
+
+int PrintVersion(Arguments) {
+    std::printf("merido %s\n", MERIDO_VERSION);
+    return 0;
+}
+
+// The faces of the program besides the interactive one, one row each; the help is made from
+// this table. A face for scripts reads the data folder and changes nothing in it but its output.
+struct Mode {
+    std::string_view name;
+    std::size_t fewest;  // arguments after the name
+    std::size_t most;
+    int (*run)(Arguments);
+    bool readsData;
+    std::string_view arguments;  // as the help shows them
+    std::string_view help;
+};
+
+const Mode kModes[] = {
+    {"--print", 0, 1, PrintPage, true, "[DATUM]", "schreibt die Seite ab DATUM (sonst heute) als Text"},
+    {"--html", 2, 3, WriteHtml, true, "VON BIS [DATEI|-]",
+     "schreibt die Tage von VON bis BIS als HTML-Kalender nach DATEI\n"
+     "(sonst HTML-Kal.htm im Datenverzeichnis; - ist die Standardausgabe)"},
+    {"--help", 0, 0, PrintHelp, false, "", "zeigt diese Hilfe"},
+    {"--version", 0, 0, PrintVersion, false, "", "zeigt die Version"},
+};
+
+constexpr std::string_view kDataFolderHelp =
+    "\nDie Daten liegen im Verzeichnis von -d oder --dir, sonst in dem der Umgebungs-\n"
+    "variablen MERIDO_DIR, sonst im aktuellen Verzeichnis.\n";
+
+void PrintUsage(std::FILE* out) {
+    auto entry = [out](std::string_view head, std::string_view help) {
+        std::string text = "  " + std::string(head) + "\n      ";
+        for (char c : help) text += c == '\n' ? std::string("\n      ") : std::string(1, c);
+        text += '\n';
+        std::fputs(text.c_str(), out);
+    };
+    std::fputs("Aufruf: merido [-d VERZ] [MODUS]\n\n", out);
+    entry("merido", "startet den Kalender im Terminal");
+    for (const Mode& mode : kModes)
+        entry("merido " + std::string(mode.name) + (mode.arguments.empty() ? "" : " ") + std::string(mode.arguments),
+              mode.help);
+    entry("-d VERZ, --dir VERZ", "liest und schreibt die Daten in VERZ");
+    std::fputs(kDataFolderHelp.data(), out);
+}
+
+int PrintHelp(Arguments) {
+    PrintUsage(stdout);
+    return 0;
+}
+
+int UsageError() {
+    PrintUsage(stderr);
+    return 2;
+}
+
+// Makes the data folder the current directory; the data files are named without a folder.
+bool EnterDataFolder(const char* dir) {
+    char* here = ::getcwd(nullptr, 0);
+    if (here != nullptr) {
+        startFolder = here;
+        std::free(here);
+    }
+    if (dir == nullptr || *dir == '\0') return true;
+    if (::chdir(dir) == 0) return true;
+    const int err = errno;
+    ui::PrintFatalError(base::ErrorNumberFromErrno(err) == base::kErrPermissionDenied ? base::kErrPermissionDenied
+                                                                                      : base::kErrPathAccess,
+                        std::string("Datenverzeichnis ") + dir + ": " + std::strerror(err));
+    return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 1) return ui::RunInteractive();
-    std::string_view option = argv[1];
-    if (option == "--version" && argc == 2) {
-        std::printf("merido %s\n", MERIDO_VERSION);
-        return 0;
+    Arguments args(argv + 1, static_cast<std::size_t>(argc > 0 ? argc - 1 : 0));
+    const char* dir = std::getenv("MERIDO_DIR");
+    while (!args.empty()) {
+        std::string_view option = args[0];
+        if (option == "-d" || option == "--dir") {
+            if (args.size() < 2) return UsageError();
+            dir = args[1];
+            args = args.subspan(2);
+        } else if (option.starts_with("--dir=")) {
+            dir = args[0] + 6;
+            args = args.subspan(1);
+        } else {
+            break;
+        }
     }
-    if (option == "--help" && argc == 2) {
-        PrintUsage(stdout);
-        return 0;
+    if (!EnterDataFolder(dir)) return 1;
+    if (args.empty()) return ui::RunInteractive();
+    for (const Mode& mode : kModes) {
+        if (args[0] != mode.name) continue;
+        Arguments rest = args.subspan(1);
+        if (rest.size() < mode.fewest || rest.size() > mode.most) return UsageError();
+        if (!mode.readsData) return mode.run(rest);
+        return ui::RunScriptFace([&] { return mode.run(rest); });
     }
-    if (option == "--print" && argc <= 3) return PrintPage(argc == 3 ? argv[2] : nullptr);
-    if (option == "--html" && argc == 4) return WriteHtml(argv[2], argv[3]);
-    PrintUsage(stderr);
-    return 2;
+    return UsageError();
 }

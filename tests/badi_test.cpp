@@ -9,14 +9,14 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using BadiCalendar = testing::DefaultState;
 
 std::int64_t Astronomical(std::int32_t y) { return y < 0 ? y + 1 : y; }
 std::int32_t FromAstronomical(std::int64_t a) { return static_cast<std::int32_t>(a <= 0 ? a - 1 : a); }
 
 bool GregorianLeap(std::int64_t a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 
-TEST_F(DefaultState, BadiEveryDay) {
+TEST_F(BadiCalendar, EveryDay) {
     BadiDate previous = DayNumberToBadiDate(0);
     for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
         const BadiDate b = DayNumberToBadiDate(n);
@@ -51,7 +51,7 @@ TEST_F(DefaultState, BadiEveryDay) {
     }
 }
 
-TEST_F(DefaultState, BadiCyclesAgreeWithTheYearName) {
+TEST_F(BadiCalendar, CyclesAgreeWithTheYearName) {
     // A Váhid is 19 years, a Kull-i-Shay 19 Váhid; the year named "Váhid" is the 19th of its
     // Váhid and "Alif" the first, also before year 1.
     int years = 0;
@@ -92,7 +92,7 @@ TEST_F(DefaultState, BadiCyclesAgreeWithTheYearName) {
     EXPECT_EQ(last.kulliShay, 1);
 }
 
-TEST_F(DefaultState, BadiAnchorDays) {
+TEST_F(BadiCalendar, AnchorDays) {
     EXPECT_EQ(DayNumberToBadiDate(2451545).date, (CalendarDate{2, 16, 156}));
     EXPECT_EQ(DayNumberToBadiDate(0).date, (CalendarDate{2, 14, -6557}));
     EXPECT_EQ(DayNumberToBadiDate(kMaxDayNumber).date, (CalendarDate{4, 17, 1424}));
@@ -107,7 +107,7 @@ TEST_F(DefaultState, BadiAnchorDays) {
     EXPECT_EQ(BadiDateToDayNumber(5, 19, 156) + 1, BadiDateToDayNumber(1, 20, 156));
 }
 
-TEST_F(DefaultState, BadiValidation) {
+TEST_F(BadiCalendar, Validation) {
     struct Case {
         int d, m, y, code;
         const char* message;

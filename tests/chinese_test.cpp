@@ -13,12 +13,13 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using ChineseCalendar = testing::DefaultState;
+using DateEntry = testing::DefaultState;
 using testing::Gregorian;
 
 // 5.2.2000, the Chinese New Year: 1.1. of year 17 of cycle 78, the year's stem 7 (metal) and
 // branch 5 (dragon), the day's stem 10 and branch 6.
-TEST_F(DefaultState, ChineseWorkedExample) {
+TEST_F(ChineseCalendar, WorkedExample) {
     const ChineseDate d = ChineseDateFromDayNumber(2451580);
     EXPECT_EQ(d.day, 1);
     EXPECT_EQ(d.month, 1);
@@ -35,7 +36,7 @@ TEST_F(DefaultState, ChineseWorkedExample) {
 }
 
 // The ends of the range; the first conversion after the start of the program may be any day.
-TEST_F(DefaultState, ChineseEndsOfTheRange) {
+TEST_F(ChineseCalendar, EndsOfTheRange) {
     for (DayNumber first : {0, 1, kMaxDayNumber}) {
         ResetChineseMonthCache();
         const ChineseDate d = ChineseDateFromDayNumber(first);
@@ -60,7 +61,7 @@ TEST_F(DefaultState, ChineseEndsOfTheRange) {
 // Over the whole range every day follows the day before: the next day of the month, or the
 // first of a new month after a month of 29 or 30 days; a new year begins with a month, and the
 // years run on through their cycles.
-TEST_F(DefaultState, ChineseWholeRangeDayByDay) {
+TEST_F(ChineseCalendar, WholeRangeDayByDay) {
     ResetChineseMonthCache();
     ChineseDate before = ChineseDateFromDayNumber(0);
     for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
@@ -84,7 +85,7 @@ TEST_F(DefaultState, ChineseWholeRangeDayByDay) {
 }
 
 // The boundaries kept between calls change nothing: days in any order give the same dates.
-TEST_F(DefaultState, ChineseOrderOfCallsDoesNotMatter) {
+TEST_F(ChineseCalendar, OrderOfCallsDoesNotMatter) {
     const DayNumber first = Gregorian(1, 1, 1990);
     std::vector<ChineseDate> inOrder;
     for (DayNumber n = first; n < first + 4000; ++n) inOrder.push_back(ChineseDateFromDayNumber(n));
@@ -102,7 +103,7 @@ TEST_F(DefaultState, ChineseOrderOfCallsDoesNotMatter) {
 
 // Typed dates of every month of 1900 ... 2100, leap months included, find their first and last
 // days again.
-TEST_F(DefaultState, ChineseEveryMonthOfTwoCenturiesRoundTrips) {
+TEST_F(ChineseCalendar, EveryMonthOfTwoCenturiesRoundTrips) {
     const DayNumber first = Gregorian(1, 1, 1900);
     const DayNumber last = Gregorian(31, 12, 2100);
     std::vector<ChineseDate> days;
@@ -160,7 +161,7 @@ constexpr NewYear kPublishedNewYears[] = {
     {2048, 2, 14}, {2049, 2, 2},  {2050, 1, 23},
 };
 
-TEST_F(DefaultState, ChineseNewYearsAsPublished) {
+TEST_F(ChineseCalendar, NewYearsAsPublished) {
     for (bool eclipses : {false, true}) {
         base::SetOption(base::kOptEclipses, eclipses);
         std::set<int> differing;
@@ -189,7 +190,7 @@ TEST_F(DefaultState, ChineseNewYearsAsPublished) {
     EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(6, 2, 2027)).day, 30);
 }
 
-TEST_F(DefaultState, ChineseEntry) {
+TEST_F(DateEntry, Chinese) {
     // 1903 (year 40 of cycle 76) had a leap month after month 5, 2000 (year 17 of cycle 78) none.
     testing::ExpectEntries(CheckChineseEntry, {
         {"1.1.17.78", 2451580, nullptr},

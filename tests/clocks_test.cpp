@@ -7,10 +7,10 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using Clocks = testing::DefaultState;
 using testing::FixNow;
 
-TEST(Clocks, ClockSecondsAndTimeOfDay) {
+TEST_F(Clocks, ClockSecondsAndTimeOfDay) {
     EXPECT_EQ(ClockSeconds("12:34:56"), 12 * 3600 + 34 * 60 + 56);
     EXPECT_EQ(ClockSeconds("00:00:00"), 0);
     EXPECT_EQ(ClockSeconds("7"), 7 * 3600);  // the missing fields count 0
@@ -23,7 +23,7 @@ TEST(Clocks, ClockSecondsAndTimeOfDay) {
 
 // The default place, 11 deg 27' east, is 687 arc minutes of 4 s: 45 min 48 s ahead of universal
 // time; Munich's zone is 1 h, 2 h in summer.
-TEST_F(DefaultState, LocalMeanTime) {
+TEST_F(Clocks, LocalMeanTime) {
     FixNow(2000, 1, 15);
     EXPECT_EQ(LocalMeanTimeClock("12:00:00"), "11:45:48");
     FixNow(2000, 7, 15);
@@ -44,7 +44,7 @@ TEST_F(DefaultState, LocalMeanTime) {
 
 // Meeus, examples 12.a and 12.b: the mean sidereal time of Greenwich on 1987 April 10 at 0 h UT
 // is 13h 10m 46.37s, at 19:21 UT 8h 34m 57.09s; 11 deg 27' east add 45 min 48 s.
-TEST_F(DefaultState, SiderealTime) {
+TEST_F(Clocks, SiderealTime) {
     FixNow(1987, 4, 10);
     base::Settings.TimeZoneHours = 0;
     base::SetOption(base::kOptAutoSummerTime, false);
@@ -58,7 +58,7 @@ TEST_F(DefaultState, SiderealTime) {
     EXPECT_EQ(SiderealClock("21:21:00"), " 9:20:45");
 }
 
-TEST_F(DefaultState, JulianTime) {
+TEST_F(Clocks, JulianTime) {
     FixNow(2000, 1, 1, 12, 0, 0);
     base::Settings.TimeZoneHours = 0;
     EXPECT_EQ(JulianTimeClock(), "2451545.00000");
@@ -66,7 +66,7 @@ TEST_F(DefaultState, JulianTime) {
     EXPECT_EQ(JulianTimeClock(), "2451544.95833");
 }
 
-TEST_F(DefaultState, YearClock) {
+TEST_F(Clocks, YearClock) {
     FixNow(2001, 1, 1, 0, 0, 0);
     EXPECT_EQ(YearClock(), "   0.000000");
     FixNow(2001, 12, 31, 12, 0, 0);  // 364.5 of 365 days
@@ -77,7 +77,7 @@ TEST_F(DefaultState, YearClock) {
     EXPECT_EQ(YearClock(), "  50.000000");
 }
 
-TEST(Clocks, JewishAndBinary) {
+TEST_F(Clocks, JewishAndBinary) {
     EXPECT_EQ(JewishClock("18:00:00"), " 0:0000");
     EXPECT_EQ(JewishClock("17:59:59"), " 23:1080");
     EXPECT_EQ(JewishClock("06:30:00"), " 12:0540");

@@ -7,7 +7,8 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using ThirteenMonthCalendars = testing::DefaultState;
+using DateEntry = testing::DefaultState;
 
 std::int32_t NextYear(std::int32_t y) { return y == -1 ? 1 : y + 1; }
 
@@ -33,7 +34,7 @@ struct CopticCalendar {
     std::int32_t firstJulianYear;
 };
 
-TEST_F(DefaultState, CopticAndEthiopianEveryDayFromTheirEpochs) {
+TEST_F(ThirteenMonthCalendars, CopticAndEthiopianEveryDayFromTheirEpochs) {
     for (CopticCalendar c : {CopticCalendar{kCopticEpoch, 284}, CopticCalendar{kEthiopianEpoch, 8}}) {
         CalendarDate previous = DayNumberToCopticDate(0, c.epoch);
         for (DayNumber n = 0; n <= kMaxDayNumber; ++n) {
@@ -53,7 +54,7 @@ TEST_F(DefaultState, CopticAndEthiopianEveryDayFromTheirEpochs) {
     for (std::int32_t y : {1, 2, 4, -1, -3, -4, -5}) EXPECT_FALSE(IsCopticLeapYear(y)) << y;
 }
 
-TEST_F(DefaultState, EgyptianEveryDay) {
+TEST_F(ThirteenMonthCalendars, EgyptianEveryDay) {
     EgyptianDate previous = DayNumberToEgyptianDate(0);
     for (DayNumber n = 0; n <= kMaxDayNumber; ++n) {
         const EgyptianDate d = DayNumberToEgyptianDate(n);
@@ -68,7 +69,7 @@ TEST_F(DefaultState, EgyptianEveryDay) {
     }
 }
 
-TEST_F(DefaultState, ThirteenMonthAnchorDays) {
+TEST_F(ThirteenMonthCalendars, AnchorDays) {
     EXPECT_EQ(DayNumberToCopticDate(1825030, kCopticEpoch), (CalendarDate{1, 1, 1}));
     EXPECT_EQ(DayNumberToJulianDate(1825030), (CalendarDate{29, 8, 284}));
     EXPECT_EQ(DayNumberToCopticDate(0, kCopticEpoch), (CalendarDate{5, 5, -4997}));
@@ -96,7 +97,7 @@ TEST_F(DefaultState, ThirteenMonthAnchorDays) {
     EXPECT_EQ(fourLater.day, julian.day - 1);
 }
 
-TEST_F(DefaultState, ThirteenMonthValidation) {
+TEST_F(ThirteenMonthCalendars, Validation) {
     using Validator = Validation (*)(int, int, std::int32_t);
     struct Case {
         Validator validate;
@@ -142,7 +143,7 @@ TEST_F(DefaultState, ThirteenMonthValidation) {
     }
 }
 
-TEST_F(DefaultState, ThirteenMonthEntries) {
+TEST_F(DateEntry, ThirteenMonthCalendars) {
     EXPECT_EQ(CheckCopticEntry("1.1.1").day, 1825030);
     EXPECT_EQ(CheckEthiopianEntry("1.1.1").day, 1724221);
     EXPECT_EQ(CheckEgyptianEntry("18.2.-473").day, 0);

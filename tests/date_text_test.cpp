@@ -10,7 +10,7 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using DateText = testing::DefaultState;
 using testing::FixNow;
 
 struct DateCase {
@@ -19,7 +19,7 @@ struct DateCase {
     int day, month, year;
 };
 
-TEST_F(DefaultState, GeneralSyntax) {
+TEST_F(DateText, GeneralSyntax) {
     FixNow(2000, 6, 15);
     const DateCase cases[] = {
         {"5.3.1999", YearWindow::kOff, 5, 3, 1999},
@@ -57,7 +57,7 @@ TEST_F(DefaultState, GeneralSyntax) {
     }
 }
 
-TEST_F(DefaultState, DayAndMonthAloneTakeThisOrNextYear) {
+TEST_F(DateText, DayAndMonthAloneTakeThisOrNextYear) {
     FixNow(2000, 2, 29);
     EXPECT_EQ(ParseDateText("5.3", YearWindow::kOn).year, 2000);
     FixNow(2000, 4, 1);
@@ -71,7 +71,7 @@ TEST_F(DefaultState, DayAndMonthAloneTakeThisOrNextYear) {
     EXPECT_EQ(ParseDateText("15.3.", YearWindow::kOn).year, 2001);
 }
 
-TEST_F(DefaultState, EveryTextUpToTheEditorLimitIsDefined) {
+TEST_F(DateText, EveryTextUpToTheEditorLimitIsDefined) {
     // Texts of up to 11 characters over a small alphabet: parsing and checking never crash.
     const std::string alphabet = "09.-#* 5";
     std::string text;
@@ -95,7 +95,7 @@ TEST_F(DefaultState, EveryTextUpToTheEditorLimitIsDefined) {
     }
 }
 
-TEST_F(DefaultState, ChineseSyntax) {
+TEST_F(DateText, ChineseSyntax) {
     struct Case {
         const char* text;
         int day, month, cycleYear, cycle;
@@ -119,7 +119,7 @@ TEST_F(DefaultState, ChineseSyntax) {
     }
 }
 
-TEST_F(DefaultState, MayaSyntaxAndRange) {
+TEST_F(DateText, MayaSyntaxAndRange) {
     struct Case {
         const char* text;
         int code;
@@ -150,7 +150,7 @@ TEST_F(DefaultState, MayaSyntaxAndRange) {
     EXPECT_EQ(CheckMayaEntry("0.0.0.0.0", MayaEpochs{500000, 167, 303}).message, "Zeitrahmen (0.0.0.0.0) unterschritten");
 }
 
-TEST_F(DefaultState, MayaDateTexts) {
+TEST_F(DateText, MayaDateTexts) {
     const MayaEpochs standard;
     EXPECT_EQ(MayaDateText(584286, standard), " 4 Ahau     8 Cumhu  0000000000");
     EXPECT_EQ(LongCountDigits(DayNumberToLongCount(584285, standard)), "-119191719");

@@ -9,7 +9,8 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using MainCalendar = testing::DefaultState;
+using DateEntry = testing::DefaultState;
 
 const Reform kItaly;  // the default reform: 4.10.1582 Julian, then 15.10.1582 Gregorian
 
@@ -46,7 +47,7 @@ CalendarDate NextDate(CalendarDate d, bool (*leap)(std::int64_t)) {
 bool GregorianLeap(std::int64_t a) { return (a % 4 == 0 && a % 100 != 0) || a % 400 == 0; }
 bool JulianLeap(std::int64_t a) { return a % 4 == 0; }
 
-TEST_F(DefaultState, EveryDayRoundTripsThroughGregorianAndJulian) {
+TEST_F(MainCalendar, EveryDayRoundTripsThroughGregorianAndJulian) {
     CalendarDate previousGregorian = DayNumberToGregorianDate(0);
     CalendarDate previousJulian = DayNumberToJulianDate(0);
     for (DayNumber n = 0; n <= kMaxDayNumber; ++n) {
@@ -65,7 +66,7 @@ TEST_F(DefaultState, EveryDayRoundTripsThroughGregorianAndJulian) {
     }
 }
 
-TEST_F(DefaultState, MainCalendarRoundTripsWithEveryReform) {
+TEST_F(MainCalendar, RoundTripsWithEveryReform) {
     std::vector<std::pair<std::int32_t, DayNumber>> reforms = {{15821004, 2299161}};
     for (const ReformPreset& p : ReformPresets) reforms.emplace_back(p.lastJulianDateKey, p.firstGregorianDay);
     for (auto [key, first] : reforms) {
@@ -80,7 +81,7 @@ TEST_F(DefaultState, MainCalendarRoundTripsWithEveryReform) {
     }
 }
 
-TEST_F(DefaultState, AnchorDays) {
+TEST_F(MainCalendar, AnchorDays) {
     EXPECT_EQ(DayNumberToGregorianDate(0), (CalendarDate{24, 11, -4714}));
     EXPECT_EQ(DayNumberToJulianDate(0), (CalendarDate{1, 1, -4713}));
     EXPECT_EQ(DayNumberToGregorianDate(kMaxDayNumber), (CalendarDate{22, 1, 3268}));
@@ -104,7 +105,7 @@ TEST_F(DefaultState, AnchorDays) {
     EXPECT_EQ(n, 2451545);
 }
 
-TEST_F(DefaultState, FebruaryFollowsTheReform) {
+TEST_F(MainCalendar, FebruaryFollowsTheReform) {
     const Reform germany = ReformEndingOn(18, 2, 1700);  // Protestant Germany: inside February 1700
     EXPECT_EQ(FebruaryLength({1, 2, 1700}, germany), 29);
     EXPECT_EQ(FebruaryLength({18, 2, 1700}, germany), 28);
@@ -118,7 +119,7 @@ TEST_F(DefaultState, FebruaryFollowsTheReform) {
     EXPECT_EQ(MainMonthLength({10, 12, 1700}, germany), 31);
 }
 
-TEST_F(DefaultState, ValidatorsReportTheFirstFault) {
+TEST_F(MainCalendar, ValidatorsReportTheFirstFault) {
     struct Case {
         int d, m, y;
         bool gregorian;
@@ -159,7 +160,7 @@ TEST_F(DefaultState, ValidatorsReportTheFirstFault) {
     EXPECT_EQ(ValidateMainDate(29, 2, 1700, kItaly).code, 3);
 }
 
-TEST_F(DefaultState, DateEntries) {
+TEST_F(DateEntry, MainCalendar) {
     EXPECT_EQ(CheckMainEntry("10.10.1582", kItaly).day, 2299156);
     EXPECT_EQ(CheckGregorianEntry("1.1.2000").day, 2451545);
     EXPECT_EQ(CheckJulianEntry("1.1.2000").day, 2451558);
@@ -170,7 +171,7 @@ TEST_F(DefaultState, DateEntries) {
     EXPECT_EQ(refused.message, "Ungültige Tageszahl");
 }
 
-TEST_F(DefaultState, DayNumberEntries) {
+TEST_F(DateEntry, DayNumbers) {
     struct Case {
         const char* text;
         int mode;
@@ -201,7 +202,7 @@ TEST_F(DefaultState, DayNumberEntries) {
     }
 }
 
-TEST_F(DefaultState, DayAndYearJumps) {
+TEST_F(DateEntry, DayAndYearJumps) {
     EXPECT_EQ(CheckDayJump("+0", 100).day, 100);
     EXPECT_EQ(CheckDayJump("-1", 0).message, "Berechnung liegt ausserhalb des Zeitrahmens (0 - 2914694)");
     EXPECT_EQ(CheckDayJump("+1", kMaxDayNumber).message, "Berechnung liegt ausserhalb des Zeitrahmens (0 - 2914694)");
@@ -221,7 +222,7 @@ TEST_F(DefaultState, DayAndYearJumps) {
               (CalendarDate{5, 5, 2}));
 }
 
-TEST_F(DefaultState, ScaligerCycles) {
+TEST_F(MainCalendar, ScaligerCycles) {
     EXPECT_EQ(ScaligerCycles(0).year, 1);
     EXPECT_EQ(ScaligerCycles(0).text, "  <01.01.01>");
     EXPECT_EQ(ScaligerCycles(2451545).year, 6712);
@@ -230,7 +231,7 @@ TEST_F(DefaultState, ScaligerCycles) {
     EXPECT_EQ(ScaligerCycles(kMaxDayNumber).text, "  <28.19.15>");
 }
 
-TEST_F(DefaultState, ReformPresetsAreConsistent) {
+TEST_F(MainCalendar, ReformPresetsAreConsistent) {
     for (const ReformPreset& p : ReformPresets) {
         std::int32_t key = p.lastJulianDateKey;
         EXPECT_EQ(JulianDateToDayNumber(key % 100, key / 100 % 100, key / 10000) + 1, p.firstGregorianDay) << p.name;

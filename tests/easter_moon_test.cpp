@@ -12,7 +12,7 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using EasterMoonCalendar = testing::DefaultState;
 
 const Reform kItaly;  // the default reform of 1582
 
@@ -36,7 +36,7 @@ const Variant kVariants[] = {
 // starts from the new year's epact, so where the corrections or the leap of the moon change it
 // the moon day may repeat or skip a day there, and the leap of the moon before golden number 1
 // can leave the last lunation of the old year 28 days.)
-TEST_F(DefaultState, EasterMoonLunationsAndEasterLimits) {
+TEST_F(EasterMoonCalendar, LunationsAndEasterLimits) {
     for (const Variant& v : kVariants) {
         std::map<std::int32_t, int> limits;
         EasterMoonDate previous = v.convert(0, kItaly);
@@ -96,7 +96,7 @@ std::map<int, int> JulianMoonMonths(std::int32_t year) {
     return lengths;
 }
 
-TEST_F(DefaultState, JulianEasterMoonMonths) {
+TEST_F(EasterMoonCalendar, JulianMonths) {
     // Golden number 7 leaves the table as it is: the second month has 31 days in a leap year.
     ASSERT_EQ(JulianEpact(44).cycle, 6);
     EXPECT_EQ(JulianMoonMonths(44)[2], 31);
@@ -109,7 +109,7 @@ TEST_F(DefaultState, JulianEasterMoonMonths) {
     EXPECT_EQ(leapOfTheMoon.at(12), 29);
 }
 
-TEST_F(DefaultState, EasterMoonTheNewYearBeforeItsFirstNewMoon) {
+TEST_F(EasterMoonCalendar, TheNewYearBeforeItsFirstNewMoon) {
     // 1 January shows the golden number and epact of the year before, also across the leap of
     // the moon (golden number 19 to 1: 2013 to 2014) and the Gregorian corrections (1899 to 1900).
     struct Case {
@@ -131,7 +131,7 @@ TEST_F(DefaultState, EasterMoonTheNewYearBeforeItsFirstNewMoon) {
     }
 }
 
-TEST_F(DefaultState, EasterMoonDoesNotDependOnTheOrderOfCalls) {
+TEST_F(EasterMoonCalendar, DoesNotDependOnTheOrderOfCalls) {
     // Golden number 2 inserts month 12 (from its 12th day on); the year of golden number 3 sets
     // no embolismic month, whatever was asked before.
     const auto g2 = static_cast<DayNumber>(JulianDateToDayNumber(1, 6, 2015));  // 2015: golden number 2
@@ -152,7 +152,7 @@ TEST_F(DefaultState, EasterMoonDoesNotDependOnTheOrderOfCalls) {
     }
 }
 
-TEST_F(DefaultState, EasterMoonVariantSetting) {
+TEST_F(EasterMoonCalendar, VariantSetting) {
     const auto n = static_cast<DayNumber>(GregorianDateToDayNumber(31, 3, 2024));
     EXPECT_EQ(EasterMoonDateOf(n, 0, kItaly).epact, JulianEasterMoonDate(n, kItaly).epact);
     EXPECT_EQ(EasterMoonDateOf(n, 1, kItaly).epact, GregorianEasterMoonDate(n, kItaly).epact);

@@ -9,7 +9,7 @@ namespace merido::calendar {
 namespace {
 
 using base::FloorMod;
-using testing::DefaultState;
+using EasterSunday = testing::DefaultState;
 
 const Reform kItaly;  // the default reform of 1582
 
@@ -43,7 +43,7 @@ JulianEaster MeeusJulianEaster(std::int64_t y) {
     return {static_cast<int>(d), {static_cast<int>(s / 31), static_cast<int>(s % 31 + 1)}};
 }
 
-TEST_F(DefaultState, GregorianEasterAgreesWithTheAnonymousAlgorithm) {
+TEST_F(EasterSunday, GregorianAgreesWithTheAnonymousAlgorithm) {
     for (std::int32_t y = 1583; y <= 4099; ++y) {
         const MonthDay expected = AnonymousGregorianEaster(y);
         ASSERT_EQ(GregorianDateToDayNumber(1, 1, y) + EasterSundayOffset(y, EasterRule::kGregorian, kItaly),
@@ -52,7 +52,7 @@ TEST_F(DefaultState, GregorianEasterAgreesWithTheAnonymousAlgorithm) {
     }
 }
 
-TEST_F(DefaultState, JulianEasterAgreesWithMeeusInEveryYear) {
+TEST_F(EasterSunday, JulianAgreesWithMeeusInEveryYear) {
     for (std::int32_t y = -4713; y <= 3268; ++y) {
         if (y == 0) continue;
         const JulianEaster expected = MeeusJulianEaster(y < 0 ? y + 1 : y);
@@ -66,7 +66,7 @@ TEST_F(DefaultState, JulianEasterAgreesWithMeeusInEveryYear) {
     }
 }
 
-TEST_F(DefaultState, EasterWorkedYears) {
+TEST_F(EasterSunday, WorkedYears) {
     struct Case {
         std::int32_t year;
         EasterRule rule;
@@ -99,7 +99,7 @@ TEST_F(DefaultState, EasterWorkedYears) {
     EXPECT_EQ(PaschalFullMoon(-1, EasterRule::kJulian, kItaly), PaschalFullMoon(-77, EasterRule::kJulian, kItaly));
 }
 
-TEST_F(DefaultState, EasterGregorianRuleCountsTheMainCalendarsFebruary) {
+TEST_F(EasterSunday, GregorianRuleCountsTheMainCalendarsFebruary) {
     struct Case {
         std::int32_t year;
         EasterRule rule;

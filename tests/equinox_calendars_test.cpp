@@ -11,7 +11,7 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using DateEntry = testing::DefaultState;
 using testing::ExpectEntries;
 using testing::Gregorian;
 
@@ -111,7 +111,7 @@ TEST(FrenchCalendar, DayNames) {
     EXPECT_EQ(FrenchDayName(0, 1), "");
 }
 
-TEST_F(DefaultState, KhayamEntry) {
+TEST_F(DateEntry, Khayam) {
     EXPECT_EQ(ValidateKhayamDate(31, 6, 1379).code, 0);
     EXPECT_EQ(ValidateKhayamDate(31, 7, 1379).code, 3);
     EXPECT_EQ(ValidateKhayamDate(1, 13, 1379).code, 2);
@@ -138,7 +138,7 @@ TEST_F(DefaultState, KhayamEntry) {
     EXPECT_EQ(KhayamDateToDayNumber(1, 1, 1379), 2451624);
 }
 
-TEST_F(DefaultState, FrenchEntry) {
+TEST_F(DateEntry, French) {
     EXPECT_EQ(ValidateFrenchDate(1, 0, 1).code, 2);
     EXPECT_EQ(ValidateFrenchDate(0, 1, 1).code, 3);
     ExpectEntries(CheckFrenchEntry, {

@@ -74,6 +74,21 @@ TEST_F(HolidayTables, ReformBetweenFebruaryAndJuneKeepsTheJulianEasterForTheYear
               calendar::JulianDateToDayNumber(1, 1, 1700) + calendar::EasterSundayOffset(1700, calendar::EasterRule::kJulian, calendar::Reform{}));
 }
 
+// The anchors of a year follow the reform in force when they are asked for: under the reform
+// of 1582 the year 1700 is Gregorian, under that of 1752 still Julian.
+TEST_F(HolidayTables, EasterAndAdventFollowAChangeOfTheReform) {
+    const DayNumber julianEaster = EasterSundayOf(1700, calendar::EasterRule::kJulian);
+    EXPECT_EQ(FirstAdventSunday(1700), GregorianDay(28, 11, 1700));
+    base::Settings.FirstGregorianDay = 2361222;  // 2.9.1752 the last Julian day
+    base::Settings.LastJulianDateKey = 17520902;
+    // 1 January 1700 Julian is 11 January Gregorian.
+    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian), julianEaster + 10);
+    EXPECT_EQ(FirstAdventSunday(1700), GregorianDay(12, 12, 1700));  // 1 December Julian
+    base::Settings = base::SettingsState{};
+    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian), julianEaster);
+    EXPECT_EQ(FirstAdventSunday(1700), GregorianDay(28, 11, 1700));
+}
+
 TEST_F(HolidayTables, FixedHolidaysAndNameDays) {
     EXPECT_EQ(FixedHolidayOf(3, 10), "Tag der Dt. Einheit");
     EXPECT_EQ(FixedHolidayOf(4, 10), "");

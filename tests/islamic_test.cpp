@@ -10,7 +10,8 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using IslamicCalendar = testing::DefaultState;
+using DateEntry = testing::DefaultState;
 
 // Independent arithmetic of the tabular calendar (years from 1): 354 days a year plus the leap
 // days before year y, floor((c + 11 y) / 30), with c = 3 for the leap year 16 and c = 4 for 15;
@@ -42,7 +43,7 @@ CalendarDate NextIslamicDate(CalendarDate d, int extra) {
     return {1, 1, d.year + 1};  // years run on through 0
 }
 
-TEST_F(DefaultState, IslamicEveryDayOfEveryVariant) {
+TEST_F(IslamicCalendar, EveryDayOfEveryVariant) {
     for (const Variant& v : kVariants) {
         CalendarDate previous = DayNumberToIslamicDate(0, v.number);
         for (DayNumber n = 0; n <= kMaxDayNumber; ++n) {
@@ -59,14 +60,14 @@ TEST_F(DefaultState, IslamicEveryDayOfEveryVariant) {
     }
 }
 
-TEST_F(DefaultState, IslamicVariantZeroCountsAsCivilSixteen) {
+TEST_F(IslamicCalendar, VariantZeroCountsAsCivilSixteen) {
     EXPECT_EQ(IslamicVariantOf(0).variant, 1);
     EXPECT_EQ(DayNumberToIslamicDate(1948440, 0), (CalendarDate{1, 1, 1}));
     EXPECT_EQ(IslamicVariantOf(9).variant, 1);  // a damaged setting
     EXPECT_EQ(DayNumberToIslamicDate(1948440, 9), (CalendarDate{1, 1, 1}));
 }
 
-TEST_F(DefaultState, IslamicAnchorDays) {
+TEST_F(IslamicCalendar, AnchorDays) {
     struct Case {
         int variant;
         DayNumber n;
@@ -86,7 +87,7 @@ TEST_F(DefaultState, IslamicAnchorDays) {
     EXPECT_EQ(IslamicDateToDayNumber(1, 1, 30, 1), 1948439 + 10278);
 }
 
-TEST_F(DefaultState, IslamicLeapYearsByVariant) {
+TEST_F(IslamicCalendar, LeapYearsByVariant) {
     const int leap15[] = {0, 1, 0, 1};  // variants 1 ... 4
     for (int variant = 1; variant <= 4; ++variant) {
         EXPECT_EQ(IslamicMonthLength(12, 15, variant), leap15[variant - 1] ? 30 : 29) << variant;
@@ -97,7 +98,7 @@ TEST_F(DefaultState, IslamicLeapYearsByVariant) {
     }
 }
 
-TEST_F(DefaultState, IslamicValidation) {
+TEST_F(IslamicCalendar, Validation) {
     struct Case {
         int variant, d, m, y, code;
         const char* message;
@@ -130,7 +131,7 @@ TEST_F(DefaultState, IslamicValidation) {
     }
 }
 
-TEST_F(DefaultState, IslamicEntryReadsTheYearAsTyped) {
+TEST_F(DateEntry, IslamicReadsTheYearAsTyped) {
     EXPECT_EQ(CheckIslamicEntry("1.1.1421", 1).day, 2451641);
     EXPECT_EQ(CheckIslamicEntry("1.1.1421", 3).day, 2451640);  // the astronomical epoch, a day earlier
     EntryOutcome twoDigits = CheckIslamicEntry("1.1.21", 1);  // no two-digit window

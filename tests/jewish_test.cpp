@@ -11,7 +11,8 @@ namespace {
 
 using base::FloorDiv;
 using base::FloorMod;
-using testing::DefaultState;
+using JewishCalendar = testing::DefaultState;
+using DateEntry = testing::DefaultState;
 
 // Independent reckoning of 1 Tischri from the molad and the four postponements. Parts of 1/1080
 // hour, days counted from the Sunday before the molad of year 1 (Monday 5 h 204 p, "BaHaRaD");
@@ -37,7 +38,7 @@ std::int64_t ReferenceNewYear(std::int64_t year) {
     return 347997 + day;
 }
 
-TEST_F(DefaultState, JewishYearsFollowTheMoladAndThePostponements) {
+TEST_F(JewishCalendar, YearsFollowTheMoladAndThePostponements) {
     for (std::int32_t year = 1; year <= 7028; ++year) {
         const JewishYear info = JewishYearInfo(year);
         const std::int64_t newYear = ReferenceNewYear(year);
@@ -55,7 +56,7 @@ TEST_F(DefaultState, JewishYearsFollowTheMoladAndThePostponements) {
     }
 }
 
-TEST_F(DefaultState, JewishMonthsFillEveryYearBeforeYearOne) {
+TEST_F(JewishCalendar, MonthsFillEveryYearBeforeYearOne) {
     for (std::int32_t year = -952; year <= 0; ++year) {
         const JewishYear info = JewishYearInfo(year);
         ASSERT_TRUE((info.length >= 353 && info.length <= 356) || (info.length >= 382 && info.length <= 385)) << year;
@@ -68,7 +69,7 @@ TEST_F(DefaultState, JewishMonthsFillEveryYearBeforeYearOne) {
     }
 }
 
-TEST_F(DefaultState, JewishEveryDayRoundTripsInOrder) {
+TEST_F(JewishCalendar, EveryDayRoundTripsInOrder) {
     CalendarDate previous = DayNumberToJewishDate(0);
     JewishYear info = JewishYearInfo(previous.year);
     for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
@@ -89,7 +90,7 @@ TEST_F(DefaultState, JewishEveryDayRoundTripsInOrder) {
     }
 }
 
-TEST_F(DefaultState, JewishAnchorDays) {
+TEST_F(JewishCalendar, AnchorDays) {
     EXPECT_EQ(DayNumberToJewishDate(2451545), (CalendarDate{23, 4, 5760}));
     EXPECT_EQ(JewishDateToDayNumber(1, 1, 5760), 2451433);
     EXPECT_EQ(JewishDateToDayNumber(1, 1, 1), 347998);
@@ -104,7 +105,7 @@ TEST_F(DefaultState, JewishAnchorDays) {
     EXPECT_EQ(JewishYearInfo(5765).length, 383);
 }
 
-TEST_F(DefaultState, JewishValidation) {
+TEST_F(JewishCalendar, Validation) {
     struct Case {
         int d, m, y, code;
         const char* message;
@@ -135,7 +136,7 @@ TEST_F(DefaultState, JewishValidation) {
     }
 }
 
-TEST_F(DefaultState, JewishEntryUsesTheTwoDigitWindow) {
+TEST_F(DateEntry, JewishUsesTheTwoDigitWindow) {
     EXPECT_EQ(CheckJewishEntry("1.1.5760").day, 2451433);
     const EntryOutcome windowed = CheckJewishEntry("1.1.60");
     ASSERT_TRUE(windowed.accepted);

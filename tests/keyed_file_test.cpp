@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <tuple>
+#include <vector>
 
 #include "base/settings_state.h"
 #include "base/text.h"
@@ -99,6 +101,43 @@ TEST_F(KeyedFile, SearchStopsWhereTheHalvingStops) {
         EXPECT_EQ(found.probeText, std::string(1, static_cast<char>('a' + c.probeIndex - 1))) << c.key;
         EXPECT_EQ(found.appendIndex, c.appendIndex) << c.key;
     }
+}
+
+// Within a read batch the results of searches are kept: asked again, a search gives what it
+// gives outside a batch, and a file that the program changes meanwhile (a record stored, a
+// width changed, a stand-in set) is searched anew.
+TEST_F(KeyedFile, SearchesInABatchAgreeAndFollowChanges) {
+    PutFile("Feiertag.dat", RecordsBytes({{10, "a"}, {20, "b"}, {30, "c"}, {40, "d"}, {50, "e"}}, 23));
+    PutFile("Datebokm.dat", RecordsBytes({{20, "1"}, {40, "0"}}, 1));
+    PutFile("Datebokj.dat", RecordsBytes({{101, "Neujahr"}, {1224, "Abend"}}, 7));
+    base::Settings.YearlyTextWidth = 7;
+    const auto fields = [](const FoundRecord& f) {
+        return std::tie(f.text, f.exactIndex, f.appendIndex, f.probeIndex, f.probeKey, f.probeText);
+    };
+    std::vector<FoundRecord> outside;
+    for (std::string_view file : {kFixedHolidayFile, kMarkingFile})
+        for (std::int32_t key = 5; key <= 55; key += 5) outside.push_back(FindRecord(file, key));
+    const ReadBatch batch;
+    for (int round = 0; round < 2; ++round) {
+        std::size_t i = 0;
+        for (std::string_view file : {kFixedHolidayFile, kMarkingFile})
+            for (std::int32_t key = 5; key <= 55; key += 5, ++i) {
+                const FoundRecord inside = FindRecord(file, key);
+                EXPECT_EQ(fields(inside), fields(outside[i])) << file << " " << key;
+                EXPECT_EQ(FindText(file, key), outside[i].text) << file << " " << key;
+            }
+    }
+    StoreRecord(kFixedHolidayFile, 30, "neu");
+    EXPECT_EQ(FindText(kFixedHolidayFile, 30), "neu");
+    EXPECT_EQ(FindRecord(kFixedHolidayFile, 30).exactIndex, 3);
+    EXPECT_EQ(FindText(kYearlyEntryFile, 1224), "Abend");
+    ChangeRecordWidth(kYearlyEntryFile, 7, 3);
+    EXPECT_EQ(FindText(kYearlyEntryFile, 1224), "Abe");
+    EXPECT_EQ(FindText(kNameDayFile, 101), "");
+    SetStandIn(kNameDayFile, RecordsBytes({{101, "Maria"}}, 23));
+    EXPECT_EQ(FindText(kNameDayFile, 101), "Maria");
+    ClearStandIns();
+    EXPECT_EQ(FindText(kNameDayFile, 101), "");
 }
 
 TEST_F(KeyedFile, SearchInAnEmptyAndInAOneRecordFile) {

@@ -20,7 +20,11 @@
 namespace merido::testing {
 namespace {
 
-class KillTest : public InTempDir {
+// The rounds run in shards of their own folders, side by side; every shard kills as often.
+constexpr int kShards = 4;
+constexpr int kRoundsPerShard = 3;
+
+class KillTest : public InTempDir, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
         InTempDir::SetUp();
@@ -52,11 +56,11 @@ std::set<int> StoredEntries() {
     return found;
 }
 
-TEST_F(KillTest, KilledWhileStoringEntriesLosesAtMostTheEntryInProgress) {
-    std::mt19937 random(20261222);
+TEST_P(KillTest, KilledWhileStoringEntriesLosesAtMostTheEntryInProgress) {
+    std::mt19937 random(20261222 + GetParam());
     int next = 1;  // the number of the next entry to type
     int kills = 0;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kRoundsPerShard; ++round) {
         TmuxSession tmux(dir_, MERIDO_BINARY);
         ASSERT_TRUE(tmux.WaitForText("Uhr"));
         std::string shell = tmux.Tmux("display -p -t t '#{pane_pid}'");
@@ -95,9 +99,11 @@ TEST_F(KillTest, KilledWhileStoringEntriesLosesAtMostTheEntryInProgress) {
         std::filesystem::remove(dir_ / "exit-status.txt");
         std::filesystem::remove(dir_ / "stty.txt");
     }
-    EXPECT_EQ(kills, 12);
-    EXPECT_GT(next, 12);
+    EXPECT_EQ(kills, kRoundsPerShard);
+    EXPECT_GT(next, kRoundsPerShard);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shards, KillTest, ::testing::Range(0, kShards));
 
 }  // namespace
 }  // namespace merido::testing

@@ -8,7 +8,7 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using LocalTimes = testing::DefaultState;
 
 TEST(Angles, NormalizeAndSplit) {
     EXPECT_DOUBLE_EQ(Normalize360(370), 10);
@@ -27,7 +27,7 @@ TEST(Angles, NormalizeAndSplit) {
     EXPECT_NEAR(DegMinToDegrees(48.15), 48.25, 1e-12);
 }
 
-TEST_F(DefaultState, SummerTimeWindowAroundTheSwitchDays) {
+TEST_F(LocalTimes, SummerTimeWindowAroundTheSwitchDays) {
     // 2000: the last Sunday of March is the 26th, of October the 29th.
     EXPECT_FALSE(IsSummerTime(25, 3, 2000));
     EXPECT_TRUE(IsSummerTime(26, 3, 2000));
@@ -43,7 +43,7 @@ TEST_F(DefaultState, SummerTimeWindowAroundTheSwitchDays) {
     EXPECT_EQ(SummerTimeWindow(15, 7, 2000).start, 0);
 }
 
-TEST_F(DefaultState, LocalEventTime) {
+TEST_F(LocalTimes, EventTime) {
     base::SetOption(base::kOptAutoSummerTime, false);
     base::Settings.TimeZoneHours = 0;
     LocalTime t = LocalEventTime(2451545.0);  // noon of 1.1.2000

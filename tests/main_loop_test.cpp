@@ -78,6 +78,22 @@ TEST_F(MainLoopTest, CursorScrollsPastTheFirstAndLastLine) {
     EXPECT_EQ(Attr(2, 3, 40), 128 + 9);
 }
 
+TEST_F(MainLoopTest, WheelMovesThreeDaysANotch) {
+    // From row 4 (1.3.) three days down to row 7, then past the last line the page scrolls.
+    screen.Wheel(10, 20, 1).Snap();
+    for (int i = 0; i < 6; ++i) screen.Wheel(10, 20, 1);
+    screen.Snap().Wheel(5, 60, -1).Snap().Key(keys::kEsc);
+    Run(1, 3, 2000);
+    EXPECT_EQ(Attr(0, 7, 1), 9);
+    EXPECT_EQ(DateField(0, 7), "Sa  4");
+    // 21 days on from row 4: the cursor stops on row 23 and the page moves 2 days.
+    EXPECT_EQ(DateField(1, 4), "Fr  3");
+    EXPECT_EQ(Attr(1, 23, 1), 9);
+    EXPECT_EQ(DateField(1, 23), "Mi 22");
+    EXPECT_EQ(Attr(2, 20, 1), 9);
+    EXPECT_EQ(DateField(2, 20), "So 19");
+}
+
 TEST_F(MainLoopTest, CursorOnAHeadingMeansTheDayBelow) {
     base::Settings.ReferenceDay = static_cast<std::int32_t>(calendar::GregorianDateToDayNumber(1, 3, 2000));
     screen.Key(keys::kUp).Snap().Key(keys::kEsc);

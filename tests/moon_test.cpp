@@ -10,12 +10,14 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using MoonPositions = testing::DefaultState;
+using MoonDeclination = testing::DefaultState;
+using MoonApsis = testing::DefaultState;
 
 DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::Reform{})); }
 
 // Meeus, example 47.a: 1992 April 12 at 0h dynamical time.
-TEST(MoonPosition, WorkedExample) {
+TEST_F(MoonPositions, WorkedExample) {
     MoonPosition p = MoonEclipticPosition(2448724.5);
     EXPECT_NEAR(p.longitude, 133.162655 + 0.00461, 1e-4);  // geometric longitude plus the nutation allowance
     EXPECT_NEAR(p.latitude, 360 - 3.229126, 1e-4);       // south comes as 360 + b
@@ -25,7 +27,7 @@ TEST(MoonPosition, WorkedExample) {
     EXPECT_NEAR(s.sumR, -16590875, 5);
 }
 
-TEST_F(DefaultState, MoonPositionLineOfTheWorkedExample) {
+TEST_F(MoonPositions, LineOfTheWorkedExample) {
     // 2:00 summer time on 12.4.1992 is the example's 0h.
     MoonPositionText line = MoonPositionLine(Day(12, 4, 1992), 2 * 3600);
     EXPECT_EQ(line.zodiacCode, "LEO");
@@ -36,7 +38,7 @@ TEST_F(DefaultState, MoonPositionLineOfTheWorkedExample) {
     EXPECT_EQ(MoonPositionLine(Day(12, 4, 1992), 1 * 3600).numbers, line.numbers);
 }
 
-TEST(MoonPosition, LatitudeText) {
+TEST_F(MoonPositions, LatitudeText) {
     EXPECT_EQ(MoonLatitudeText(357), "-3°  0'");
     EXPECT_EQ(MoonLatitudeText(360 - 3.229126), "-3° 13'");
     EXPECT_EQ(MoonLatitudeText(3.5), " 3° 30'");
@@ -44,7 +46,7 @@ TEST(MoonPosition, LatitudeText) {
 }
 
 // Meeus, examples 52.a, 52.b and 52.c.
-TEST_F(DefaultState, DeclinationExtremesOfTheWorkedExamples) {
+TEST_F(MoonDeclination, ExtremesOfTheWorkedExamples) {
     DeclinationExtreme north = MoonDeclinationExtreme(Day(22, 12, 1988), 1);
     EXPECT_NEAR(north.instant, 2447518.3346, 1e-4);
     EXPECT_NEAR(north.declination, 28.1562, 1e-4);
@@ -58,7 +60,7 @@ TEST_F(DefaultState, DeclinationExtremesOfTheWorkedExamples) {
     EXPECT_NEAR(old.declination, 28.9739, 1e-4);
 }
 
-TEST_F(DefaultState, DeclinationPageText) {
+TEST_F(MoonDeclination, PageText) {
     // 22.12.1988 20:01:49 dynamical time, +28°09'22": 21:01 in the zone of +1 hour.
     EXPECT_EQ(MoonDeclinationPageText(Day(22, 12, 1988)), "21.01  28° 9'  Nord");
     EXPECT_EQ(MoonDeclinationPageText(Day(21, 12, 1988)), "");
@@ -67,7 +69,7 @@ TEST_F(DefaultState, DeclinationPageText) {
     EXPECT_EQ(MoonDeclinationPageText(Day(21, 4, 2049)), "16.00  22° 8'  Süd");
 }
 
-TEST_F(DefaultState, ApsidesOfTheWorkedExampleAndOfPublishedTimes) {
+TEST_F(MoonApsis, OfTheWorkedExampleAndOfPublishedTimes) {
     // Meeus, example 50.a: the apogee of 1988 October 7 at 20:30 dynamical time.
     EXPECT_NEAR(MoonApsides(Day(7, 10, 1988)).apogee, 2447442.3543, 1e-4);
     EXPECT_EQ(MoonApsidesPageText(Day(7, 10, 1988)), "22.30 Mondferne");  // in summer time
@@ -89,7 +91,7 @@ TEST_F(DefaultState, ApsidesOfTheWorkedExampleAndOfPublishedTimes) {
 // Perigees where the term -0.0014 sin(6D + 2F) matters: the expected instants are the book's
 // perigee series (Meeus, table 50.A) evaluated independently in double precision for the cycle
 // k of each event. With 6D - 2F in place of 6D + 2F they move by 3 to 4 minutes.
-TEST(MoonApsides, PerigeesWhereTheSixDPlusTwoFTermMatters) {
+TEST_F(MoonApsis, PerigeesWhereTheSixDPlusTwoFTermMatters) {
     struct Case {
         DayNumber day;
         double perigee;
@@ -119,7 +121,7 @@ void ExpectEveryEventOnce(DayNumber from, DayNumber to, const std::string& name,
     }
 }
 
-TEST_F(DefaultState, EveryApsisAndExtremeShowsOnce) {
+TEST_F(MoonApsis, EveryApsisAndExtremeShowsOnce) {
     // Around the reference dates of the estimates, across the year boundaries and 1999/2000.
     for (auto [name, text] : {std::pair{"Mondferne", &MoonApsidesPageText}, std::pair{"Mondnähe", &MoonApsidesPageText},
                               std::pair{"Nord", &MoonDeclinationPageText}, std::pair{"Süd", &MoonDeclinationPageText}}) {

@@ -1,12 +1,15 @@
-// `merido --print`: the first page as text, compared with golden pages.
+// `merido --print`: the first page as text, compared with golden pages (a few whole, the
+// others by the region of their second calendar).
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "base/settings_state.h"
+#include "base/text.h"
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
@@ -21,6 +24,19 @@ namespace {
 std::string WithoutStatusLine(const std::string& page) {
     std::size_t end = page.rfind('\n', page.size() - 2);
     return end == std::string::npos ? page : page.substr(0, end + 1);
+}
+
+// What a second calendar decides on a page: row 3 (the column's header stands on its right
+// half) and the left half of the rows below it down to the last page line. The panel, the menu
+// bar and the frame lines are left to the whole-page goldens.
+std::string SecondCalendarRegion(const std::string& page) {
+    std::vector<std::string> rows;
+    std::istringstream lines(page);
+    for (std::string line; std::getline(lines, line);) rows.push_back(line);
+    std::string region;
+    for (std::size_t r = 3; r + 2 <= rows.size(); ++r)  // rows 3 ... ScreenRows - 2
+        region += (r == 3 ? rows[r - 1] : base::TrimRight(base::FirstChars(rows[r - 1], 40))) + "\n";
+    return region;
 }
 
 class PrintTest : public InTempDir {
@@ -54,6 +70,7 @@ TEST_F(PrintTest, GoldenPagesOfTheCalendars) {
         const char* date;
         const char* golden;
         int chineseNaming = 0;
+        bool wholePage = false;  // a few pages are compared whole, the others by their region
     };
     const Case cases[] = {
         {"KJ", true, "1.1.2000", "julian_days_text.txt"},
@@ -61,8 +78,8 @@ TEST_F(PrintTest, GoldenPagesOfTheCalendars) {
         {"OK", false, "1.3.1700", "julian.txt"},
         {"KE", true, "10.10.1582", "gregorian_reform.txt"},
         {"MK", false, "6.4.2000", "islamic.txt"},
-        {"KH", false, "1.1.2000", "jewish.txt"},
-        {"KO", true, "11.9.2000", "coptic.txt"},
+        {"KH", false, "1.1.2000", "jewish.txt", 0, true},
+        {"KO", true, "11.9.2000", "coptic.txt", 0, true},
         {"KU", false, "5.9.2007", "ethiopian.txt"},
         {"KA", false, "23.4.2000", "egyptian.txt"},
         {"OA", false, "20.3.2000", "badi.txt"},
@@ -81,8 +98,9 @@ TEST_F(PrintTest, GoldenPagesOfTheCalendars) {
         int status = -1;
         std::string page = Print(c.date, &status);
         EXPECT_EQ(status, 0) << c.command;
-        if (std::getenv("MERIDO_UPDATE_GOLDEN") != nullptr) std::ofstream(golden / c.golden, std::ios::binary) << WithoutStatusLine(page);
-        EXPECT_EQ(WithoutStatusLine(page), FileBytes(golden / c.golden)) << c.command << " " << c.date << "\n" << page;
+        const std::string compared = c.wholePage ? WithoutStatusLine(page) : SecondCalendarRegion(page);
+        if (std::getenv("MERIDO_UPDATE_GOLDEN") != nullptr) std::ofstream(golden / c.golden, std::ios::binary) << compared;
+        EXPECT_EQ(compared, FileBytes(golden / c.golden)) << c.command << " " << c.date << "\n" << page;
     }
 }
 
@@ -107,8 +125,7 @@ TEST_F(PrintTest, PageHasItsRowsWithoutTrailingBlanks) {
         EXPECT_EQ(line.find('\033'), std::string::npos);  // no colours when the output is no terminal
     }
     EXPECT_EQ(rows, 25);
-    EXPECT_FALSE(std::filesystem::exists(dir_ / "Datebokp.dat"));
-    EXPECT_TRUE(std::filesystem::exists(dir_ / "Namentag.dat"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir_));  // the tables came from memory
 }
 
 TEST_F(PrintTest, HelpAndVersion) {

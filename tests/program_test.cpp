@@ -6,9 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "astro/moon.h"
+#include "astro/sun.h"
 #include "base/fatal_error.h"
+#include "base/text.h"
 #include "base/settings_state.h"
 #include "store/file_io.h"
+#include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
 #include "ui/app.h"
@@ -108,6 +112,47 @@ TEST_F(ProgramTest, AutomaticEndAfterIdleSeconds) {
     EXPECT_EQ(screen.idleEscapes, 0);  // ended by itself, not by the end of the script
     EXPECT_GE(screen.NowMs(), 5000);
     EXPECT_LT(screen.NowMs(), 5200);  // five seconds after the last key, before the script's end
+}
+
+// The sun and moon positions of the very first page, interactive and printed, are those at
+// the clock's time, as the status line shows it; 0:00 would move the moon by half a day.
+TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
+    testing::FixNow(2000, 6, 15, 18, 30, 0);
+    const std::int32_t clock = 18 * 3600 + 30 * 60;
+    const calendar::DayNumber day = GregorianDay(15, 6, 2000);
+    ASSERT_NE(astro::MoonPositionLine(day, clock).numbers, astro::MoonPositionLine(day, 0).numbers);
+
+    base::SetOption(base::kOptRiseSet, false);
+    base::SetOption(base::kOptSunPosition, true);
+    const Screen printed = RenderStartPage(day);
+    EXPECT_EQ(base::TrimRight(base::MidChars(printed.RowText(4), 41, 38)),
+              base::TrimRight(astro::SunPositionLine(day, clock)));
+    EXPECT_NE(printed.RowText(25).find("18:30:00 Uhr"), std::string::npos) << printed.RowText(25);
+
+    base::SetOption(base::kOptSunPosition, false);
+    base::SetOption(base::kOptMoonPosition, true);
+    store::WriteSettings();
+    base::Settings = base::SettingsState{};
+    screen.Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen), 0);
+    const std::string row4 = screen.SnapRow(0, 4);
+    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(astro::MoonPositionLine(day, clock).numbers))
+        << row4;
+}
+
+// Saved with "Uhrzeit anhalten" on (a settings dialog writes the settings while the clock
+// stands): the time it stood at is not in the file, so the clock starts at the system time and
+// runs, and the option is off.
+TEST_F(ProgramTest, ClockSavedStoppedStartsRunningAtTheSystemTime) {
+    base::SetOption(base::kOptStopClock, true);
+    store::WriteSettings();
+    base::Settings = base::SettingsState{};
+    screen.DriveSystemClock({2000, 6, 15, 9, 15, 0});
+    screen.Snap().Wait(3000).Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen), 0);
+    EXPECT_NE(screen.SnapRow(0, 25).find("09:15:00 Uhr"), std::string::npos) << screen.SnapRow(0, 25);
+    EXPECT_NE(screen.SnapRow(1, 25).find("09:15:03 Uhr"), std::string::npos) << screen.SnapRow(1, 25);
+    EXPECT_FALSE(base::OptionOn(base::kOptStopClock));
 }
 
 }  // namespace

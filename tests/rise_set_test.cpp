@@ -11,7 +11,7 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using RiseSet = testing::DefaultState;
 
 DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::Reform{})); }
 
@@ -24,7 +24,7 @@ int Minutes(const std::string& text) {
     return 60 * hours + static_cast<int>(std::lround((v - hours) * 100));
 }
 
-TEST(RiseSet, QuadraticInterpolation) {
+TEST_F(RiseSet, QuadraticInterpolation) {
     // x^2 - 1/4: two zeros, the minimum between them.
     QuadraticResult q = QuadraticInterpolation(0.75, -0.25, 0.75);
     EXPECT_EQ(q.zeros, 2);
@@ -49,7 +49,7 @@ TEST(RiseSet, QuadraticInterpolation) {
 }
 
 // Meeus, examples 12.a and 12.b; 25.a and 47.a (apparent places) for the short series.
-TEST(RiseSet, SiderealTimeAndLowPrecisionPlaces) {
+TEST_F(RiseSet, SiderealTimeAndLowPrecisionPlaces) {
     const double mjd = 46895;  // 1987 April 10, 0h universal time
     EXPECT_NEAR(LocalMeanSiderealTime(mjd, 0), 13 + 10 / 60.0 + 46.3668 / 3600, 1e-5);
     EXPECT_NEAR(LocalMeanSiderealTime(mjd + (19 + 21 / 60.0) / 24, 0), 8 + 34 / 60.0 + 57.0896 / 3600, 1e-5);
@@ -64,7 +64,7 @@ TEST(RiseSet, SiderealTimeAndLowPrecisionPlaces) {
     EXPECT_NEAR(moon.declination, 13.768368, 0.02);
 }
 
-TEST(RiseSet, DisplayValue) {
+TEST_F(RiseSet, DisplayValue) {
     auto shown = [](double t) { return base::FormatPicture("##.##", RiseSetDisplayValue(t)); };
     EXPECT_EQ(shown(6.9917), " 7.00");  // minute 59.5 carries into the hour
     EXPECT_EQ(shown(6.99), " 6.59");    // minute 59.4 stays
@@ -86,7 +86,7 @@ TEST(RiseSet, DisplayValue) {
 }
 
 // Published times for Munich (48°08' N, 11°35' E), local clock time, to the minute.
-TEST_F(DefaultState, SunriseAndSunsetOfPublishedTables) {
+TEST_F(RiseSet, SunriseAndSunsetOfPublishedTables) {
     base::Settings.ObserverLatitude = 48.08;
     base::Settings.ObserverLongitude = -11.35;
     struct Case {
@@ -102,7 +102,7 @@ TEST_F(DefaultState, SunriseAndSunsetOfPublishedTables) {
     }
 }
 
-TEST_F(DefaultState, TextsOfTheDefaultPlace) {
+TEST_F(RiseSet, TextsOfTheDefaultPlace) {
     // 11.45° east, 48.25° north; zone +1. Civil twilight begins before sunrise and ends after
     // sunset, by about 40 minutes in winter.
     RiseSetText sun = TextsOn(kRiseSetSun, 1, 1, 2025);
@@ -114,7 +114,7 @@ TEST_F(DefaultState, TextsOfTheDefaultPlace) {
     EXPECT_NEAR(Minutes(dusk.set) - Minutes(sun.set), 38, 4);
 }
 
-TEST_F(DefaultState, MidnightSunAndPolarNight) {
+TEST_F(RiseSet, MidnightSunAndPolarNight) {
     base::Settings.ObserverLatitude = 70;
     base::Settings.ObserverLongitude = -20;
     RiseSetText sun = TextsOn(kRiseSetSun, 21, 6, 2024);
@@ -133,7 +133,7 @@ TEST_F(DefaultState, MidnightSunAndPolarNight) {
     EXPECT_EQ(dusk.rise + dusk.set, "immer dunkel");
 }
 
-TEST_F(DefaultState, MoonriseWithoutMoonset) {
+TEST_F(RiseSet, MoonriseWithoutMoonset) {
     // The moon rises and sets about 50 minutes later every day, so once a month the moonset
     // moves past midnight and one day has none: the day before sets late in the evening, the
     // day after early in the morning.
@@ -150,7 +150,7 @@ TEST_F(DefaultState, MoonriseWithoutMoonset) {
     EXPECT_EQ(found, 1);
 }
 
-TEST_F(DefaultState, SummerTimeMovesAllThreeColumns) {
+TEST_F(RiseSet, SummerTimeMovesAllThreeColumns) {
     for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
         base::SetOption(base::kOptAutoSummerTime, true);
         RiseSetText summer = TextsOn(mode, 15, 7, 2025);

@@ -11,7 +11,7 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using RomanDate = testing::DefaultState;
 
 const Reform kItaly;  // the default reform of 1582
 
@@ -108,7 +108,7 @@ std::vector<std::vector<Names>> ReferenceYear(bool leap) {
     return year;
 }
 
-TEST_F(DefaultState, RomanDaysOfWholeYears) {
+TEST_F(RomanDate, DaysOfWholeYears) {
     struct Year {
         std::int32_t year;
         bool leap;
@@ -130,7 +130,7 @@ TEST_F(DefaultState, RomanDaysOfWholeYears) {
     }
 }
 
-TEST_F(DefaultState, RomanExamples) {
+TEST_F(RomanDate, Examples) {
     struct Case {
         int d, m, y;
         const char* longText;
@@ -157,7 +157,7 @@ TEST_F(DefaultState, RomanExamples) {
     }
 }
 
-TEST_F(DefaultState, RomanWeekLetterRunsWithoutGap) {
+TEST_F(RomanDate, WeekLetterRunsWithoutGap) {
     EXPECT_EQ(RomanDayDesignation(6, kItaly).weekLetter, 'A');
     char previous = RomanDayDesignation(0, kItaly).weekLetter;
     EXPECT_EQ(previous, 'C');

@@ -12,12 +12,12 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using Seasons = testing::DefaultState;
 using testing::Gregorian;
 using testing::PublishedEvent;
 
 // Meeus, example 27.a: the June solstice of 1962 at JDE 2437837.39245.
-TEST(SeasonStart, MeeusExample) {
+TEST_F(Seasons, MeeusExample) {
     const Season s = SeasonStart(Gregorian(1, 1, 1962), 6);
     EXPECT_NEAR(s.instant, 2437837.39245, 0.00002);
     EXPECT_EQ(s.name, "Sommeranfang");
@@ -25,7 +25,7 @@ TEST(SeasonStart, MeeusExample) {
 
 // Published instants (UT) of 2000 and 2024; the method gives dynamical time, about a minute
 // later (the difference of the time scales was 64 and 69 s).
-TEST_F(DefaultState, PublishedSeasonsOnTheirDay) {
+TEST_F(Seasons, PublishedSeasonsOnTheirDay) {
     base::Settings.TimeZoneHours = 0;
     base::SetOption(base::kOptAutoSummerTime, false);
     base::SetOption(base::kOptSeasons, true);
@@ -48,7 +48,7 @@ TEST_F(DefaultState, PublishedSeasonsOnTheirDay) {
 }
 
 // Only March, June, September and December have a season; a selector picks the month.
-TEST(SeasonStart, MonthsWithoutASeason) {
+TEST_F(Seasons, MonthsWithoutASeason) {
     for (int month : {1, 2, 4, 5, 7, 8, 10, 11}) {
         const Season s = SeasonStart(Gregorian(10, month, 2000), 0);
         EXPECT_EQ(s.name, "") << month;
@@ -60,7 +60,7 @@ TEST(SeasonStart, MonthsWithoutASeason) {
 
 // The polynomials of the years from 1000 take over after 1.1.1000 Julian (5.1.1000 Gregorian);
 // at the switch both give the same equinox within a minute.
-TEST(SeasonStart, SwitchOfThePolynomials) {
+TEST_F(Seasons, SwitchOfThePolynomials) {
     const double before = SeasonStart(Gregorian(4, 1, 1000), 3).instant;
     const double after = SeasonStart(Gregorian(6, 1, 1000), 3).instant;
     EXPECT_NE(before, after);
@@ -71,7 +71,7 @@ TEST(SeasonStart, SwitchOfThePolynomials) {
 
 // Every season of 1900 ... 2100 shows on exactly one day, in the order of the year, on the
 // local day of its instant (Munich time with summer time).
-TEST_F(DefaultState, EverySeasonShowsOnce) {
+TEST_F(Seasons, EverySeasonShowsOnce) {
     base::SetOption(base::kOptSeasons, true);
     const char* const names[] = {"Frühlingsanfang", "Sommeranfang", "Herbstanfang", "Winteranfang"};
     int count = 0;

@@ -187,6 +187,18 @@ TEST_F(DialogTest, InfoPageScrollsByKeysAndClicks) {
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(2, 3), 2, 77)), base::TrimRight(page->lines[87]));
 }
 
+TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {
+    screen.Wheel(10, 40, 1).Wheel(10, 40, 1).Snap().Wheel(10, 40, -1).Snap();
+    for (int i = 0; i < 40; ++i) screen.Wheel(10, 40, 1);
+    screen.Snap().Key(keys::kEsc);
+    ShowInfoPage("KalenderText");
+    const data::InfoPageText* page = data::FindInfoPage("KalenderText");
+    EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[6]));
+    EXPECT_EQ(base::TrimRight(base::MidChars(Row(1, 3), 2, 77)), base::TrimRight(page->lines[3]));
+    // No further than the last line at the bottom.
+    EXPECT_EQ(base::TrimRight(base::MidChars(Row(2, 23), 2, 77)), base::TrimRight(page->lines[107]));
+}
+
 TEST_F(DialogTest, ShortInfoPageDoesNotScrollAndTheTopRowLeaves) {
     screen.Key(keys::kDown).Snap().Click(1, 40).Snap();
     ShowInfoPage("HtmlText");

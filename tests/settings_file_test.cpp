@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 #include "base/settings_state.h"
 #include "store/settings_file.h"
@@ -42,6 +43,35 @@ TEST_F(SettingsFile, DefaultsAreWrittenByteForByteAndReadBack) {
     EXPECT_EQ(base::Settings.ScreenRows, 25);
     EXPECT_EQ(base::Settings.OptionWord, base::SettingsState{}.OptionWord);
     EXPECT_FALSE(testing::FileExists("DbPuffer.tmp"));
+}
+
+// The panel options exclude each other; a file edited by hand may set several. The first in the
+// page's order (rules, rise and set, moon, sun) stays, and the file is written back with it alone.
+TEST_F(SettingsFile, SeveralPanelOptionsReadAsTheFirstAndAreWrittenBackClean) {
+    using base::kOptFarmersRules, base::kOptRiseSet, base::kOptMoonPosition, base::kOptSunPosition;
+    struct Case {
+        std::vector<int> set;
+        int kept;
+    };
+    const Case cases[] = {
+        {{kOptSunPosition, kOptFarmersRules, kOptRiseSet, kOptMoonPosition}, kOptFarmersRules},
+        {{kOptSunPosition, kOptMoonPosition}, kOptMoonPosition},
+        {{kOptSunPosition, kOptRiseSet}, kOptRiseSet},
+        {{kOptSunPosition}, kOptSunPosition},
+    };
+    for (const Case& c : cases) {
+        std::string options(64, '0');
+        options[base::kOptJulianDays] = '1';
+        options[base::kOptHolidays] = '1';
+        for (int bit : c.set) options[static_cast<std::size_t>(bit)] = '1';
+        PutFile("Datebokp.dat", DefaultFileWith({{2, "\"" + options + "\""}}));
+        ReadSettings();
+        std::string clean(64, '0');
+        clean[base::kOptJulianDays] = clean[base::kOptHolidays] = clean[static_cast<std::size_t>(c.kept)] = '1';
+        EXPECT_EQ(base::OptionStringFromWord(base::Settings.OptionWord), clean) << c.kept;
+        WriteSettings();
+        EXPECT_EQ(FileBytes("Datebokp.dat"), DefaultFileWith({{2, "\"" + clean + "\""}})) << c.kept;
+    }
 }
 
 TEST_F(SettingsFile, EveryValueSurvivesARoundTrip) {

@@ -13,7 +13,8 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using SunPositions = testing::DefaultState;
+using SunApsides = testing::DefaultState;
 using testing::Gregorian;
 
 TEST(SunSeries, TermCountsAsPublished) {
@@ -27,7 +28,7 @@ TEST(SunSeries, TermCountsAsPublished) {
 
 // Meeus, example 25.b: 1992 October 13.0 TD from the abridged series: L = -43.63484796 rad,
 // B = -0.00000312 rad, R = 0.99760775 AU; the sun's geometric longitude is L + 180 degrees.
-TEST(SunEclipticPosition, MeeusExample) {
+TEST_F(SunPositions, MeeusExample) {
     const SunPosition p = SunEclipticPosition(2448908.5);
     EXPECT_NEAR(p.longitude, -43.63484796 / 0.0174532925199433 + 180, 1e-6);  // not reduced
     EXPECT_NEAR(p.latitude * 3600, 0.00000312 / 0.0174532925199433 * 3600, 0.01);
@@ -36,7 +37,7 @@ TEST(SunEclipticPosition, MeeusExample) {
 
 // The line for the instant of the example: day 2448909 at 0:00 with zone 0. 199.907372 degrees
 // are 199 deg 54' 26.54"; the latitude +0.64".
-TEST_F(DefaultState, SunPositionLine) {
+TEST_F(SunPositions, PageLine) {
     base::Settings.TimeZoneHours = 0;
     base::SetOption(base::kOptAutoSummerTime, false);
     const std::string line = SunPositionLine(2448909, 0);
@@ -57,7 +58,7 @@ TEST_F(DefaultState, SunPositionLine) {
 // Published (UT): perihelion 2000 Jan 3 05h, aphelion 2000 Jul 4 00h, perihelion 2024 Jan 3
 // 00:39, aphelion 2024 Jul 5 05:06. Shown in Munich time, to the half hour, on one day only;
 // the mean orbit with the distance search comes within an hour of them.
-TEST_F(DefaultState, ApsidesShowOnTheirDayToTheHalfHour) {
+TEST_F(SunApsides, ShowOnTheirDayToTheHalfHour) {
     base::SetOption(base::kOptSunApsides, true);
     struct Case {
         int day, month, year;
@@ -94,7 +95,7 @@ TEST_F(DefaultState, ApsidesShowOnTheirDayToTheHalfHour) {
 // Every perihelion and every aphelion shows, on one day each, about one anomalistic year after
 // the one before: in the Julian centuries (perihelia in November and December), around the reform
 // and near the ends of the range.
-TEST_F(DefaultState, EveryApsisShowsOnce) {
+TEST_F(SunApsides, EveryApsisShowsOnce) {
     base::SetOption(base::kOptSunApsides, true);
     for (DayNumber start : {0, 1000000, 2000000, 2290000, 2451000, 2900000}) {
         DayNumber lastPerihelion = 0, lastAphelion = 0;

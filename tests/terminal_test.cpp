@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "store_files.h"
 #include "test_support.h"
 #include "tmux_support.h"
+#include "ui/terminal_backend.h"
 
 namespace merido::testing {
 namespace {
@@ -73,6 +75,113 @@ TEST_F(TerminalTest, PagesScrollsAndRunsMenusByMouseAndAltKey) {
     tmux.Keys("Enter");
     ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 4).find("2451564") != std::string::npos; }))
         << tmux.Capture();
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitForEnd());
+    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+}
+
+// The day difference the status line shows for the cursor day (with no difference date set,
+// the cursor day's own number); -1 when none shows.
+long ShownDifference(const std::string& screen) {
+    std::string status = TmuxSession::Line(screen, 25);
+    std::size_t at = status.find("Differenz:");
+    if (at == std::string::npos) return -1;
+    return std::strtol(status.c_str() + at + 10, nullptr, 10);
+}
+
+// Home, End and Alt keys other than the menu letters do nothing on the page and in the input
+// line; the keypad types digits and the page commands; the wheel moves the cursor. In tmux
+// with both the terminal type of the terminal outside and the one of tmux itself.
+TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
+    for (const char* term : {"xterm-256color", "tmux-256color"}) {
+        SCOPED_TRACE(term);
+        TmuxSession tmux(dir_, MERIDO_BINARY, 25, term);
+        ASSERT_TRUE(tmux.WaitForText("Uhr")) << tmux.Capture();
+        tmux.Settle();
+        tmux.Keys("KP1 KP. KP1 KP. KP2 KP0 KP0 KP0 KPEnter");
+        ASSERT_TRUE(tmux.WaitForText("Januar 2000")) << tmux.Capture();
+        tmux.Settle();
+        const long first = ShownDifference(tmux.Capture());
+        EXPECT_EQ(first, 2451545);  // 1.1.2000 on row 4
+        tmux.Keys("Home End M-1 M-Space M-. NPage PPage");
+        tmux.Settle();
+        // A notch of the wheel down: three days on.
+        tmux.Literal("\033[<65;20;10M");
+        ASSERT_TRUE(tmux.WaitFor([first](const std::string& s) { return ShownDifference(s) == first + 3; }))
+            << tmux.Capture();
+        EXPECT_NE(TmuxSession::Line(tmux.Capture(), 3).find("Januar 2000"), std::string::npos);
+        // The keypad's page commands open their input lines.
+        for (const char* key : {"KP+", "KP-", "KP*", "KP/"}) {
+            tmux.Keys(key);
+            const char* prompt = std::string(key) == "KP+" || std::string(key) == "KP-" ? "Tagessprung:" : "Jahressprung:";
+            ASSERT_TRUE(tmux.WaitForText(prompt)) << key << "\n" << tmux.Capture();
+            tmux.Keys("Escape");
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+            tmux.Settle();
+        }
+        // In the input line the same keys keep what was typed.
+        tmux.Keys("KP5");
+        ASSERT_TRUE(tmux.WaitForText("Datum:")) << tmux.Capture();
+        tmux.Keys("Home End M-1 M-Space");
+        tmux.Literal(".3.2001");
+        tmux.Keys("Enter");
+        ASSERT_TRUE(tmux.WaitForText("März 2001")) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd());
+        EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
+}
+
+// A terminal that cannot address the screen, or one unknown: a German line on stderr, exit
+// status 1, and the terminal as it was.
+TEST_F(TerminalTest, DumbOrUnknownTerminalEndsAtOnce) {
+    for (const char* term : {"dumb", "no-such-terminal"}) {
+        SCOPED_TRACE(term);
+        TmuxSession tmux(dir_, std::string(MERIDO_BINARY) + " 2> error.txt", 25, term);
+        ASSERT_TRUE(tmux.WaitForEnd());
+        EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "1\n");
+        const std::string error = FileBytes(dir_ / "error.txt");
+        EXPECT_NE(error.find(std::string("„") + term + "“"), std::string::npos) << error;
+        EXPECT_NE(error.find("TERM=xterm-256color"), std::string::npos) << error;
+        const std::string stty = FileBytes(dir_ / "stty.txt");
+        EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
+        EXPECT_FALSE(tmux.AlternateScreenOn());
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "Datebokp.dat"));
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
+}
+
+TEST(MonochromeStyleTest, SundaysMarkedDaysAndTheCursorStayApart) {
+    using ui::MonochromeStyleOf;
+    // The date field: ordinary day 15, Sunday or holiday 12, both on a marked day (background 1).
+    const std::uint8_t dates[] = {15, 12, 0x1F, 0x1C};
+    // The bars: the frame 7, the cursor 9 at the sides and 128 + 9 in the middle.
+    const std::uint8_t bars[] = {7, 9, 0x89};
+    for (const auto& group : {std::vector<std::uint8_t>(std::begin(dates), std::end(dates)),
+                              std::vector<std::uint8_t>(std::begin(bars), std::end(bars))})
+        for (std::size_t i = 0; i < group.size(); ++i)
+            for (std::size_t j = i + 1; j < group.size(); ++j)
+                EXPECT_FALSE(MonochromeStyleOf(group[i]) == MonochromeStyleOf(group[j]))
+                    << int(group[i]) << " and " << int(group[j]);
+    EXPECT_TRUE(MonochromeStyleOf(12).underline);
+    EXPECT_TRUE(MonochromeStyleOf(0x1F).reverse);
+    EXPECT_FALSE(MonochromeStyleOf(7).bold || MonochromeStyleOf(7).underline || MonochromeStyleOf(7).reverse);
+}
+
+// Without colours Sundays are underlined, the menu bar and marked days reversed, bright text bold.
+TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
+    TmuxSession tmux(dir_, MERIDO_BINARY, 25, "vt100");
+    ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+    tmux.Settle();
+    const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
+    EXPECT_NE(shown.find("\033[4m"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\033[7m"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\033[1m"), std::string::npos) << shown;
+    // No colour at all (39 and 49 are the terminal's own colours).
+    EXPECT_FALSE(std::regex_search(shown, std::regex("\033\\[([0-9]*;)*[34][0-7](;[0-9]*)*m"))) << shown;
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -39,8 +40,9 @@ protected:
         DefaultState::SetUp();
         previous_ = std::filesystem::current_path();
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("merido-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid()));
+        std::string name = "merido-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(::getpid());
+        std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests are named "Suite/Test/0"
+        dir_ = std::filesystem::temp_directory_path() / name;
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         std::filesystem::current_path(dir_);

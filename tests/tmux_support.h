@@ -35,10 +35,12 @@ inline std::string ShellQuote(const std::string& s) {
 class TmuxSession {
 public:
     // Starts the program in `dir`; after it ends the pane records the terminal's mode.
-    TmuxSession(const std::filesystem::path& dir, const std::string& program, int rows = 25) : dir_(dir) {
+    TmuxSession(const std::filesystem::path& dir, const std::string& program, int rows = 25,
+                const std::string& term = "xterm-256color")
+        : dir_(dir) {
         static int counter = 0;
         socket_ = "merido-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
-        std::string inner = "cd " + ShellQuote(dir.string()) + " && TERM=xterm-256color LANG=C.UTF-8 " + program +
+        std::string inner = "cd " + ShellQuote(dir.string()) + " && TERM=" + term + " LANG=C.UTF-8 " + program +
                             "; echo $? > exit-status.txt; stty -a > stty.txt; sleep 60";
         Tmux("new-session -d -s t -x 80 -y " + std::to_string(rows) + " " + ShellQuote("sh -c " + ShellQuote(inner)));
     }

@@ -8,9 +8,13 @@
 namespace merido::ui {
 namespace {
 
-using testing::HeadlessUi;
+using LineEditor = testing::HeadlessUi;
+using MessageBox = testing::HeadlessUi;
+using MenuBar = testing::HeadlessUi;
+using DialogBox = testing::HeadlessUi;
+using StatusLine = testing::HeadlessUi;
 
-TEST_F(HeadlessUi, LineEditorKeysAndLimits) {
+TEST_F(LineEditor, KeysAndLimits) {
     screen.Type("12.5").Key(keys::kLeft).Key(keys::kLeft).Key(keys::kDelete).Type("9").Key(keys::kEnd);
     screen.Key(keys::kRight).Key(keys::kBackspace).Type("3x€").Snap().Key(keys::kEnter);
     EditedLine line = EditLine("", 10, 25, 5, 15, 0);
@@ -22,20 +26,20 @@ TEST_F(HeadlessUi, LineEditorKeysAndLimits) {
     EXPECT_EQ(Row(0, 25), std::string(9, ' ') + "1293x|");
 }
 
-TEST_F(HeadlessUi, LineEditorEscGivesTheOriginalTextBack) {
+TEST_F(LineEditor, EscGivesTheOriginalTextBack) {
     screen.Type("abc").Key(keys::kEsc);
     EditedLine line = EditLine("  old", 1, 25, 11, 15, 0);
     EXPECT_TRUE(line.escaped);
     EXPECT_EQ(line.text, "old");
 }
 
-TEST_F(HeadlessUi, LineEditorShowsTheEndOfALongText) {
+TEST_F(LineEditor, ShowsTheEndOfALongText) {
     screen.Type("abcdefghij").Snap().Key(keys::kHome).Key(keys::kEnter);
     EditLine("", 1, 25, 20, 15, 0, 6);
     EXPECT_EQ(Row(0, 25), "fghij|");
 }
 
-TEST_F(HeadlessUi, MessageBoxInRowTwoUntilAKeyOrAClickOnIt) {
+TEST_F(MessageBox, InRowTwoUntilAKeyOrAClickOnIt) {
     DrawFrame();
     screen.Snap().Click(2, 10).Snap().Click(2, 36);
     ShowMessage("Text fehlt");
@@ -51,7 +55,7 @@ TEST_F(HeadlessUi, MessageBoxInRowTwoUntilAKeyOrAClickOnIt) {
     EXPECT_NE(Row(1, 2).find("Text fehlt"), std::string::npos);
 }
 
-TEST_F(HeadlessUi, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
+TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
     DrawFrame();
     const std::string question = "Die Kalendermarkierung löschen? ('J'a / 'N'ein)";
     screen.Type("J").Type("n");
@@ -74,7 +78,7 @@ TEST_F(HeadlessUi, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
     EXPECT_EQ(AskChoice(question, {"j", "n"}), "");
 }
 
-TEST_F(HeadlessUi, MenuBarByKeyboard) {
+TEST_F(MenuBar, ByKeyboard) {
     BuildMenuBar();
     screen.Key(keys::kRight).Key(keys::kDown).Key(keys::kDown).Snap().Key(keys::kEnter);
     MenuChoice choice = RunMenuBar(1);
@@ -87,7 +91,7 @@ TEST_F(HeadlessUi, MenuBarByKeyboard) {
     EXPECT_EQ(CurrentScreen().RowText(5).find("Islamischer"), std::string::npos);
 }
 
-TEST_F(HeadlessUi, MenuBarHotKeysSkipSeparatorsAndEscCloses) {
+TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
     BuildMenuBar();
     screen.Alt('i').Type("d");  // "Datumeingabe^:" has no hot key; "d" chooses nothing in Info
     screen.Key(keys::kUp).Key(keys::kEnter);
@@ -106,7 +110,7 @@ TEST_F(HeadlessUi, MenuBarHotKeysSkipSeparatorsAndEscCloses) {
     EXPECT_EQ(LastKey(), keys::kEsc);
 }
 
-TEST_F(HeadlessUi, MenuBarByMouse) {
+TEST_F(MenuBar, ByMouse) {
     BuildMenuBar();
     int opt2 = 0;
     for (int c = 1; c <= 80 && opt2 == 0; ++c)
@@ -126,7 +130,7 @@ TEST_F(HeadlessUi, MenuBarByMouse) {
     EXPECT_EQ(LastKey(), keys::kEsc);
 }
 
-TEST_F(HeadlessUi, DialogFieldsButtonsAndFocus) {
+TEST_F(DialogBox, FieldsButtonsAndFocus) {
     WriteText(10, 10, "underneath", 0x07);
     const Screen before = CurrentScreen();
     Dialog* d = OpenDialog(0, 0, 9, 43, " Feiertag ");
@@ -168,7 +172,7 @@ TEST_F(HeadlessUi, DialogFieldsButtonsAndFocus) {
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(CurrentScreen().RowText(r), before.RowText(r)) << r;
 }
 
-TEST_F(HeadlessUi, DialogListsAndNumberFields) {
+TEST_F(DialogBox, ListsAndNumberFields) {
     Dialog* d = OpenDialog(3, 0, 20, 62, " Liste ");
     int list = AddOptionList(d, 2, 2, " ", 2, 2, "Eins:Zwei:Drei", 1);
     int boxes = AddCheckBox(d, 6, 2, "     ", 6, 7, "A:B:C", 0);
@@ -199,7 +203,7 @@ TEST_F(HeadlessUi, DialogListsAndNumberFields) {
 namespace merido::ui {
 namespace {
 
-TEST_F(HeadlessUi, StatusLineClockModesEndInColumnEighty) {
+TEST_F(StatusLine, ClockModesEndInColumnEighty) {
     testing::FixNow(2000, 1, 1, 13, 5, 9);
     struct Case {
         int bit;
@@ -231,7 +235,7 @@ TEST_F(HeadlessUi, StatusLineClockModesEndInColumnEighty) {
     EXPECT_EQ(ClockText, "13:05:09");
 }
 
-TEST_F(HeadlessUi, ClockSetBehindRunsThroughMidnight) {
+TEST_F(StatusLine, ClockSetBehindRunsThroughMidnight) {
     testing::FixNow(2000, 1, 1, 0, 30, 0);
     ClockOffset = 3600;  // the user set the clock one hour back
     ClockTick();
@@ -241,7 +245,7 @@ TEST_F(HeadlessUi, ClockSetBehindRunsThroughMidnight) {
     EXPECT_EQ(ClockTextToSeconds("123"), 12);
 }
 
-TEST_F(HeadlessUi, AutomaticEndEntryRefusesFewerThanFiveSeconds) {
+TEST_F(StatusLine, AutomaticEndEntryRefusesFewerThanFiveSeconds) {
     screen.Type("4").Key(keys::kEnter).Snap().Type("x");
     screen.Key(keys::kBackspace).Type("0").Key(keys::kEnter);
     base::Settings.AutoEndSeconds = 0;

@@ -7,7 +7,7 @@
 namespace merido::calendar {
 namespace {
 
-using testing::DefaultState;
+using WorldCalendar = testing::DefaultState;
 
 bool GregorianLeap(std::int32_t y) {
     const std::int64_t a = y < 0 ? y + 1 : y;
@@ -16,7 +16,7 @@ bool GregorianLeap(std::int32_t y) {
 
 // Day by day: 1 January a Sunday, months of 31, 30, 30 days per quarter, the leap day after
 // 30 June and the world day after 30 December outside the week.
-TEST_F(DefaultState, WorldCalendarEveryDay) {
+TEST_F(WorldCalendar, EveryDay) {
     WorldDate previous = WorldCalendarFromDayNumber(0);
     int weekday = previous.weekday;
     for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
@@ -54,7 +54,7 @@ TEST_F(DefaultState, WorldCalendarEveryDay) {
     }
 }
 
-TEST_F(DefaultState, WorldCalendarSpecialDays) {
+TEST_F(WorldCalendar, SpecialDays) {
     auto at = [](int d, int m, std::int32_t y) {
         return WorldCalendarFromDayNumber(static_cast<DayNumber>(GregorianDateToDayNumber(d, m, y)));
     };

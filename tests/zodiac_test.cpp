@@ -9,7 +9,7 @@
 namespace merido::astro {
 namespace {
 
-using testing::DefaultState;
+using WeekNumbers = testing::DefaultState;
 
 TEST(Zodiac, SignsBeginOnTheirDatesOnly) {
     struct Case {
@@ -35,7 +35,7 @@ TEST(Zodiac, CodesOfTheThirtyDegreeSectors) {
     }
 }
 
-TEST_F(DefaultState, WeekNumbersAtTheTurnOfTheYear) {
+TEST_F(WeekNumbers, AtTheTurnOfTheYear) {
     struct Case {
         int day, month, year, week;
     };
@@ -53,7 +53,7 @@ int IsoWeek(DayNumber n) {
     return 1 + static_cast<int>((thursday - calendar::DayNumberFromDate(1, 1, t.year, calendar::Reform{})) / 7);
 }
 
-TEST_F(DefaultState, WeekNumberSweepAgreesWithThursdayRule) {
+TEST_F(WeekNumbers, SweepAgreesWithThursdayRule) {
     // The whole range, Julian and Gregorian; only the first days of the year after the reform
     // differ: the rule for week 53 assumes that the year before had its full length.
     const calendar::CalendarDate reform = calendar::DateFromDayNumber(calendar::Reform{}.FirstGregorianDay, calendar::Reform{});

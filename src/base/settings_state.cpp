@@ -19,8 +19,17 @@ std::string OptionStringFromWord(std::uint64_t word) {
 }
 
 bool AnyPanelOptionOn() {
-    return OptionOn(kOptSunPosition) || OptionOn(kOptFarmersRules) || OptionOn(kOptRiseSet) ||
-           OptionOn(kOptMoonPosition);
+    for (int bit : kPanelOptions)
+        if (OptionOn(bit)) return true;
+    return false;
+}
+
+void KeepFirstPanelOption() {
+    bool kept = false;
+    for (int bit : kPanelOptions) {
+        if (kept) SetOption(bit, false);
+        kept = kept || OptionOn(bit);
+    }
 }
 
 }  // namespace merido::base

@@ -103,7 +103,11 @@ inline void SetOption(int bit, bool on) {
     else Settings.OptionWord &= ~(std::uint64_t{1} << bit);
 }
 
-// The four panel options of the right half, which exclude each other.
+// The four panel options of the right half, which exclude each other, in the order the page
+// looks at them.
+inline constexpr int kPanelOptions[] = {kOptFarmersRules, kOptRiseSet, kOptMoonPosition, kOptSunPosition};
 bool AnyPanelOptionOn();
+// Leaves on only the first panel option that is on (a settings file edited by hand may hold more).
+void KeepFirstPanelOption();
 
 }  // namespace merido::base

@@ -222,8 +222,6 @@ std::string TrimLeft(std::string_view text) {
 
 std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
 
-char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
 std::string AsciiUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = AsciiUpper(c);

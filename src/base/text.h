@@ -47,6 +47,6 @@ std::string Trim(std::string_view text);
 
 // Upper case of A-Z only (other characters unchanged).
 std::string AsciiUpper(std::string_view text);
-char AsciiUpper(char c);
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 }  // namespace merido::base

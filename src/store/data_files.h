@@ -18,6 +18,7 @@ struct DataFile {
     std::int32_t lowestKey;                            // the keys an entry file can hold
     std::int32_t highestKey;
     std::span<const data::KeyedText> defaultRows;      // tables only
+    bool keyedByDay = false;                           // the keys are day numbers
 };
 
 // The data file of that name, whatever the case of its letters; std::invalid_argument for a

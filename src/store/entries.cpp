@@ -43,7 +43,7 @@ std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n) {
     for (int occurrence : {fromStart, fromEnd}) {
         for (int month : {static_cast<int>(d.month), 13}) {
             const std::int32_t key = WeekdayEntryKey(occurrence, weekday, month);
-            std::string text = FindRecord(kWeekdayEntryFile, key).text;
+            std::string text = FindText(kWeekdayEntryFile, key);
             if (!text.empty()) found.push_back({std::move(text), key});
         }
     }
@@ -53,8 +53,8 @@ std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n) {
 DayTexts CollectDayTexts(DayNumber n) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     DayTexts texts;
-    texts.absolute = FindRecord(kAbsoluteEntryFile, n).text;
-    texts.recurring = FindRecord(kYearlyEntryFile, YearlyEntryKey(d.day, d.month)).text;
+    texts.absolute = FindText(kAbsoluteEntryFile, n);
+    texts.recurring = FindText(kYearlyEntryFile, YearlyEntryKey(d.day, d.month));
     for (const KeyedEntry& e : WeekdayEntriesOfDate(n)) {
         if (!texts.recurring.empty()) texts.recurring += " | ";
         texts.recurring += e.text;

@@ -101,8 +101,19 @@ void WriteBytes(int fd, const std::string& name, std::int64_t offset, std::strin
     }
 }
 
-void SyncDirectory() {
-    int fd = OpenChecked(".", O_RDONLY | O_DIRECTORY);
+// Writes to a pipe or terminal, which has no positions.
+void WriteStream(int fd, std::string_view bytes) {
+    ++Traffic.writes;
+    while (!bytes.empty()) {
+        ssize_t n = RunStep(FileStep::Write, [&] { return ::write(fd, bytes.data(), bytes.size()); });
+        if (n <= 0) base::RaiseFromErrno("write standard output");
+        Traffic.bytesWritten += n;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void SyncDirectory(const std::string& dir = ".") {
+    int fd = OpenChecked(dir, O_RDONLY | O_DIRECTORY);
     int result = RunStep(FileStep::SyncDirectory, [&] { return ::fsync(fd); });
     int err = errno;
     ::close(fd);
@@ -113,9 +124,52 @@ void SyncDirectory() {
     }
 }
 
+// Orders names as their upper case would, without making it.
+struct NameLess {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(base::AsciiUpper(x)) < static_cast<unsigned char>(base::AsciiUpper(y));
+        });
+    }
+};
+
+bool readOnly = false;
+
+// Stand-ins by the name in any spelling.
+std::map<std::string, std::shared_ptr<const std::string>, NameLess>& StandIns() {
+    static std::map<std::string, std::shared_ptr<const std::string>, NameLess> standIns;
+    return standIns;
+}
+
+std::shared_ptr<const std::string> StandInOf(std::string_view name) {
+    auto found = StandIns().find(name);
+    return found == StandIns().end() ? nullptr : found->second;
+}
+
+// Every change of a data file asks first.
+void CheckChangeAllowed(std::string_view name) {
+    if (readOnly) base::RaiseFatalError(base::kErrPermissionDenied, std::string(name) + ": data folder is read only");
+    if (StandInOf(name)) base::RaiseFatalError(base::kErrPathAccess, std::string(name) + ": damaged, kept as it is");
+}
+
+OpenFile MemoryFile(std::string_view name, std::shared_ptr<const std::string> content) {
+    OpenFile file;
+    file.name = std::string(name);
+    file.content = std::move(content);
+    return file;
+}
+
+// Fails with the errno of a step unless the file can be written.
+void CheckWriteAccess(const std::string& name) {
+    if (RunStep(FileStep::Access, [&] { return ::access(name.c_str(), W_OK); }) != 0)
+        base::RaiseFromErrno("write " + name);
+}
+
 struct BatchState {
     int depth = 0;
-    std::map<std::string, std::shared_ptr<const std::string>> contents;  // by the name in upper case
+    std::uint64_t generation = 0;
+    std::map<std::string, std::shared_ptr<const std::string>, NameLess> contents;  // any spelling
 };
 
 BatchState& Batch() {
@@ -124,7 +178,9 @@ BatchState& Batch() {
 }
 
 void Forget(std::string_view name) {
-    if (Batch().depth > 0) Batch().contents.erase(base::AsciiUpper(name));
+    if (Batch().depth == 0) return;
+    ++Batch().generation;
+    if (auto found = Batch().contents.find(name); found != Batch().contents.end()) Batch().contents.erase(found);
 }
 
 // The whole content of a file opened for reading.
@@ -136,10 +192,47 @@ std::shared_ptr<const std::string> ReadWhole(const OpenFile& file) {
 
 }  // namespace
 
-ReadBatch::ReadBatch() { ++Batch().depth; }
+ReadBatch::ReadBatch() {
+    if (Batch().depth++ == 0) ++Batch().generation;
+}
+
+void SetDataFolderReadOnly(bool on) { readOnly = on; }
+bool DataFolderReadOnly() { return readOnly; }
+
+void SetStandIn(std::string_view name, std::string content) {
+    Forget(name);
+    StandIns().insert_or_assign(std::string(name), std::make_shared<const std::string>(std::move(content)));
+}
+
+bool HasStandIn(std::string_view name) { return StandInOf(name) != nullptr; }
+
+void ClearStandIns() {
+    StandIns().clear();
+    if (Batch().depth == 0) return;
+    Batch().contents.clear();  // it may hold stand-ins
+    ++Batch().generation;
+}
+
+void CheckDataFolderWritable(std::initializer_list<std::string_view> names) {
+    CheckWriteAccess(".");
+    for (std::string_view name : names)
+        if (FoundName found = FindName(name); found.exists) CheckWriteAccess(found.name);
+}
 
 ReadBatch::~ReadBatch() {
-    if (--Batch().depth == 0) Batch().contents.clear();
+    if (--Batch().depth == 0) {
+        Batch().contents.clear();
+        ++Batch().generation;
+    }
+}
+
+std::uint64_t BatchGeneration() { return Batch().depth > 0 ? Batch().generation : 0; }
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (base::AsciiUpper(a[i]) != base::AsciiUpper(b[i])) return false;
+    return true;
 }
 
 bool DataFileExists(std::string_view name) { return FindName(name).exists; }
@@ -172,17 +265,23 @@ void OpenFile::Close() {
 
 OpenFile OpenDataFile(std::string_view name, FileAccess access) {
     const bool batched = access == FileAccess::Read && Batch().depth > 0;
-    if (batched) {
-        auto cached = Batch().contents.find(base::AsciiUpper(name));
-        if (cached != Batch().contents.end()) {
-            OpenFile file;
-            file.name = std::string(name);
-            file.content = cached->second;
-            return file;
+    if (batched)
+        if (auto cached = Batch().contents.find(name); cached != Batch().contents.end()) return MemoryFile(name, cached->second);
+    if (access == FileAccess::Read) {
+        if (auto standIn = StandInOf(name)) {
+            if (batched) Batch().contents.insert_or_assign(std::string(name), standIn);
+            return MemoryFile(name, standIn);
         }
     }
+    if (access == FileAccess::Write) CheckChangeAllowed(name);
     if (access == FileAccess::Write) Forget(name);
     FoundName found = FindName(name);
+    if (!found.exists && readOnly) {
+        // Read as empty, and within a batch not looked for again.
+        auto empty = std::make_shared<const std::string>();
+        if (batched) Batch().contents.insert_or_assign(std::string(name), empty);
+        return MemoryFile(name, empty);
+    }
     int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_NONBLOCK;
     if (!found.exists) flags |= O_CREAT;
     OpenFile file(OpenChecked(found.name, flags), found.name);
@@ -193,13 +292,14 @@ OpenFile OpenDataFile(std::string_view name, FileAccess access) {
         OpenFile memory;
         memory.name = file.name;
         memory.content = ReadWhole(file);
-        Batch().contents[base::AsciiUpper(name)] = memory.content;
+        Batch().contents.insert_or_assign(std::string(name), memory.content);
         return memory;
     }
     return file;
 }
 
 void RemoveDataFile(std::string_view name) {
+    CheckChangeAllowed(name);
     Forget(name);
     FoundName found = FindName(name);
     if (!found.exists) return;
@@ -212,6 +312,13 @@ std::int64_t FileLength(const OpenFile& file) {
     struct stat st;
     if (::fstat(file.fd, &st) != 0) base::RaiseFromErrno("stat " + file.name);
     return static_cast<std::int64_t>(st.st_size);
+}
+
+std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size) {
+    if (!file.content || offset < 0 || static_cast<std::uint64_t>(offset) + size > file.content->size()) return {};
+    ++Traffic.reads;
+    Traffic.bytesRead += static_cast<std::int64_t>(size);
+    return std::string_view(*file.content).substr(static_cast<std::size_t>(offset), size);
 }
 
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size) {
@@ -245,24 +352,47 @@ void TruncateQuietly(const OpenFile& file, std::int64_t length) {
     if (HookError(FileStep::Truncate) == 0) (void)::ftruncate(file.fd, length);
 }
 
-Replacement::Replacement(std::string_view name) : name_(name) {
+Replacement::Replacement(std::string_view name) : name_(name), buffer_(kBufferFile) {
+    CheckChangeAllowed(name);
     Forget(name);
     FoundName target = FindName(name);
     if (target.exists) {
         replaced_ = target.name;
         // A write-protected file is refused as a write into it would be.
-        if (RunStep(FileStep::Open, [&] { return ::access(replaced_.c_str(), W_OK); }) != 0)
-            base::RaiseFromErrno("write " + replaced_);
+        CheckWriteAccess(replaced_);
     }
     FoundName stale = FindName(kBufferFile);
     if (stale.exists && RunStep(FileStep::Remove, [&] { return ::unlink(stale.name.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + stale.name);
-    fd_ = OpenChecked(std::string(kBufferFile), O_WRONLY | O_CREAT | O_TRUNC);
+    fd_ = OpenChecked(buffer_, O_WRONLY | O_CREAT | O_TRUNC);
+}
+
+Replacement::Replacement(const OutputPath& output) : name_(output.path) {
+    if (name_ == kStandardOutput) {
+        fd_ = STDOUT_FILENO;
+        return;
+    }
+    struct stat st;
+    if (::stat(name_.c_str(), &st) == 0) {
+        // Refused before anything is written: a rename could not put a file in its place.
+        if (!S_ISREG(st.st_mode)) base::RaiseFatalError(base::kErrPathAccess, name_ + ": not a regular file");
+        CheckWriteAccess(name_);
+    }
+    // Beside the file, so that the rename stays within its file system.
+    buffer_ = name_ + "." + std::to_string(::getpid()) + ".tmp";
+    fd_ = RunStep(FileStep::Open, [&] { return ::open(buffer_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); });
+    if (fd_ < 0) {
+        // A folder that is not there is a wrong path rather than a missing file.
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) base::RaiseFatalError(base::kErrPathAccess, "open " + name_ + ": " + std::strerror(err));
+        base::RaiseFromErrno("open " + name_);
+    }
 }
 
 Replacement::~Replacement() {
+    if (buffer_.empty()) return;
     if (fd_ >= 0) ::close(fd_);
-    if (!committed_) ::unlink(std::string(kBufferFile).c_str());
+    if (!committed_) ::unlink(buffer_.c_str());
 }
 
 void Replacement::Append(std::string_view bytes) {
@@ -272,14 +402,23 @@ void Replacement::Append(std::string_view bytes) {
 
 void Replacement::Flush() {
     if (pending_.empty()) return;
-    WriteBytes(fd_, std::string(kBufferFile), written_, pending_);
+    if (buffer_.empty()) {
+        WriteStream(fd_, pending_);
+        pending_.clear();
+        return;
+    }
+    WriteBytes(fd_, buffer_, written_, pending_);
     written_ += static_cast<std::int64_t>(pending_.size());
     pending_.clear();
 }
 
 void Replacement::Commit() {
-    const std::string buffer(kBufferFile);
+    const std::string buffer = buffer_;
     Flush();
+    if (buffer.empty()) {
+        committed_ = true;
+        return;
+    }
     if (RunStep(FileStep::Sync, [&] { return ::fsync(fd_); }) != 0) base::RaiseFromErrno("sync " + buffer);
     int fd = fd_;
     fd_ = -1;
@@ -288,7 +427,8 @@ void Replacement::Commit() {
         base::RaiseFromErrno("rename " + buffer + " to " + name_);
     committed_ = true;
     Forget(name_);
-    SyncDirectory();
+    const std::size_t slash = name_.rfind('/');
+    SyncDirectory(slash == std::string::npos ? "." : slash == 0 ? "/" : name_.substr(0, slash));
     if (!replaced_.empty() && replaced_ != name_ && !SameFile(replaced_, name_) &&
         RunStep(FileStep::Remove, [&] { return ::unlink(replaced_.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + replaced_);

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,9 +50,32 @@ public:
     ReadBatch& operator=(const ReadBatch&) = delete;
 };
 
+// A number that stays the same while the batched copies stay the same: it changes when a batch
+// begins or ends and whenever the program writes a file; 0 outside a batch. What is worked out
+// from the copies may be kept while it stays.
+std::uint64_t BatchGeneration();
+
+// True when the two names are the same file name, whatever the case of their letters.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
 // Opens the data file of that name, creating it empty under this spelling when it is missing.
 // Only regular files are taken; anything else is an access error.
 OpenFile OpenDataFile(std::string_view name, FileAccess access);
+
+// While the data folder is read only, nothing in it is created, changed or removed: a missing
+// file reads as empty, and every write, creation or removal of a data file is refused as
+// write-protected. The faces for scripts run so; the interactive program never does.
+void SetDataFolderReadOnly(bool readOnly);
+bool DataFolderReadOnly();
+// Content read in place of a data file's own: the built-in rows of a missing table while the
+// folder is read only, or what could be read of a damaged file. A file with a stand-in is never
+// written, so that its own content stays as it is.
+void SetStandIn(std::string_view name, std::string content);
+bool HasStandIn(std::string_view name);
+void ClearStandIns();
+// Refuses (write protection) when the data folder or one of the named files in it that exist
+// cannot be written; changes nothing.
+void CheckDataFolderWritable(std::initializer_list<std::string_view> names);
 // True when a file of that name (any case) exists; creates nothing.
 bool DataFileExists(std::string_view name);
 // Deletes the data file of that name (any case); nothing when there is none.
@@ -60,6 +84,9 @@ void RemoveDataFile(std::string_view name);
 std::int64_t FileLength(const OpenFile& file);
 // Reads size bytes at offset; fewer at the end of the file. Returns the count read.
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size);
+// The size bytes at offset of a file read into memory (a read batch), counted as a read like
+// ReadAt; an empty view when the file is not in memory or the bytes are not all there.
+std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size);
 void WriteAt(const OpenFile& file, std::int64_t offset, std::string_view bytes);
 // Cuts the file back to length after a failed append, so that no torn record stays behind.
 void TruncateQuietly(const OpenFile& file, std::int64_t length);
@@ -69,8 +96,18 @@ void TruncateQuietly(const OpenFile& file, std::int64_t length);
 // every moment, whenever the program is stopped. A buffer left behind by an earlier crash is
 // removed first; an uncommitted buffer is removed when the replacement goes out of scope. The
 // file gets the name as given; a file of another spelling that it replaces is removed.
+//
+// An output of the program that is no data file (the HTML calendar at a path of the user's
+// choice) is replaced the same way through a buffer beside it, which even a read-only data
+// folder allows; the path "-" is the standard output, written as it comes.
+struct OutputPath {
+    std::string path;
+};
+inline constexpr std::string_view kStandardOutput = "-";
+
 struct Replacement {
     explicit Replacement(std::string_view name);
+    explicit Replacement(const OutputPath& output);
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
     ~Replacement();
@@ -82,6 +119,7 @@ private:
     void Flush();
 
     std::string name_;
+    std::string buffer_;    // the buffer's name; empty for the standard output
     std::string replaced_;  // the spelling the file had
     int fd_ = -1;
     std::int64_t written_ = 0;
@@ -99,7 +137,8 @@ struct FileTraffic {
 extern FileTraffic Traffic;
 
 // The steps of the file layer, for tests that stop or fail it at a chosen step.
-enum class FileStep { Open, Read, Write, Truncate, Sync, Close, Rename, Remove, SyncDirectory };
+// Access is the check whether a file may be written, made before anything is changed.
+enum class FileStep { Open, Read, Write, Truncate, Sync, Close, Rename, Remove, SyncDirectory, Access };
 // Called before every step; a result other than 0 makes the step fail with that errno.
 extern std::function<int(FileStep)> FileStepHook;
 

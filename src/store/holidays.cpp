@@ -14,13 +14,38 @@ using base::Settings;
 
 namespace {
 
-std::string TextOf(std::string_view file, std::int32_t key) { return FindRecord(file, key).text; }
+std::string TextOf(std::string_view file, std::int32_t key) { return FindText(file, key); }
 
 std::int32_t DayKey(int day, int month) { return 100 * month + day; }
 
 DayNumber MainDay(int day, int month, std::int32_t year) {
     return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year, calendar::ReformOf(base::Settings)));
 }
+
+// The last day worked out for a year (and a variant of the rule), kept with the reform it was
+// worked out under: the page and the export ask for the same year day after day.
+struct YearCache {
+    bool filled = false;
+    std::int32_t year = 0;
+    int variant = 0;
+    std::int32_t firstGregorianDay = 0;
+    std::int32_t lastJulianDateKey = 0;
+    DayNumber day = 0;
+
+    template <typename Compute>
+    DayNumber Get(std::int32_t y, int v, Compute compute) {
+        if (!filled || year != y || variant != v || firstGregorianDay != Settings.FirstGregorianDay ||
+            lastJulianDateKey != Settings.LastJulianDateKey) {
+            day = compute();
+            filled = true;
+            year = y;
+            variant = v;
+            firstGregorianDay = Settings.FirstGregorianDay;
+            lastJulianDateKey = Settings.LastJulianDateKey;
+        }
+        return day;
+    }
+};
 
 }  // namespace
 
@@ -45,7 +70,9 @@ calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year) {
 }
 
 DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule) {
-    return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule, calendar::ReformOf(base::Settings));
+    static YearCache cache;
+    return cache.Get(year, static_cast<int>(rule),
+                     [&] { return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule, calendar::ReformOf(base::Settings)); });
 }
 
 std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year) { return n - EasterSundayOf(year, EasterRuleOf(n, year)); }
@@ -55,8 +82,11 @@ ColouredText EasterDayOf(DayNumber n, int /*day*/, int /*month*/, std::int32_t y
 }
 
 DayNumber FirstAdventSunday(std::int32_t year) {
-    const DayNumber d27 = MainDay(27, 11, year);
-    return d27 + 7 - calendar::WeekdayOf(d27);
+    static YearCache cache;
+    return cache.Get(year, 0, [&] {
+        const DayNumber d27 = MainDay(27, 11, year);
+        return d27 + 7 - calendar::WeekdayOf(d27);
+    });
 }
 
 std::int32_t AdventOffsetOf(DayNumber n, std::int32_t year) { return n - FirstAdventSunday(year); }

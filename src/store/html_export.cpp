@@ -49,38 +49,55 @@ std::string_view CellEntity(char32_t ch) {
     }
 }
 
+// Bytes that stand for themselves in UTF-8 and in ISO-8859-1 alike, and that markup and the
+// document take as they are: the printable ASCII characters, the tab and the line ends.
+bool IsPlainByte(char c) { return (c >= 0x20 && c < 0x7F) || c == '\t' || c == '\r' || c == '\n'; }
+
+// The length of the text's start made of plain bytes; whatever follows starts a character.
+std::size_t PlainPrefixLength(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && IsPlainByte(text[n])) ++n;
+    return n;
+}
+
 // Every character through `entity`; the ones it leaves ("") stay as they are.
 std::string Replaced(std::string_view text, std::string_view (*entity)(char32_t)) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t ch : base::DecodeUtf8(text)) {
+    const auto put = [&](char32_t ch) {
         const std::string_view replacement = entity(ch);
         if (replacement.empty()) base::AppendUtf8(out, ch);
         else out += replacement;
-    }
+    };
+    const std::size_t plain = PlainPrefixLength(text);
+    for (char c : text.substr(0, plain)) put(static_cast<unsigned char>(c));
+    if (plain < text.size())
+        for (char32_t ch : base::DecodeUtf8(text.substr(plain))) put(ch);
     return out;
 }
 
 std::string EscapeMarkup(std::string_view text) { return Replaced(text, MarkupReference); }
 
-// The ISO-8859-1 bytes of a text. A character beyond it is written as its numeric reference;
-// a control character other than a line end or tab (which a document cannot hold) as that of
-// the replacement character.
-std::string Latin1Text(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char32_t ch : base::DecodeUtf8(text)) {
+// Appends the ISO-8859-1 bytes of a text. A character beyond it is written as its numeric
+// reference; a control character other than a line end or tab (which a document cannot hold)
+// as that of the replacement character.
+void AppendLatin1(std::string& out, std::string_view text) {
+    const std::size_t plain = PlainPrefixLength(text);
+    out += text.substr(0, plain);
+    if (plain == text.size()) return;
+    for (char32_t ch : base::DecodeUtf8(text.substr(plain))) {
         const bool control = (ch < 0x20 && ch != U'\t' && ch != U'\r' && ch != U'\n') || (ch >= 0x7F && ch < 0xA0);
         if (control) ch = 0xFFFD;
         if (ch <= 0xFF) out += static_cast<char>(static_cast<unsigned char>(ch));
         else out += "&#" + base::DigitsText(static_cast<std::int64_t>(ch)) + ";";
     }
-    return out;
 }
 
 void WriteLine(Replacement& file, std::string_view text) {
-    file.Append(Latin1Text(text));
-    file.Append(kLineEnd);
+    std::string line;
+    AppendLatin1(line, text);
+    line += kLineEnd;
+    file.Append(line);
 }
 
 // Appends a part of a cell (encoded, after "<BR>" unless it is the first); false for an empty
@@ -100,8 +117,12 @@ bool AppendParts(std::string& cell, std::string_view prefix, const std::vector<s
     return any;
 }
 
-std::string DateText(const calendar::CalendarDate& d) {
-    return base::DigitsText(d.day) + "." + base::DigitsText(d.month) + "." + base::DigitsText(d.year);
+void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
+    out += base::DigitsText(d.day);
+    out += '.';
+    out += base::DigitsText(d.month);
+    out += '.';
+    out += base::DigitsText(d.year);
 }
 
 std::string_view FontColour(int weekday, const HolidayCell& holidays) {
@@ -111,33 +132,42 @@ std::string_view FontColour(int weekday, const HolidayCell& holidays) {
     return "#000000";
 }
 
-void AppendCell(std::string& row, std::string_view opening, std::string_view colour, std::string_view content) {
+void OpenCell(std::string& row, std::string_view opening, std::string_view colour) {
     row += opening;
     row += "><FONT COLOR=\"";
     row += colour;
     row += "\">";
-    row += content;
+}
+
+void CloseCell(std::string& row) {
     row += "</FONT></TD>";
     row += kLineEnd;
 }
 
-// The lines of a day's table row, each ended by CR LF.
-std::string HtmlRow(DayNumber n) {
+void AppendCell(std::string& row, std::string_view opening, std::string_view colour, std::string_view content) {
+    OpenCell(row, opening, colour);
+    AppendLatin1(row, content);
+    CloseCell(row);
+}
+
+// Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
+void AppendHtmlRow(std::string& row, DayNumber n) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(n, d);
     const std::string_view font = FontColour(weekday, holidays);
-    const std::string background = IsMarked(n) ? "#F0F0F0" : "#FFFFFF";
-    std::string row = "<TR>" + std::string(kLineEnd);
-    AppendCell(row, "<TD BGCOLOR=\"" + background + "\" ALIGN=\"LEFT\"", font,
+    row += "<TR>";
+    row += kLineEnd;
+    AppendCell(row, IsMarked(n) ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"", font,
                base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(weekday - 1)], 2));
-    AppendCell(row, "<TD ALIGN=\"RIGHT\"", font, DateText(d));
+    OpenCell(row, "<TD ALIGN=\"RIGHT\"", font);
+    AppendDateText(row, d);  // digits, a dot and a sign: ISO-8859-1 already
+    CloseCell(row);
     if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", font, holidays.text);
     // The page shows the entries only while no panel covers them; the file follows it.
     if (!base::AnyPanelOptionOn()) AppendCell(row, "<TD ALIGN=\"LEFT\"", "#000000", EntryCellText(n, d));
     row += "</TR>";
     row += kLineEnd;
-    return row;
 }
 
 }  // namespace
@@ -188,20 +218,29 @@ HolidayCell HolidayCellText(DayNumber n, const calendar::CalendarDate& date) {
 
 std::string EntryCellText(DayNumber n, const calendar::CalendarDate& date) {
     std::string cell;
-    AppendPart(cell, "", FindRecord(kAbsoluteEntryFile, n).text);
-    AppendPart(cell, "", FindRecord(kYearlyEntryFile, YearlyEntryKey(date.day, date.month)).text);
+    AppendPart(cell, "", FindText(kAbsoluteEntryFile, n));
+    AppendPart(cell, "", FindText(kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
     for (const KeyedEntry& e : WeekdayEntriesOfDate(n)) AppendPart(cell, "", e.text);
     return cell.empty() ? std::string(kEmptyCell) : cell;
 }
 
 void WriteHtmlCalendar(DayNumber start, DayNumber end) {
+    Replacement file(kHtmlFile);
+    WriteHtmlCalendar(start, end, file);
+}
+
+void WriteHtmlCalendar(DayNumber start, DayNumber end, Replacement& file) {
     if (start > end) std::swap(start, end);
     // Every day searches the same tables and entry files again.
     const ReadBatch batch;
-    Replacement file(kHtmlFile);
     WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender");
     WriteLine(file, "<TABLE ALIGN=\"CENTER\" BORDER=\"1\">");
-    for (DayNumber x = start; x <= end; ++x) file.Append(Latin1Text(HtmlRow(x)));
+    std::string row;
+    for (DayNumber x = start; x <= end; ++x) {
+        row.clear();
+        AppendHtmlRow(row, x);
+        file.Append(row);
+    }
     for (std::string_view line : {"</TABLE>", "</BODY>", "</HTML>"}) WriteLine(file, line);
     file.Commit();
 }

@@ -45,5 +45,7 @@ std::string EntryCellText(DayNumber n, const calendar::CalendarDate& date);
 // Replaces "HTML-Kal.htm" with the calendar of the days from start to end, in ascending order
 // whichever is given first. The new file takes the old one's place only when it is complete.
 void WriteHtmlCalendar(DayNumber start, DayNumber end);
+// The same into another output, committed when complete.
+void WriteHtmlCalendar(DayNumber start, DayNumber end, Replacement& file);
 
 }  // namespace merido::store

@@ -1,7 +1,10 @@
 #include "store/keyed_text_file.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "base/numeric.h"
 #include "base/text.h"
@@ -22,15 +25,17 @@ using base::SettingsState;
 const DataFile kDataFiles[] = {
     // Entry keys: day numbers; 100 x month + day; 1000 x n + 100 x weekday + month, from the
     // first Monday of January (1101) to the fourth-to-last Sunday of every month (9713).
-    {kAbsoluteEntryFile, 0, &SettingsState::AbsoluteTextWidth, 0, calendar::kMaxDayNumber, {}},
+    {kAbsoluteEntryFile, 0, &SettingsState::AbsoluteTextWidth, 0, calendar::kMaxDayNumber, {}, true},
     {kYearlyEntryFile, 0, &SettingsState::YearlyTextWidth, 101, 1231, {}},
     {kWeekdayEntryFile, 0, &SettingsState::WeekdayTextWidth, 1101, 9713, {}},
-    {kMarkingFile, 1, nullptr, 0, 0, {}},
-    {kNameDayFile, 23, nullptr, 0, 0, data::kNameDays},
-    {kFixedHolidayFile, 23, nullptr, 0, 0, data::kFixedHolidays},
-    {kWeekdayHolidayFile, 23, nullptr, 0, 0, data::kWeekdayHolidays},
-    {kEasterDayFile, 24, nullptr, 0, 0, data::kEasterDays},
-    {kAdventDayFile, 24, nullptr, 0, 0, data::kAdventDays},
+    {kMarkingFile, 1, nullptr, 0, 0, {}, true},
+    // Table keys: 100 x month + day; 100 x month + 10 x n + weekday; the days of a year
+    // counted from its Easter Sunday or first Sunday of Advent lie within a year of it.
+    {kNameDayFile, 23, nullptr, 101, 1231, data::kNameDays},
+    {kFixedHolidayFile, 23, nullptr, 101, 1231, data::kFixedHolidays},
+    {kWeekdayHolidayFile, 23, nullptr, 111, 1257, data::kWeekdayHolidays},
+    {kEasterDayFile, 24, nullptr, -366, 366, data::kEasterDays},
+    {kAdventDayFile, 24, nullptr, -366, 366, data::kAdventDays},
 };
 
 // Searches a file of count records, halving between lo and hi with midpoints taken to the
@@ -44,20 +49,34 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
     }
     std::int64_t lo = 0;
     std::int64_t hi = count + 1;
-    RawRecord probe;
+    std::string scratch;
+    RecordView probe;
     do {
         std::int64_t mid = base::RoundToInt64(static_cast<double>(lo + hi) / 2);
         found.probeIndex = mid;
-        probe = ReadRecord(file, mid, width);
+        probe = PeekRecord(file, mid, width, scratch);
         if (probe.key > key) hi = mid;
         else if (probe.key < key) lo = mid;
         else found.exactIndex = mid;
     } while (probe.key != key && hi - lo > 1);
-    if (probe.key == key) found.text = ProgramText(probe.text);
-    if (found.probeIndex == count && key > probe.key) found.appendIndex = found.probeIndex + 1;
     found.probeKey = probe.key;
     found.probeText = ProgramText(probe.text);
+    if (probe.key == key) found.text = found.probeText;
+    if (found.probeIndex == count && key > probe.key) found.appendIndex = found.probeIndex + 1;
     return found;
+}
+
+// Within a read batch the files stay as they are, so the same search gives the same record
+// again. The tables and the recurring entries are searched with the same few keys day after
+// day; their results are kept for as long as the batch's copies stay the same.
+struct SearchMemo {
+    std::uint64_t generation = 0;
+    std::unordered_map<std::uint64_t, FoundRecord> found;  // by file, width and key
+};
+
+SearchMemo& Memo() {
+    static SearchMemo memo;
+    return memo;
 }
 
 // Writes one record over record number `number`, or as the next record after the last. An
@@ -114,9 +133,10 @@ void ReadRecordNumber(std::string_view file, bool last, std::int32_t& key, std::
 }  // namespace
 
 const DataFile& DataFileOf(std::string_view file) {
-    const std::string wanted = base::AsciiUpper(file);
     for (const DataFile& spec : kDataFiles)
-        if (base::AsciiUpper(spec.name) == wanted) return spec;
+        if (spec.name.data() == file.data() && spec.name.size() == file.size()) return spec;  // the constant itself
+    for (const DataFile& spec : kDataFiles)
+        if (SameNameIgnoringCase(spec.name, file)) return spec;
     throw std::invalid_argument("not a data file: " + std::string(file));
 }
 
@@ -127,10 +147,34 @@ int TextWidthOf(const DataFile& spec) {
 
 int RecordWidthOf(std::string_view file) { return TextWidthOf(DataFileOf(file)); }
 
-FoundRecord FindRecord(std::string_view file, std::int32_t key) {
+// The search for the key, through the memo of the batch where its result may be kept; `use`
+// takes what it needs of the result.
+template <typename Use>
+auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     const DataFile& spec = DataFileOf(file);
-    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
-    return Search(source, TextWidthOf(spec), key);
+    const int width = TextWidthOf(spec);
+    const std::uint64_t generation = BatchGeneration();
+    // Day numbers as keys hardly repeat; keeping their results would only cost.
+    if (generation == 0 || spec.keyedByDay) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
+    SearchMemo& memo = Memo();
+    if (memo.generation != generation) {
+        memo.found.clear();
+        memo.generation = generation;
+    }
+    const std::uint64_t slot = static_cast<std::uint64_t>(&spec - kDataFiles) << 48 |
+                               static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(key);
+    auto kept = memo.found.find(slot);
+    if (kept == memo.found.end())
+        kept = memo.found.emplace(slot, Search(OpenDataFile(spec.name, FileAccess::Read), width, key)).first;
+    return use(kept->second);
+}
+
+FoundRecord FindRecord(std::string_view file, std::int32_t key) {
+    return WithSearch(file, key, [](const FoundRecord& found) { return found; });
+}
+
+std::string FindText(std::string_view file, std::int32_t key) {
+    return WithSearch(file, key, [](const FoundRecord& found) { return found.text; });
 }
 
 void StoreRecord(std::string_view file, std::int32_t key, std::string_view text) {
@@ -229,6 +273,44 @@ void CreateDefaultTable(std::string_view file) {
     for (const data::KeyedText& row : spec.defaultRows)
         buffer.Append(EncodeRecord(row.key, FileText(row.text), spec.fixedWidth));
     buffer.Commit();
+}
+
+}  // namespace merido::store
+
+namespace merido::store {
+
+TableReading PrepareTable(std::string_view file) {
+    const DataFile& spec = DataFileOf(file);
+    if (spec.defaultRows.empty()) throw std::invalid_argument("not a table: " + std::string(file));
+    TableReading reading;
+    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
+    if (FileLength(source) == 0) {
+        source.Close();
+        if (!DataFolderReadOnly()) {
+            CreateDefaultTable(spec.name);
+            return reading;
+        }
+        std::string rows;
+        for (const data::KeyedText& row : spec.defaultRows) rows += EncodeRecord(row.key, FileText(row.text), spec.fixedWidth);
+        SetStandIn(spec.name, std::move(rows));
+        return reading;
+    }
+    // The readable records in key order, the first of a key kept.
+    std::map<std::int32_t, std::string> kept;
+    std::int64_t previous = std::numeric_limits<std::int64_t>::min();
+    ForEachRecord(source, spec.fixedWidth, [&](std::int32_t key, std::string_view text) {
+        ++reading.records;
+        const bool fits = key >= spec.lowestKey && key <= spec.highestKey && text.find('\0') == std::string_view::npos;
+        if (!fits || key <= previous) reading.damaged = true;
+        previous = std::max<std::int64_t>(previous, key);
+        if (fits) kept.emplace(key, std::string(text));
+    });
+    reading.readable = static_cast<std::int64_t>(kept.size());
+    if (!reading.damaged) return reading;
+    std::string content;
+    for (const auto& [key, text] : kept) content += EncodeRecord(key, text, spec.fixedWidth);
+    SetStandIn(spec.name, std::move(content));
+    return reading;
 }
 
 }  // namespace merido::store

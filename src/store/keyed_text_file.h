@@ -42,6 +42,8 @@ struct FoundRecord {
 // record with a smaller key or the first with a greater one, as the halving goes. Markings and
 // entries rely on exactly this stop.
 FoundRecord FindRecord(std::string_view file, std::int32_t key);
+// Only the text of the record with the key, "" if none.
+std::string FindText(std::string_view file, std::int32_t key);
 
 // Adds the record, or replaces the text of the record with this key. An append after the last
 // record and a replacement write one record in place; an insertion rewrites the file. An entry
@@ -70,5 +72,18 @@ void StepRecord(std::string_view file, std::int32_t& key, std::string& text, std
 // Fills a holiday or name-day table that is missing or empty with its built-in rows; a table
 // holding anything is never touched.
 void CreateDefaultTable(std::string_view file);
+
+// What start found in a holiday or name-day table. It is damaged when a record holds a key that
+// no day of the table can have, a key out of order or a NUL byte in its text (a torn record at
+// the end is no damage: it is never read, and the next rewrite drops it).
+struct TableReading {
+    bool damaged = false;
+    std::int64_t records = 0;   // whole records in the file
+    std::int64_t readable = 0;  // the ones read
+};
+// Readies a table at start: a missing or empty one gets its built-in rows (in memory only while
+// the data folder is read only); a damaged one is read from then on as its readable records in
+// key order and is never written, so that nothing more of it is lost.
+TableReading PrepareTable(std::string_view file);
 
 }  // namespace merido::store

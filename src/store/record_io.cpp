@@ -32,11 +32,25 @@ std::string EncodeRecord(std::int32_t key, std::string_view text, int width) {
     return record;
 }
 
+RecordView PeekRecord(const OpenFile& file, std::int64_t number, int width, std::string& scratch) {
+    const std::int64_t offset = (number - 1) * RecordLength(width);
+    const std::size_t length = static_cast<std::size_t>(RecordLength(width));
+    std::string_view bytes = ContentAt(file, offset, length);
+    if (bytes.empty()) {
+        scratch.assign(length, ' ');
+        std::fill_n(scratch.begin(), kKeyBytes, '\0');
+        ReadAt(file, offset, scratch.data(), scratch.size());
+        bytes = scratch;
+    }
+    std::string_view text = bytes.substr(kKeyBytes);
+    const std::size_t end = text.find_last_not_of(' ');
+    return {DecodeKey(bytes.data()), end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1)};
+}
+
 RawRecord ReadRecord(const OpenFile& file, std::int64_t number, int width) {
-    std::string bytes(static_cast<std::size_t>(RecordLength(width)), ' ');
-    std::fill_n(bytes.begin(), kKeyBytes, '\0');
-    ReadAt(file, (number - 1) * RecordLength(width), bytes.data(), bytes.size());
-    return {DecodeKey(bytes.data()), base::TrimRight(std::string_view(bytes).substr(kKeyBytes))};
+    std::string scratch;
+    const RecordView record = PeekRecord(file, number, width, scratch);
+    return {record.key, std::string(record.text)};
 }
 
 void ForEachRecord(const OpenFile& file, int width,

@@ -30,6 +30,13 @@ struct RawRecord {
 };
 // Record number (from 1); what lies beyond the end of the file reads as key 0 and blanks.
 RawRecord ReadRecord(const OpenFile& file, std::int64_t number, int width);
+// The same without a copy: the text lies in the file's content in memory (a read batch) or in
+// `scratch`, and lasts as long as both.
+struct RecordView {
+    std::int32_t key = 0;
+    std::string_view text;
+};
+RecordView PeekRecord(const OpenFile& file, std::int64_t number, int width, std::string& scratch);
 // Every whole record in order, read in large pieces; the text is given with its padding.
 void ForEachRecord(const OpenFile& file, int width,
                    const std::function<void(std::int32_t key, std::string_view text)>& visit);

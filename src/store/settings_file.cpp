@@ -109,6 +109,7 @@ void ReadSettings() {
         if (std::optional<TextItem> item = ReadTextItem(in); item && item->quoted) address = base::Cp437ToUtf8(item->text);
 
     s.OptionWord = word != 0 ? word : defaults.OptionWord;
+    base::KeepFirstPanelOption();
     s.ScreenRows = OneOf<std::int16_t>(number[1], {25, 28, 43, 50}, defaults.ScreenRows);
     s.ReferenceDay = IntegerIn<std::int32_t>(number[2], 0, kMaxDayNumber, 0);
     if (count < 4) {

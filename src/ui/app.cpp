@@ -1,12 +1,15 @@
 #include "ui/app.h"
 
 #include <cstdio>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "astro/clocks.h"
 #include "base/fatal_error.h"
 #include "base/number_text.h"
 #include "base/settings_state.h"
+#include "base/system_clock.h"
 #include "calendar/date_text.h"
 #include "store/entry_file_form.h"
 #include "store/file_io.h"
@@ -33,9 +36,12 @@ void ApplyStoredLineCount() {
     SetScreenRowCount(Settings.ScreenRows);
 }
 
+// The clock starts at the system time and runs, also when the settings were saved with it
+// stopped: the time it stood at is not kept, and Esc switches the stop off before saving.
 void StartClock() {
-    ClockText = "00:00:00";
     ClockOffset = 0;
+    ClockText = astro::TimeOfDayText(base::SecondsOfDay(base::SystemNow()));
+    base::SetOption(base::kOptStopClock, false);
 }
 
 }  // namespace
@@ -75,13 +81,26 @@ void ReportFatalError(int errorNumber) {
     Flush();
 }
 
-void PrepareDataFiles(DataFileUse use) {
-    // A page printed for a script reads the settings but never writes them.
-    if (use == DataFileUse::kInteractive || store::DataFileExists(store::kSettingsFile)) store::ReadSettings();
+std::vector<std::string> PrepareDataFiles(DataFileUse use) {
+    store::SetDataFolderReadOnly(use == DataFileUse::kReadOnly);
+    store::ClearStandIns();
+    // Refused before anything is typed, so that no entry is lost to the first save.
+    if (use == DataFileUse::kInteractive)
+        store::CheckDataFolderWritable({store::kSettingsFile, store::kAbsoluteEntryFile, store::kYearlyEntryFile,
+                                        store::kWeekdayEntryFile, store::kMarkingFile, store::kNameDayFile,
+                                        store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile,
+                                        store::kWeekdayHolidayFile, store::kBufferFile});
+    store::ReadSettings();
+    std::vector<std::string> notes;
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
-        store::CreateDefaultTable(table);
-    if (use != DataFileUse::kInteractive) return;
+                                   store::kAdventDayFile, store::kWeekdayHolidayFile}) {
+        store::TableReading reading = store::PrepareTable(table);
+        if (reading.damaged)
+            notes.push_back(std::string(table) + " beschädigt, bleibt unverändert: " +
+                            std::to_string(reading.readable) + " von " + std::to_string(reading.records) +
+                            " Einträgen lesbar");
+    }
+    if (use != DataFileUse::kInteractive) return notes;
     struct EntryFile {
         std::string_view name;
         std::int16_t width;
@@ -90,6 +109,7 @@ void PrepareDataFiles(DataFileUse use) {
                         EntryFile{store::kYearlyEntryFile, Settings.YearlyTextWidth},
                         EntryFile{store::kWeekdayEntryFile, Settings.WeekdayTextWidth}})
         if (f.width == 0) store::ConvertOldEntryFile(f.name);
+    return notes;
 }
 
 Screen RenderStartPage(calendar::DayNumber first) {
@@ -121,38 +141,84 @@ constexpr int kErrInternal = 51;
 int EndWithError(int number, const char* detail) {
     ReportFatalError(number);
     ShutdownToolkit();
-    std::fprintf(stderr, "merido: %s (%s)\n", FatalErrorMessage(number).c_str(), detail);
+    PrintFatalError(number, detail);
+    return 1;
+}
+
+// The failure that ended a run, as its condition and what failed.
+template <typename Run>
+int Guarded(Run run, int (*end)(int, const char*)) {
+    try {
+        return run();
+    } catch (const base::FatalError& error) {
+        return end(error.Number(), error.what());
+    } catch (const std::bad_alloc&) {
+        return end(base::kErrOutOfMemory, "out of memory");
+    } catch (const std::exception& error) {
+        return end(kErrInternal, error.what());
+    }
+}
+
+int PrintAndFail(int number, const char* detail) {
+    PrintFatalError(number, detail);
     return 1;
 }
 
 }  // namespace
 
+bool TrySave(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const base::FatalError& error) {
+        ShowMessage(FatalErrorMessage(error.Number()));
+        return false;
+    }
+}
+
+void PrintFatalError(int errorNumber, std::string_view detail) {
+    std::fprintf(stderr, "merido: %s! (%.*s)\n", FatalErrorMessage(errorNumber).c_str(), static_cast<int>(detail.size()),
+                 detail.data());
+}
+
+int RunScriptFace(const std::function<int()>& face) {
+    return Guarded(
+        [&] {
+            std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kReadOnly);
+            for (const std::string& note : notes) std::fprintf(stderr, "merido: %s\n", note.c_str());
+            const int status = face();
+            return status == 0 && !notes.empty() ? 1 : status;
+        },
+        PrintAndFail);
+}
+
 int RunProgram(Backend& backend) {
     InitToolkit(backend);
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
-    StartClock();
-    try {
-        PrepareDataFiles(DataFileUse::kInteractive);
-        ApplyStoredLineCount();
-        MainLoop(calendar::Today());
-        store::WriteSettings();
-        ClearScreen();
-        Flush();
-    } catch (const base::FatalError& error) {
-        return EndWithError(error.Number(), error.what());
-    } catch (const std::bad_alloc&) {
-        return EndWithError(base::kErrOutOfMemory, "out of memory");
-    } catch (const std::exception& error) {
-        return EndWithError(kErrInternal, error.what());
-    }
-    ShutdownToolkit();
-    return 0;
+    return Guarded(
+        [] {
+            std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive);
+            StartClock();
+            ApplyStoredLineCount();
+            if (!notes.empty()) {
+                DrawFrame();
+                for (const std::string& note : notes) ShowMessage(note);
+            }
+            MainLoop(calendar::Today());
+            store::WriteSettings();
+            ClearScreen();
+            Flush();
+            ShutdownToolkit();
+            return 0;
+        },
+        EndWithError);
 }
 
 int RunInteractive() {
-    std::unique_ptr<Backend> backend = StartTerminalBackend();
+    std::string refusal;
+    std::unique_ptr<Backend> backend = StartTerminalBackend(refusal);
     if (!backend) {
-        std::fprintf(stderr, "merido: Standardeingabe und -ausgabe müssen ein Terminal sein.\n");
+        std::fprintf(stderr, "merido: %s\n", refusal.c_str());
         return 1;
     }
     return RunProgram(*backend);

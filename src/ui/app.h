@@ -2,6 +2,7 @@
 // non-interactive face that draws a page without a terminal.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,11 +29,25 @@ std::string FatalErrorMessage(int errorNumber);
 // ends the program without saving the settings.
 void ReportFatalError(int errorNumber);
 
-// Reads the settings and makes sure the data files exist, as the start of the program does:
-// missing tables get their built-in rows, entry files of the old text form are converted. For
-// the non-interactive faces nothing is converted and the settings file is never written.
-enum class DataFileUse { kInteractive, kReadOnlySettings };
-void PrepareDataFiles(DataFileUse use);
+// Runs a write that a dialog asked for. A failure is shown in the message box and gives false,
+// so that the dialog can stay open with everything typed, or keep it for the next try.
+bool TrySave(const std::function<void()>& write);
+
+// The line on stderr that ends a run with a failure: "merido: <message>! (<what failed>)".
+void PrintFatalError(int errorNumber, std::string_view detail);
+
+// Reads the settings and readies the data files as the start of the program does: the
+// interactive program first makes sure that it can write its folder, gives missing tables their
+// built-in rows and converts entry files of the old text form. The faces for scripts leave the
+// folder as it is (missing tables read as their built-in rows, in memory). Gives a note for each
+// damaged table, which is read as far as it can be and kept as it is.
+enum class DataFileUse { kInteractive, kReadOnly };
+std::vector<std::string> PrepareDataFiles(DataFileUse use);
+
+// A face for scripts: readies the data files read only, says on stderr what it found damaged,
+// and runs `face`, which gives the exit status. Every failure is one line on stderr (see
+// PrintFatalError) and status 1; so is a damaged table, after the face has done its work.
+int RunScriptFace(const std::function<int()>& face);
 
 // The screen the interactive program shows when started with `first` as the first day.
 Screen RenderStartPage(calendar::DayNumber first);

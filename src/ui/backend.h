@@ -38,13 +38,14 @@ int AltKey(char letter);
 int CharKey(char32_t ch);
 
 struct InputEvent {
-    enum Kind { kNone, kKey, kMouseDown, kMouseUp, kMouseMove, kResize };
+    enum Kind { kNone, kKey, kMouseDown, kMouseUp, kMouseMove, kWheel, kResize };
     Kind kind = kNone;
     int key = 0;           // LastKey code (kKey)
     char32_t wide = 0;     // the typed character for a character key, else 0
     int button = 0;        // 1 left, 2 right (mouse events)
     int row = 0;           // cell under the pointer (mouse events)
     int column = 0;
+    int wheel = 0;         // one notch of the wheel (kWheel): -1 away from the user (up), +1 towards
 };
 
 class Backend {

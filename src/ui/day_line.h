@@ -37,8 +37,12 @@ bool DayIsMarked(calendar::DayNumber n);
 // The week number as the page writes it: two places.
 std::string WeekNumberText(const calendar::CalendarDate& date);
 
-// The second-calendar column of a day line (and, for row 4, its header in row 3).
-void DrawSecondCalendar(const DayLine& line);
+// The column where the day's text begins on the page, one blank after the second calendar's
+// short form (which mostly ends before it).
+inline constexpr int kDayTextColumn = 17;
+// The second-calendar column of a day line (and, for row 4, its header in row 3). Gives the
+// first column the day's text may take.
+int DrawSecondCalendar(const DayLine& line);
 // The right half of a day line (and, for row 4, the panel headings in row 3).
 void DrawPanel(const DayLine& line);
 // Re-creates the entry texts of the panel for a new page.

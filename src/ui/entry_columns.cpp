@@ -157,6 +157,10 @@ PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width) {
             input.column = e.column;
             return input;
         }
+        if (e.kind == InputEvent::kWheel) {
+            input.wheel = e.wheel;
+            return input;
+        }
         const std::int64_t after = NowMs();
         if (input.scrolling && after >= nextScroll) {
             for (Scroller& s : scrollers) {

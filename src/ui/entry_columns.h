@@ -17,6 +17,7 @@ struct PageInput {
     int column = 0;
     bool scrolling = false;  // some text scrolls, so any input redraws the page
     bool typed = false;      // the input was a key (not a click, not the automatic end)
+    int wheel = 0;           // a notch of the mouse wheel: -1 up, +1 down
 };
 
 // Draws the entry texts of the lines as the page shows them before anything scrolls.

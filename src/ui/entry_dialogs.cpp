@@ -10,6 +10,7 @@
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
+#include "ui/app.h"
 #include "ui/holiday_editors.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
@@ -70,13 +71,13 @@ bool EditAbsoluteEntry(DayNumber& day) {
     std::string text;
     const bool stored = RunUntilAccepted(d, apply, cancel, [&] {
         text = base::Trim(DialogText(d, textField));
-        return CheckedDate(DialogText(d, dateField), date) && RequireText(text);
+        return CheckedDate(DialogText(d, dateField), date) && RequireText(text) &&
+               TrySave([&] { store::StoreRecord(store::kAbsoluteEntryFile, DayOf(date), text); });
     });
     CloseDialog(d);
     ShowMouse();
     if (!stored) return false;
     day = DayOf(date);
-    store::StoreRecord(store::kAbsoluteEntryFile, day, text);
     return true;
 }
 
@@ -100,11 +101,11 @@ bool EditYearlyEntry(int day, int month) {
             return false;
         }
         text = base::Trim(DialogText(d, textField));
-        return RequireText(text);
+        return RequireText(text) &&
+               TrySave([&] { store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
     });
     CloseDialog(d);
     ShowMouse();
-    if (stored) store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text);
     return stored;
 }
 
@@ -138,7 +139,21 @@ bool EditWeekdayEntries(DayNumber day) {
     FocusControl(d, textFields[0]);
     // The lists always belong to the text line that last had the focus.
     std::size_t current = 0;
-    const bool stored = RunUntilAccepted(d, apply, cancel, [] { return true; }, [&](int control) {
+    bool any = false;
+    auto save = [&] {
+        for (std::size_t k = 0; k < textFields.size(); ++k) texts[k] = base::Trim(DialogText(d, textFields[k]));
+        any = false;
+        return TrySave([&] {
+            for (std::size_t k = 0; k < texts.size(); ++k) {
+                if (texts[k].empty()) continue;  // removing goes through the delete dialog
+                const WeekdaySelection& s = selections[k];
+                store::StoreRecord(store::kWeekdayEntryFile,
+                                   store::WeekdayEntryKey(OccurrenceOfPosition(s.position), s.weekday, s.month), texts[k]);
+                any = true;
+            }
+        });
+    };
+    const bool stored = RunUntilAccepted(d, apply, cancel, save, [&](int control) {
         if (control == occurrenceList || control == weekdayList || control == monthList) {
             selections[current] = {static_cast<int>(DialogValue(d, occurrenceList)), static_cast<int>(DialogValue(d, weekdayList)),
                                    static_cast<int>(DialogValue(d, monthList))};
@@ -150,19 +165,9 @@ bool EditWeekdayEntries(DayNumber day) {
         SetDialogValue(d, weekdayList, static_cast<std::uint32_t>(selections[current].weekday));
         SetDialogValue(d, monthList, static_cast<std::uint32_t>(selections[current].month));
     });
-    for (std::size_t k = 0; k < textFields.size(); ++k) texts[k] = base::Trim(DialogText(d, textFields[k]));
     CloseDialog(d);
     ShowMouse();
-    if (!stored) return false;
-    bool any = false;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (texts[k].empty()) continue;  // removing goes through the delete dialog
-        const WeekdaySelection& s = selections[k];
-        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(OccurrenceOfPosition(s.position), s.weekday, s.month),
-                           texts[k]);
-        any = true;
-    }
-    return any;
+    return stored && any;
 }
 
 bool NewEntry(DayNumber day, std::string& command) {
@@ -279,8 +284,12 @@ bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
 bool AddMarking(DayNumber day) {
     DayNumber start = day;
     DayNumber end = day + 7;
-    if (!EnterPeriod("Kalendermarkierung", start, end)) return false;
-    switch (store::AddMarkingPeriod(start, end)) {
+    // After a failed write the period is offered again as it was typed.
+    store::MarkingResult result{};
+    do {
+        if (!EnterPeriod("Kalendermarkierung", start, end)) return false;
+    } while (!TrySave([&] { result = store::AddMarkingPeriod(start, end); }));
+    switch (result) {
         case store::MarkingResult::kStored: return true;
         case store::MarkingResult::kEndBeforeStart: ShowMessage("Startdatum liegt vor dem Enddatum"); return false;
         case store::MarkingResult::kOverlap: ShowMessage("Datumsüberlappung"); return false;

@@ -82,6 +82,13 @@ HeadlessBackend& HeadlessBackend::Release(int row, int column, int button) {
     return *this;
 }
 
+HeadlessBackend& HeadlessBackend::Wheel(int row, int column, int notch) {
+    InputEvent e = MouseEvent(InputEvent::kWheel, row, column, 0);
+    e.wheel = notch;
+    script_.push_back({e, 0});
+    return *this;
+}
+
 HeadlessBackend& HeadlessBackend::Click(int row, int column, int button) {
     return Press(row, column, button).Release(row, column, button);
 }

@@ -27,6 +27,7 @@ public:
     HeadlessBackend& Click(int row, int column, int button = 1);  // press and release
     HeadlessBackend& Press(int row, int column, int button = 1);
     HeadlessBackend& Release(int row, int column, int button = 1);
+    HeadlessBackend& Wheel(int row, int column, int notch);  // -1 up, +1 down
     HeadlessBackend& Wait(int ms);  // virtual time passes with no input
     HeadlessBackend& Snap();        // keeps the screen as it is when the program next waits
 

@@ -1,5 +1,6 @@
 #include "ui/holiday_editors.h"
 
+#include <functional>
 #include <string>
 
 #include "base/number_text.h"
@@ -7,6 +8,7 @@
 #include "data/names.h"
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
+#include "ui/app.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
 
@@ -24,7 +26,8 @@ std::string DayAndMonth(const calendar::CalendarDate& d) { return base::DigitsTe
 enum class EditorResult { kCancelled, kStored, kDeleted };
 
 // The shared dialog of the tables: a caption line, the text field, optionally the colour choice
-// of the Easter and Advent tables, and the buttons. Returns what happened to the row.
+// of the Easter and Advent tables, and the buttons. Returns what happened to the row; the row is
+// written while the dialog is open, which stays open after a failed write.
 struct EditorLayout {
     const char* title;
     int height;
@@ -39,7 +42,9 @@ struct EditorValues {
     bool red = true;
 };
 
-EditorResult RunEditor(const EditorLayout& layout, EditorValues& values) {
+using RowWrite = std::function<void(EditorResult, const EditorValues&)>;
+
+EditorResult RunEditor(const EditorLayout& layout, EditorValues& values, const RowWrite& write) {
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, layout.height, 43, layout.title);
     AddLabel(d, 2, 2, layout.caption);
@@ -58,11 +63,12 @@ EditorResult RunEditor(const EditorLayout& layout, EditorValues& values) {
         if (colour != 0) values.red = DialogValue(d, colour) == 1;
         if (key == keys::kEsc || control == cancel) break;
         if (control == apply && key == keys::kEnter) {
-            if (!RequireText(values.text)) continue;
+            if (!RequireText(values.text) || !TrySave([&] { write(EditorResult::kStored, values); })) continue;
             result = EditorResult::kStored;
             break;
         }
         if (control == remove && key == keys::kEnter && !values.text.empty()) {
+            if (!TrySave([&] { write(EditorResult::kDeleted, values); })) continue;
             result = EditorResult::kDeleted;
             break;
         }
@@ -75,12 +81,10 @@ EditorResult RunEditor(const EditorLayout& layout, EditorValues& values) {
 // A table whose texts carry no colour digit.
 bool EditPlainRow(std::string_view file, std::int32_t key, EditorLayout layout) {
     EditorValues values{store::FindRecord(file, key).text};
-    switch (RunEditor(layout, values)) {
-        case EditorResult::kStored: store::StoreRecord(file, key, values.text); return true;
-        case EditorResult::kDeleted: store::DeleteRecord(file, key, values.text); return false;
-        case EditorResult::kCancelled: return false;
-    }
-    return false;
+    return RunEditor(layout, values, [&](EditorResult result, const EditorValues& v) {
+               if (result == EditorResult::kStored) store::StoreRecord(file, key, v.text);
+               else store::DeleteRecord(file, key, v.text);
+           }) == EditorResult::kStored;
 }
 
 // The Easter and Advent tables: the offset in days and the colour digit before the name.
@@ -91,12 +95,11 @@ bool EditColouredRow(std::string_view file, std::int32_t offset, const char* tit
     values.text = values.red ? stored.red : stored.white;
     const std::string caption = std::string(anchorLabel) + (offset < 0 ? "-" : "+") +
                                 base::StandardNumberText(offset < 0 ? -std::int64_t{offset} : offset) + " Tage";
-    switch (RunEditor({title, 12, caption, "Bezeichnung...:", true, true}, values)) {
-        case EditorResult::kStored: store::StoreRecord(file, offset, (values.red ? "1" : "0") + values.text); return true;
-        case EditorResult::kDeleted: store::DeleteRecord(file, offset, values.text); return false;
-        case EditorResult::kCancelled: return false;
-    }
-    return false;
+    return RunEditor({title, 12, caption, "Bezeichnung...:", true, true}, values,
+                     [&](EditorResult result, const EditorValues& v) {
+                         if (result == EditorResult::kStored) store::StoreRecord(file, offset, (v.red ? "1" : "0") + v.text);
+                         else store::DeleteRecord(file, offset, v.text);
+                     }) == EditorResult::kStored;
 }
 
 std::int32_t DayKey(const calendar::CalendarDate& d) { return 100 * d.month + d.day; }

@@ -5,6 +5,7 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "store/html_export.h"
+#include "ui/app.h"
 #include "ui/entry_dialogs.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
@@ -23,8 +24,9 @@ bool ExportHtml(calendar::DayNumber start, calendar::DayNumber end) {
     ClearInputLine();
     WriteText(ScreenRowCount(), 1, "Html-Datei erstellen..." + base::Blanks(68), 15);
     Flush();
-    store::WriteHtmlCalendar(start, end);
+    const bool written = TrySave([&] { store::WriteHtmlCalendar(start, end); });
     ClearInputLine();
+    if (!written) return false;
     ShowMessage("Die Datei 'HTML-Kal.htm' wurde erstellt");
     return true;
 }

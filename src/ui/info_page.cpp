@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kMaxLines = 110;
 constexpr int kClockStepMs = 1000;
+// Lines a notch of the mouse wheel scrolls.
+constexpr int kWheelNotchLines = 3;
 
 std::string Repeat(std::string_view s, int n) {
     std::string out;
@@ -28,7 +30,7 @@ InputEvent WaitWithClock() {
     std::int64_t nextTick = NowMs() + kClockStepMs;
     for (;;) {
         InputEvent e = WaitInput(static_cast<int>(std::max<std::int64_t>(0, nextTick - NowMs())));
-        if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown) return e;
+        if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kWheel) return e;
         if (NowMs() >= nextTick) {
             ClockTick();
             nextTick = NowMs() + kClockStepMs;
@@ -81,6 +83,7 @@ void ShowInfoPage(std::string_view pageName) {
         if ((left && e.row < r / 2.0) || (e.kind == InputEvent::kKey && e.key == keys::kUp)) {
             if (top > 0) --top;
         }
+        if (e.kind == InputEvent::kWheel) top = std::clamp(top + kWheelNotchLines * e.wheel, 0, std::max(0, n - (r - 4)));
         if (left && (e.row == 1 || e.row == r)) break;
     }
     WaitForButtonsReleased();

@@ -48,6 +48,9 @@ int MenuForAltKey(int code) {
     return 0;
 }
 
+// Days the cursor moves for one notch of the mouse wheel.
+constexpr int kWheelNotchDays = 3;
+
 void CursorToRow4() {
     int redraw = -1;
     MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
@@ -305,7 +308,18 @@ void MainLoop(const calendar::CalendarDate& start) {
             } else if (input.typed && IsMenuAltKey(LastKey())) {
                 RunMainMenu(key, MenuForAltKey(LastKey()));
             }
-            Dispatch(key, redraw);
+            if (input.wheel != 0) {
+                // A notch of the wheel moves the cursor as that many presses of Up or Down.
+                key = input.wheel < 0 ? keytext::kUp : keytext::kDown;
+                int moved = 0;
+                for (int step = 0; step < kWheelNotchDays; ++step) {
+                    Dispatch(key, redraw);
+                    moved |= redraw;
+                }
+                redraw = moved;
+            } else {
+                Dispatch(key, redraw);
+            }
             if (key == keytext::kEsc) break;
             if (redraw == 0) {
                 DiscardPendingKeys();

@@ -144,7 +144,6 @@ constexpr std::array<OptionCommandDef, 47> kOptionCommands = {{
     {"KN", kOptNameDays, Kind::kToggle},
 }};
 
-constexpr int kPanelBits[] = {kOptSunPosition, kOptFarmersRules, kOptRiseSet, kOptMoonPosition};
 constexpr int kClockBits[] = {kOptJewishClock, kOptLocalMeanTime, kOptSiderealTime, kOptYearClock, kOptJulianTime, kOptBinaryClock};
 
 constexpr std::uint64_t Bit(int b) { return std::uint64_t{1} << b; }
@@ -199,7 +198,7 @@ void RunMainMenu(std::string& key, int openMenu) {
 OptionOutcome ApplyOptionCommand(std::string_view command) {
     OptionOutcome outcome;
     if (command == "PA") {
-        for (int bit : kPanelBits) SetOption(bit, false);
+        for (int bit : base::kPanelOptions) SetOption(bit, false);
         outcome.handled = outcome.redraw = true;
         return outcome;
     }
@@ -225,7 +224,7 @@ OptionOutcome ApplyOptionCommand(std::string_view command) {
                 outcome.redraw = true;
                 break;
             case Kind::kPanel:
-                InvertWithin(def.bit, kPanelBits);
+                InvertWithin(def.bit, base::kPanelOptions);
                 outcome.redraw = true;
                 break;
             case Kind::kClockMode: InvertWithin(def.bit, kClockBits); break;

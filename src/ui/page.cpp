@@ -156,8 +156,9 @@ void DrawDateRow(int row, const CalendarDate& date, DayNumber n) {
     std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
                         base::FormatPicture("##", date.day);
     WriteText(row, 2, field, static_cast<std::uint8_t>(background * 16 + (red ? 12 : 15)));
-    DrawSecondCalendar(line);
-    if (OptionOn(base::kOptCalendarText)) WriteText(row, 17, base::PadRight(line.dayText, 23), line.textColour);
+    const int textColumn = DrawSecondCalendar(line);
+    if (OptionOn(base::kOptCalendarText))
+        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(40 - textColumn)), line.textColour);
     if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
         WriteText(row, 37, " " + WeekNumberText(date), 7);
     DrawPanel(line);

@@ -316,20 +316,23 @@ const SecondCalendarRow* ChosenSecondCalendar() {
     return nullptr;
 }
 
-void DrawSecondCalendar(const DayLine& line) {
+int DrawSecondCalendar(const DayLine& line) {
     const SecondCalendarRow* row = ChosenSecondCalendar();
-    if (row == nullptr) return;
+    if (row == nullptr) return kDayTextColumn;
     if (row->draw != nullptr) {
         row->draw(line);
-        return;
+        return kDayTextColumn;
     }
     ColumnText c = row->form(line);
     if (OptionOn(base::kOptCalendarText)) {
         WriteText(line.row, c.shortColumn, c.shortForm, c.colour);
         if (line.row == 4 && !c.header.empty()) WriteText(3, 41, base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)), c.colour == 0 ? 15 : c.colour);
-    } else {
-        WriteText(line.row, 8, base::PadRight(c.longForm, 32), c.colour);
+        // The Maya form's ten digits reach the text column: the text keeps a blank after them.
+        const int end = c.shortColumn + static_cast<int>(base::CodePointLength(base::TrimRight(c.shortForm)));
+        return std::max(kDayTextColumn, end + 1);
     }
+    WriteText(line.row, 8, base::PadRight(c.longForm, 32), c.colour);
+    return kDayTextColumn;
 }
 
 }  // namespace merido::ui

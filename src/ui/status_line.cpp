@@ -12,6 +12,7 @@
 #include "calendar/date_text.h"
 #include "data/names.h"
 #include "store/settings_file.h"
+#include "ui/app.h"
 #include "ui/page.h"
 #include "ui/toolkit.h"
 
@@ -250,8 +251,9 @@ void EnterAutoEnd() {
     }
     ClearInputLine();
     if (typed.escaped) return;
+    // Kept in the settings even when they cannot be written now: the end of the program tries again.
     Settings.AutoEndSeconds = base::RoundToInt32(base::Val(typed.text));
-    store::WriteSettings();
+    TrySave(store::WriteSettings);
 }
 
 std::int32_t ClockTextToSeconds(std::string_view text) {

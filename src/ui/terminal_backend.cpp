@@ -4,17 +4,27 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <clocale>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "base/text.h"
+#include "ui/key_decoder.h"
+
+// Last: it defines a macro for every terminal capability.
+#include <term.h>
 
 namespace merido::ui {
 namespace {
@@ -22,9 +32,14 @@ namespace {
 termios gSavedTermios;
 bool gHaveSavedTermios = false;
 volatile std::sig_atomic_t gTerminalActive = 0;
+// The window-size signal writes a byte here, so that the wait for input wakes up for it.
+int gResizePipe[2] = {-1, -1};
 
-// Mouse reporting off, colours and cursor back, leave the alternate screen.
+// Mouse reporting off, colours and cursor back, leave the alternate screen, normal cursor keys
+// and keypad.
 constexpr char kResetSequence[] = "\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[0m\033[?25h\033[?1049l\033[?1l\033>";
+// Clicks and the wheel, reported in the SGR form (terminals that lack it use the old form).
+constexpr char kMouseOnSequence[] = "\033[?1000h\033[?1006h";
 
 void RestoreTerminalFromSignal(int sig) {
     if (gTerminalActive) {
@@ -37,6 +52,14 @@ void RestoreTerminalFromSignal(int sig) {
     std::raise(sig);
 }
 
+void NoteResize(int) {
+    const int saved = errno;
+    const char byte = 1;
+    ssize_t ignored = write(gResizePipe[1], &byte, 1);
+    (void)ignored;
+    errno = saved;
+}
+
 void InstallSignalHandlers() {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
         struct sigaction action {};
@@ -45,6 +68,55 @@ void InstallSignalHandlers() {
         action.sa_flags = SA_RESETHAND;
         sigaction(sig, &action, nullptr);
     }
+    if (gResizePipe[0] < 0 && pipe2(gResizePipe, O_NONBLOCK | O_CLOEXEC) != 0) gResizePipe[0] = gResizePipe[1] = -1;
+    if (gResizePipe[1] >= 0) {
+        struct sigaction action {};
+        action.sa_handler = NoteResize;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGWINCH, &action, nullptr);
+    }
+}
+
+// A string capability of the terminal, or nullptr.
+const char* Capability(const char* name) {
+    char* value = tigetstr(name);
+    return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// The key strings of the terminal's description, for the decoder to try first.
+std::vector<KeySequence> TerminalKeyStrings() {
+    struct Named {
+        const char* capability;
+        int key;
+    };
+    static const Named kKeys[] = {
+        {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
+        {"kpp", keys::kPageUp},    {"knp", keys::kPageDown}, {"khome", keys::kHome},       {"kend", keys::kEnd},
+        {"kdch1", keys::kDelete},  {"kich1", keys::kInsert}, {"kbs", keys::kBackspace},    {"kent", keys::kEnter},
+        {"kcbt", keys::kShiftTab},
+    };
+    std::vector<KeySequence> found;
+    for (const Named& k : kKeys)
+        if (const char* s = Capability(k.capability)) found.push_back({s, k.key});
+    return found;
+}
+
+// Why the terminal named by TERM cannot show the program, or "" when it can. Only reads the
+// terminal description; nothing is sent to the terminal.
+std::string TerminalRefusal() {
+    const char* term = std::getenv("TERM");
+    const std::string hint = " Bitte TERM auf einen Bildschirm-Terminaltyp setzen, z. B. TERM=xterm-256color.";
+    if (term == nullptr || *term == '\0') return "Der Terminaltyp ist nicht bekannt (TERM ist nicht gesetzt)." + hint;
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+        if (status == -1) return "Die Terminalbeschreibungen (terminfo) fehlen." + hint;
+        return std::string("Der Terminaltyp „") + term + "“ ist unbekannt." + hint;
+    }
+    const bool addressable = Capability("cup") != nullptr && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
+    del_curterm(cur_term);
+    if (!addressable) return std::string("Das Terminal „") + term + "“ kann keinen ganzen Bildschirm darstellen." + hint;
+    return {};
 }
 
 // The PC colour order (blue = 1, red = 4) against the terminal's (red = 1, blue = 4).
@@ -62,14 +134,18 @@ public:
         noecho();
         nonl();
         intrflush(stdscr, FALSE);
-        keypad(stdscr, TRUE);
-        set_escdelay(25);
+        // Input is read here, not by curses: a drawing must never stop half-way for it.
+        typeahead(-1);
         curs_set(0);
-        mouseinterval(0);
-        mousemask(BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED | BUTTON3_RELEASED, nullptr);
+        // The keys are decoded here, from the bytes, with the keypad in application mode.
+        decoder_.terminalKeys = TerminalKeyStrings();
+        if (const char* keypadOn = Capability("smkx")) putp(keypadOn);
+        mouse_ = Capability("kmous") != nullptr;
+        if (mouse_) WriteRaw(kMouseOnSequence);
         if (has_colors()) {
             start_color();
-            fullColours_ = COLORS >= 16 && COLOR_PAIRS >= 257;
+            if (COLORS >= 16 && COLOR_PAIRS >= 257) colourMode_ = kSixteen;
+            else if (COLORS >= 8 && COLOR_PAIRS >= 65) colourMode_ = kEight;
         }
         forceFull_ = true;
     }
@@ -79,6 +155,8 @@ public:
     void Shutdown() override {
         if (!active_) return;
         active_ = false;
+        if (mouse_) WriteRaw("\033[?1000l\033[?1006l");
+        if (const char* keypadOff = Capability("rmkx")) putp(keypadOff);
         endwin();
         gTerminalActive = 0;
         if (gHaveSavedTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
@@ -113,13 +191,29 @@ public:
     }
 
     InputEvent WaitEvent(int timeoutMs) override {
-        timeout(timeoutMs < 0 ? -1 : timeoutMs);
-        wint_t ch = 0;
-        int result = wget_wch(stdscr, &ch);
-        InputEvent event;
-        if (result == ERR) return event;
-        if (result == KEY_CODE_YES) return FunctionKey(static_cast<int>(ch));
-        return CharacterKey(static_cast<char32_t>(ch));
+        const std::int64_t deadline = timeoutMs < 0 ? -1 : NowMs() + timeoutMs;
+        for (;;) {
+            InputEvent event;
+            if (NextInput(decoder_, NowMs(), event)) return event;
+            if (resized_) {
+                resized_ = false;
+                TakeNewSize();
+                event.kind = InputEvent::kResize;
+                return event;
+            }
+            if (inputEnded_) {
+                // The terminal is gone: every loop ends as with Esc.
+                event.kind = InputEvent::kKey;
+                event.key = keys::kEsc;
+                return event;
+            }
+            const std::int64_t now = NowMs();
+            if (deadline >= 0 && now >= deadline) return event;
+            int wait = deadline < 0 ? -1 : static_cast<int>(deadline - now);
+            const int escape = MsUntilTimeout(decoder_, now);
+            if (escape >= 0 && (wait < 0 || escape < wait)) wait = escape;
+            ReadInput(wait);
+        }
     }
 
     std::int64_t NowMs() override {
@@ -127,33 +221,74 @@ public:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
-    void DiscardPendingKeys() override { flushinp(); }
+    void DiscardPendingKeys() override {
+        while (!inputEnded_ && ReadInput(0)) {
+        }
+        DiscardTypedAhead(decoder_, NowMs());
+    }
 
 private:
+    enum ColourMode { kMonochrome, kEight, kSixteen };
+
+    static void WriteRaw(const char* text) {
+        ssize_t ignored = write(STDOUT_FILENO, text, std::strlen(text));
+        (void)ignored;
+    }
+
+    // Waits at most waitMs (negative: for ever) for bytes or a resize; true when bytes came.
+    bool ReadInput(int waitMs) {
+        pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {gResizePipe[0], POLLIN, 0}};
+        const int count = poll(fds, gResizePipe[0] >= 0 ? 2 : 1, waitMs);
+        if (count <= 0) return false;
+        if (gResizePipe[0] >= 0 && (fds[1].revents & POLLIN) != 0) {
+            char drain[64];
+            while (read(gResizePipe[0], drain, sizeof drain) > 0) {
+            }
+            resized_ = true;
+        }
+        if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return false;
+        char buffer[4096];
+        const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
+        if (n <= 0) {
+            if (n == 0 || (errno != EINTR && errno != EAGAIN)) inputEnded_ = true;
+            return false;
+        }
+        FeedBytes(decoder_, std::string_view(buffer, static_cast<std::size_t>(n)), NowMs());
+        return true;
+    }
+
+    void TakeNewSize() {
+        winsize size {};
+        if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+            resize_term(size.ws_row, size.ws_col);
+        forceFull_ = true;
+    }
+
     void DrawCell(int row, int column, const Cell& cell) {
         wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 0x20 ? U' ' : cell.ch), 0};
-        int fg = cell.attr & 15;
-        int bg = (cell.attr >> 4) & 15;
+        const int fg = cell.attr & 15;
+        const int bg = (cell.attr >> 4) & 15;
         attr_t attrs = A_NORMAL;
         short pair = 0;
-        if (has_colors()) {
-            if (fullColours_) {
-                pair = static_cast<short>(1 + fg + 16 * bg);
-                if (!pairReady_[pair]) {
-                    init_pair(pair, static_cast<short>(kTerminalColour[fg & 7] + (fg & 8)),
-                              static_cast<short>(kTerminalColour[bg & 7] + (bg & 8)));
-                    pairReady_[pair] = true;
-                }
-            } else {
-                pair = static_cast<short>(1 + (fg & 7) + 8 * (bg & 7));
-                if (!pairReady_[pair]) {
-                    init_pair(pair, kTerminalColour[fg & 7], kTerminalColour[bg & 7]);
-                    pairReady_[pair] = true;
-                }
-                if (fg & 8) attrs |= A_BOLD;
+        if (colourMode_ == kSixteen) {
+            pair = static_cast<short>(1 + fg + 16 * bg);
+            if (!pairReady_[pair]) {
+                init_pair(pair, static_cast<short>(kTerminalColour[fg & 7] + (fg & 8)),
+                          static_cast<short>(kTerminalColour[bg & 7] + (bg & 8)));
+                pairReady_[pair] = true;
             }
-        } else if (bg != 0) {
-            attrs |= A_REVERSE;
+        } else if (colourMode_ == kEight) {
+            pair = static_cast<short>(1 + (fg & 7) + 8 * (bg & 7));
+            if (!pairReady_[pair]) {
+                init_pair(pair, kTerminalColour[fg & 7], kTerminalColour[bg & 7]);
+                pairReady_[pair] = true;
+            }
+            if (fg & 8) attrs |= A_BOLD;
+        } else {
+            const MonochromeStyle style = MonochromeStyleOf(cell.attr);
+            if (style.bold) attrs |= A_BOLD;
+            if (style.underline) attrs |= A_UNDERLINE;
+            if (style.reverse) attrs |= A_REVERSE;
         }
         cchar_t cc;
         setcchar(&cc, text, attrs, pair, nullptr);
@@ -180,79 +315,12 @@ private:
         refresh();
     }
 
-    InputEvent FunctionKey(int code) {
-        InputEvent event;
-        event.kind = InputEvent::kKey;
-        switch (code) {
-            case KEY_UP: event.key = keys::kUp; break;
-            case KEY_DOWN: event.key = keys::kDown; break;
-            case KEY_LEFT: event.key = keys::kLeft; break;
-            case KEY_RIGHT: event.key = keys::kRight; break;
-            case KEY_PPAGE: event.key = keys::kPageUp; break;
-            case KEY_NPAGE: event.key = keys::kPageDown; break;
-            case KEY_HOME: event.key = keys::kHome; break;
-            case KEY_END: event.key = keys::kEnd; break;
-            case KEY_DC: event.key = keys::kDelete; break;
-            case KEY_IC: event.key = keys::kInsert; break;
-            case KEY_BACKSPACE: event.key = keys::kBackspace; break;
-            case KEY_ENTER: event.key = keys::kEnter; break;
-            case KEY_BTAB: event.key = keys::kShiftTab; break;
-            case KEY_RESIZE:
-                forceFull_ = true;
-                event.kind = InputEvent::kResize;
-                break;
-            case KEY_MOUSE: return MouseEvent();
-            default: event.kind = InputEvent::kNone; break;
-        }
-        return event;
-    }
-
-    InputEvent MouseEvent() {
-        InputEvent event;
-        MEVENT mouse;
-        if (getmouse(&mouse) != OK) return event;
-        event.row = mouse.y + 1;
-        event.column = mouse.x + 1;
-        if (mouse.bstate & (BUTTON1_PRESSED | BUTTON3_PRESSED)) event.kind = InputEvent::kMouseDown;
-        else if (mouse.bstate & (BUTTON1_RELEASED | BUTTON3_RELEASED)) event.kind = InputEvent::kMouseUp;
-        else return InputEvent{};
-        event.button = (mouse.bstate & (BUTTON3_PRESSED | BUTTON3_RELEASED)) ? 2 : 1;
-        return event;
-    }
-
-    InputEvent CharacterKey(char32_t ch) {
-        InputEvent event;
-        event.kind = InputEvent::kKey;
-        if (ch == 27) {
-            // Esc alone, or Esc followed at once by a letter: Alt with that letter.
-            timeout(30);
-            wint_t next = 0;
-            int result = wget_wch(stdscr, &next);
-            if (result == OK && next < 0x80 && ScanCodeOfLetter(static_cast<char>(next)) != 0) {
-                event.key = AltKey(static_cast<char>(next));
-                return event;
-            }
-            if (result == OK) unget_wch(static_cast<wchar_t>(next));
-            else if (result == KEY_CODE_YES) ungetch(static_cast<int>(next));
-            event.key = keys::kEsc;
-            return event;
-        }
-        switch (ch) {
-            case U'\r':
-            case U'\n': event.key = keys::kEnter; return event;
-            case U'\t': event.key = keys::kTab; return event;
-            case 8:
-            case 127: event.key = keys::kBackspace; return event;
-            default: break;
-        }
-        if (ch < 0x20) return InputEvent{};
-        event.key = CharKey(ch);
-        event.wide = ch;
-        return event;
-    }
-
+    KeyDecoder decoder_;
     bool active_ = true;
-    bool fullColours_ = false;
+    bool mouse_ = false;
+    bool resized_ = false;
+    bool inputEnded_ = false;
+    ColourMode colourMode_ = kMonochrome;
     bool tooSmall_ = false;
     bool forceFull_ = true;
     bool pairReady_[300] = {};
@@ -261,10 +329,26 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> StartTerminalBackend() {
-    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) return nullptr;
+MonochromeStyle MonochromeStyleOf(std::uint8_t colour) {
+    const int fg = colour & 15;
+    const int bg = colour >> 4;
+    MonochromeStyle style;
+    style.bold = (fg & 8) != 0;
+    style.underline = (fg & 7) == 4;
+    style.reverse = bg != 0;
+    return style;
+}
+
+std::unique_ptr<Backend> StartTerminalBackend(std::string& refusal) {
+    refusal.clear();
+    if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+        refusal = "Standardeingabe und -ausgabe müssen ein Terminal sein.";
+        return nullptr;
+    }
     std::setlocale(LC_ALL, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_ALL, "C.UTF-8");
+    refusal = TerminalRefusal();
+    if (!refusal.empty()) return nullptr;
     return std::make_unique<TerminalBackend>();
 }
 

@@ -1,0 +1,244 @@
+// The real binary as a script calls it: the faces leave the data folder as it is, choose it by
+// option or environment, and end every fault with one German line and status 1.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
+#include <string>
+
+#include "store_files.h"
+#include "test_support.h"
+#include "tmux_support.h"
+
+namespace merido::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Every file and folder below `dir` with its content, to see that nothing changed.
+std::map<std::string, std::string> Tree(const fs::path& dir) {
+    std::map<std::string, std::string> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = fs::relative(entry.path(), dir).string();
+        if (entry.is_regular_file()) tree[name] = FileBytes(entry.path().string());
+        else tree[name] = entry.is_directory() ? "<folder>" : "<other>";
+    }
+    return tree;
+}
+
+class CommandLineTest : public InTempDir {
+protected:
+    // Runs a shell command line in the current folder; stderr is caught outside of it.
+    RunResult Shell(const std::string& command) {
+        const fs::path errFile = dir_.string() + ".stderr";
+        RunResult run;
+        std::FILE* pipe = ::popen(("(" + command + ") 2>" + ShellQuote(errFile.string())).c_str(), "r");
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+        const int rc = ::pclose(pipe);
+        run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+        run.err = FileBytes(errFile.string());
+        fs::remove(errFile);
+        return run;
+    }
+    RunResult Merido(const std::string& arguments) { return Shell(std::string(MERIDO_BINARY) + " " + arguments); }
+};
+
+TEST_F(CommandLineTest, ScriptFacesLeaveAnEmptyFolderEmptyButForTheirOutput) {
+    struct Case {
+        const char* arguments;
+        int status;
+        std::map<std::string, std::string> left;  // name and the start of its content
+        const char* out;                          // the start of stdout
+    };
+    const Case cases[] = {
+        {"--print 1.1.2000", 0, {}, "X Programm"},
+        {"--print 31.2.2000", 2, {}, ""},
+        {"--html 1.1.2000 3.1.2000 -", 0, {}, "<!DOCTYPE"},
+        {"--html 1.1.2000 3.1.2000", 0, {{"HTML-Kal.htm", "<!DOCTYPE"}}, ""},
+        {"--html 1.1.2000 3.1.2000 kalender.htm", 0, {{"kalender.htm", "<!DOCTYPE"}}, ""},
+        {"--help", 0, {}, "Aufruf: merido"},
+        {"--version", 0, {}, "merido "},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        RunResult run = Merido(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments << ": " << run.err;
+        EXPECT_EQ(run.out.rfind(c.out, 0), 0u) << c.arguments;
+        std::map<std::string, std::string> tree = Tree(dir_);
+        ASSERT_EQ(tree.size(), c.left.size()) << c.arguments;
+        for (const auto& [name, start] : c.left) EXPECT_EQ(tree[name].rfind(start, 0), 0u) << c.arguments << ": " << name;
+    }
+}
+
+TEST_F(CommandLineTest, DataFolderComesFromTheOptionOrTheEnvironment) {
+    fs::create_directory("daten");
+    PutFile("daten/Feiertag.dat", RecordBytes(101, "Probefeiertag", 23));
+    const auto before = Tree(dir_);
+    struct Case {
+        const char* command;
+        bool inDaten;
+    };
+    const std::string merido = MERIDO_BINARY;
+    const Case cases[] = {
+        {"-d daten --print 1.1.2000", true},
+        {"--dir daten --print 1.1.2000", true},
+        {"--dir=daten --print 1.1.2000", true},
+        {"--print 1.1.2000", false},
+    };
+    for (const Case& c : cases) {
+        RunResult run = Merido(c.command);
+        EXPECT_EQ(run.status, 0) << c.command << ": " << run.err;
+        EXPECT_EQ(run.out.find("Probefeiertag") != std::string::npos, c.inDaten) << c.command;
+    }
+    EXPECT_NE(Shell("MERIDO_DIR=daten " + merido + " --print 1.1.2000").out.find("Probefeiertag"), std::string::npos);
+    // The option wins over the environment.
+    EXPECT_NE(Shell("MERIDO_DIR=/nowhere " + merido + " -d daten --print 1.1.2000").out.find("Probefeiertag"),
+              std::string::npos);
+    EXPECT_EQ(Tree(dir_), before);
+
+    // An output path is taken from where the program was started.
+    RunResult run = Merido("-d daten --html 1.1.2000 2.1.2000 kalender.htm");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(FileBytes("kalender.htm").find("Probefeiertag"), std::string::npos);
+    EXPECT_FALSE(FileExists("daten/kalender.htm"));
+
+    run = Merido("-d fehlt --print");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "merido: Pfad/Datei-Zugriffsfehler! (Datenverzeichnis fehlt: No such file or directory)\n");
+}
+
+TEST_F(CommandLineTest, EveryFaultIsOneLineAndStatusOneAndChangesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* command;  // after the binary
+        const char* message;  // the start of the one line on stderr
+    };
+    auto folder = [](const char* name) { return [name] { fs::create_directory(name); }; };
+    const Case cases[] = {
+        {"a folder in place of a table", folder("Namentag.dat"), "--print 1.1.2000", "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"the same for the export", folder("Namentag.dat"), "--html 1.1.2000 2.1.2000", "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"a folder in place of the settings", folder("Datebokp.dat"), "--print", "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"an entry file that cannot be read", [] { ::mkfifo("Dateboka.dat", 0644); }, "--print 1.1.2000",
+         "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"an output path that is a folder", folder("ausgabe"), "--html 1.1.2000 2.1.2000 ausgabe",
+         "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"an output path in a folder that is not there", [] {}, "--html 1.1.2000 2.1.2000 fehlt/k.htm",
+         "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"a full disk behind the standard output", [] {}, "--html 1.1.2000 2.1.2000 - >/dev/full",
+         "merido: Festplatte/Diskette voll! ("},
+        {"the page into a full disk", [] {}, "--print >/dev/full", "merido: Festplatte/Diskette voll! ("},
+        {"a damaged table", [] { PutFile("Feiertag.dat", RecordBytes(1225, "Weihnachten", 23) + RecordBytes(101, "Neujahr", 23)); },
+         "--print 1.1.2000 >/dev/null",
+         "merido: Feiertag.dat beschädigt, bleibt unverändert: 2 von 2 Einträgen lesbar\n"},
+    };
+    for (const Case& c : cases) {
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
+        c.make();
+        const auto before = Tree(dir_);
+        RunResult run = Merido(c.command);
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << c.name << ": " << run.err;
+        EXPECT_EQ(Tree(dir_), before) << c.name;
+    }
+}
+
+// A damaged table is read as far as it can be: the page still shows the holidays it holds.
+TEST_F(CommandLineTest, DamagedTableStillShowsWhatCanBeRead) {
+    PutFile("Feiertag.dat", RecordBytes(102, "Zweiter", 23) + RecordBytes(101, "Erster", 23));
+    RunResult run = Merido("--print 1.1.2000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Erster"), std::string::npos);
+    EXPECT_NE(run.out.find("Zweiter"), std::string::npos);
+}
+
+// Runs of blanks and line ends as one blank.
+std::string Collapsed(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    return out;
+}
+
+// Every face of the help, with its arguments and its text, stands so in the manual page.
+TEST_F(CommandLineTest, HelpMatchesTheManualPage) {
+    if (std::system("man --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "man is not installed";
+    const std::string page = std::string(MERIDO_SOURCE_DIR) + "/docs/merido.1";
+    const std::string man = Collapsed(Shell("LANG=C.UTF-8 MANWIDTH=1000 man -l " + ShellQuote(page) + " | col -b").out);
+    ASSERT_NE(man.find("BESCHREIBUNG"), std::string::npos) << man;
+    // The help: a head line indented by two blanks, its text below indented by six.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::istringstream help(Merido("--help").out);
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("      ", 0) == 0 && !entries.empty()) entries.back().second += line.substr(6) + " ";
+        else if (line.rfind("  ", 0) == 0) entries.emplace_back(line.substr(2), "");
+    }
+    EXPECT_GE(entries.size(), 6u);
+    for (const auto& [head, text] : entries)
+        EXPECT_NE(man.find(Collapsed(head + " " + text)), std::string::npos) << head;
+    EXPECT_NE(man.find("MERIDO_DIR"), std::string::npos);
+}
+
+// A read-only and a full file system, each a small tmpfs in a mount namespace of the run's own,
+// so that nothing stays mounted whatever happens.
+class MountedFolderTest : public CommandLineTest {
+protected:
+    void SetUp() override {
+        CommandLineTest::SetUp();
+        if (std::system("unshare -m true >/dev/null 2>&1") != 0) GTEST_SKIP() << "no mount namespace here";
+        fs::create_directory("quelle");
+        fs::create_directory("daten");
+        PutFile("quelle/Feiertag.dat", RecordBytes(101, "Probefeiertag", 23));
+    }
+    // Mounts the tmpfs on daten with a copy of quelle, prepares it with `prepare`, runs merido
+    // with `arguments` and lists every file of the folder with its checksum before and after.
+    RunResult InMountedFolder(const std::string& options, const std::string& prepare, const std::string& arguments) {
+        const std::string script =
+            "set -e; mount -t tmpfs -o " + options + " tmpfs daten; cp quelle/* daten/; " + prepare +
+            "; list() { (cd daten && find . -type f | sort | xargs md5sum); }; list >vorher.txt; "
+            "set +e; " + std::string(MERIDO_BINARY) + " -d daten " + arguments + " >/dev/null; status=$?; "
+            "list >nachher.txt; exit $status";
+        return Shell("unshare -m sh -c " + ShellQuote(script));
+    }
+};
+
+TEST_F(MountedFolderTest, ReadOnlyFolderIsReadAndRefusedForTheExport) {
+    RunResult run = InMountedFolder("size=1m", "mount -o remount,ro daten", "--print 1.1.2000");
+    EXPECT_EQ(run.status, 0) << run.err;
+    run = InMountedFolder("size=1m", "mount -o remount,ro daten", "--html 1.1.2000 2.1.2000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("merido: Vor dem Start den Schreibschutz entfernen! (", 0), 0u) << run.err;
+    EXPECT_EQ(FileBytes("vorher.txt"), FileBytes("nachher.txt"));
+}
+
+TEST_F(MountedFolderTest, FullDiskEndsTheExportWithItsMessageAndLeavesNoPart) {
+    RunResult run = InMountedFolder("size=256k", "dd if=/dev/zero of=daten/voll bs=4k 2>/dev/null || true",
+                                    "--html 1.1.2000 31.12.2000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("merido: Festplatte/Diskette voll! (", 0), 0u) << run.err;
+    EXPECT_NE(FileBytes("vorher.txt").find("./voll"), std::string::npos);
+    EXPECT_EQ(FileBytes("vorher.txt"), FileBytes("nachher.txt"));
+}
+
+}  // namespace
+}  // namespace merido::testing
