@@ -13,6 +13,7 @@
 #include "calendar/date_text.h"
 #include "store/entry_file_form.h"
 #include "store/file_io.h"
+#include "store/file_set.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
 #include "ui/entry_columns.h"
@@ -90,6 +91,8 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
                                         store::kWeekdayEntryFile, store::kMarkingFile, store::kNameDayFile,
                                         store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile,
                                         store::kWeekdayHolidayFile, store::kBufferFile});
+    // An import that a stop cut between two of its files is undone before anything is read.
+    if (use == DataFileUse::kInteractive) store::RestoreInterruptedChange();
     store::ReadSettings();
     std::vector<std::string> notes;
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
