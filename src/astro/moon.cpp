@@ -8,6 +8,7 @@
 #include "astro/event_time.h"
 #include "astro/local_time.h"
 #include "astro/polynomial.h"
+#include "astro/recent_results.h"
 #include "astro/zodiac.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
@@ -45,9 +46,8 @@ struct YearPlace {
 };
 
 YearPlace PlaceInYear(DayNumber n, calendar::CalendarDate date, std::int64_t firstDay) {
-    calendar::SetFebruaryLength(date.day, date.month, date.year);
     YearPlace p;
-    p.yearLength = calendar::MonthLengths[2] + 337;
+    p.yearLength = calendar::FebruaryLength(date, calendar::ReformOf(base::Settings)) + 337;
     p.dayOfYear = static_cast<double>(n - firstDay);
     p.year = date.year < 0 ? date.year + 1 : date.year;
     return p;
@@ -100,7 +100,7 @@ std::int32_t DeclinationCycle(DayNumber n) {
     return k;
 }
 
-DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
+DeclinationExtreme ComputeDeclinationExtreme(std::int32_t k, bool north) {
     double t = static_cast<double>(k) / 1336.86f;
     struct Start {
         double d, m, mp, f, jd;
@@ -120,6 +120,17 @@ DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
     x.declination = Horner(t, {23.6961f, -0.013004f}) +
                     DeclinationSum(data::kMoonExtremeDeclinationTerms, data::kMoonExtremeDeclinationTermCount, north, a, e);
     return x;
+}
+
+// A page looks at up to six extremes for each of its days, of only a few cycles.
+DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
+    struct Key {
+        std::int32_t k;
+        bool north;
+        bool operator==(const Key&) const = default;
+    };
+    static RecentResults<Key, DeclinationExtreme, 8> recent;
+    return recent.Get(Key{k, north}, [&] { return ComputeDeclinationExtreme(k, north); });
 }
 
 // Whole degrees in `degreesPicture`, then the whole arc minutes in "##_'".
@@ -169,8 +180,8 @@ MoonPosition MoonEclipticPosition(double jd) {
 }
 
 MoonApsisInstants MoonApsides(DayNumber n) {
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n);
-    std::int64_t firstDay = calendar::DayNumberFromDate(1, 1, date.year);
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+    std::int64_t firstDay = calendar::DayNumberFromDate(1, 1, date.year, calendar::ReformOf(base::Settings));
     YearPlace p = PlaceInYear(n, date, firstDay);
     MoonApsisInstants result;
     // Meeus (50.2): k counts the apsides from that of December 1999.
@@ -221,7 +232,7 @@ std::string MoonLatitudeText(double latitude) {
 }
 
 MoonPositionText MoonPositionLine(DayNumber n, std::int32_t clockSeconds) {
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n);
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     double jd = (n - 0.5) + clockSeconds / 86400.0 - ZoneHoursOn(date.day, date.month, date.year) / 24;
     MoonPosition p = MoonEclipticPosition(jd);
     MoonPositionText line;

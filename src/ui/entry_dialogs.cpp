@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <vector>
-
 #include "base/number_text.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
@@ -10,10 +9,10 @@
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
-#include "ui/app.h"
+#include "ui/dialog.h"
 #include "ui/holiday_editors.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -29,14 +28,14 @@ std::string DateText(const calendar::CalendarDate& d) {
 // A date typed in a dialog field: the main calendar's check with its message.
 bool CheckedDate(const std::string& text, calendar::CalendarDate& date) {
     date = calendar::ParseDateText(text, calendar::YearWindow::kOff);
-    calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year);
+    calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year, calendar::ReformOf(base::Settings));
     if (v.Ok()) return true;
     ShowMessage(v.message);
     return false;
 }
 
 DayNumber DayOf(const calendar::CalendarDate& d) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year));
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year, calendar::ReformOf(base::Settings)));
 }
 
 bool Confirmed(const std::string& question) { return AskChoice(question, {"j", "n"}) == "j"; }
@@ -61,7 +60,7 @@ struct WeekdaySelection {
 bool EditAbsoluteEntry(DayNumber& day) {
     SetFieldWidthLimit(kEntryFieldWidth);
     Dialog* d = OpenDialog(0, 0, 9, 58, " Eingabe eines absoluten Textes ");
-    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, DateText(calendar::DateFromDayNumber(day)));
+    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings))));
     const int textField = AddTextField(d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
                                        store::FindRecord(store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
@@ -75,7 +74,6 @@ bool EditAbsoluteEntry(DayNumber& day) {
                TrySave([&] { store::StoreRecord(store::kAbsoluteEntryFile, DayOf(date), text); });
     });
     CloseDialog(d);
-    ShowMouse();
     if (!stored) return false;
     day = DayOf(date);
     return true;
@@ -105,7 +103,6 @@ bool EditYearlyEntry(int day, int month) {
                TrySave([&] { store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
     });
     CloseDialog(d);
-    ShowMouse();
     return stored;
 }
 
@@ -115,7 +112,7 @@ bool EditWeekdayEntries(DayNumber day) {
     std::vector<WeekdaySelection> selections(static_cast<std::size_t>(lines));
     std::vector<std::string> texts(static_cast<std::size_t>(lines));
     if (existing.empty()) {
-        const calendar::CalendarDate date = calendar::DateFromDayNumber(day);
+        const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
         selections[0] = {PositionOfOccurrence(store::WeekdayOccurrence(day, date.day, date.month, date.year)),
                          calendar::WeekdayOf(day), date.month};
     }
@@ -166,7 +163,6 @@ bool EditWeekdayEntries(DayNumber day) {
         SetDialogValue(d, monthList, static_cast<std::uint32_t>(selections[current].month));
     });
     CloseDialog(d);
-    ShowMouse();
     return stored && any;
 }
 
@@ -176,7 +172,7 @@ bool NewEntry(DayNumber day, std::string& command) {
     command.clear();
     switch (kind) {
         case 'J': {
-            calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+            calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
             return EditYearlyEntry(d.day, d.month);
         }
         case 'A': return EditAbsoluteEntry(day);
@@ -196,7 +192,7 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     if (command != "LA" && command != "LJ") {
         for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(day)) items.push_back({store::kWeekdayEntryFile, e.key, e.text});
     }
-    const calendar::CalendarDate date = calendar::DateFromDayNumber(day);
+    const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     const std::int32_t yearlyKey = store::YearlyEntryKey(date.day, date.month);
     const std::string yearly = store::FindRecord(store::kYearlyEntryFile, yearlyKey).text;
     if (command != "LW" && command != "LA" && !yearly.empty()) items.push_back({store::kYearlyEntryFile, yearlyKey, yearly});
@@ -218,7 +214,6 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     const bool confirmed = RunUntilAccepted(d, remove, cancel, [] { return true; });
     const std::uint32_t ticked = DialogValue(d, boxes);
     CloseDialog(d);
-    ShowMouse();
     if (!confirmed) return false;
     // The absolute entry first, then the yearly one, then the weekday entries in their order.
     for (int k = n - 1; k >= 0; --k) {
@@ -261,7 +256,7 @@ bool DeleteEntriesBeforeToday() {
 }
 
 bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
-    auto preset = [](DayNumber n) { return n > 0 ? DateText(calendar::DateFromDayNumber(n)) : std::string(); };
+    auto preset = [](DayNumber n) { return n > 0 ? DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings))) : std::string(); };
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, 9, 28, title);
     const int startField = AddTextField(d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));
@@ -274,7 +269,6 @@ bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
         return CheckedDate(DialogText(d, startField), first) && CheckedDate(DialogText(d, endField), last);
     });
     CloseDialog(d);
-    ShowMouse();
     if (!accepted) return false;
     start = DayOf(first);
     end = DayOf(last);

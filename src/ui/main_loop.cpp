@@ -1,30 +1,32 @@
 #include "ui/main_loop.h"
 
 #include <array>
-
 #include "base/settings_state.h"
-#include "calendar/date_text.h"
 #include "calendar/badi.h"
-#include "sky_calendar/chinese.h"
-#include "sky_calendar/french.h"
-#include "sky_calendar/khayam.h"
 #include "calendar/coptic.h"
+#include "calendar/date_text.h"
 #include "calendar/islamic.h"
 #include "calendar/jewish.h"
 #include "calendar/maya.h"
-#include "ui/app.h"
+#include "sky_calendar/chinese.h"
+#include "sky_calendar/french.h"
+#include "sky_calendar/khayam.h"
+#include "store/entries.h"
 #include "ui/date_dialogs.h"
 #include "ui/entry_dialogs.h"
-#include "store/entries.h"
 #include "ui/holiday_editors.h"
 #include "ui/html_dialog.h"
+#include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
+#include "ui/input.h"
+#include "ui/menu_bar.h"
 #include "ui/menus.h"
 #include "ui/page.h"
 #include "ui/second_calendar.h"
 #include "ui/settings_dialogs.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -65,14 +67,14 @@ struct CalendarEntry {
 
 const std::array<CalendarEntry, 12> kCalendarEntries = {{
     {"EQ", "Khayam Datum:", 11, calendar::CheckKhayamEntry},
-    {"EM", "Islamisches Datum:", 11, calendar::CheckIslamicEntry},
+    {"EM", "Islamisches Datum:", 11, [](std::string_view t) { return calendar::CheckIslamicEntry(t, Settings.IslamicVariant); }},
     {"EI", "Gregorianisches:", 11, calendar::CheckGregorianEntry},
     {"EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
     {"EH", "Jüdsches Datum:", 11, calendar::CheckJewishEntry},
     {"EA", "Ägyptisches Datum:", 11, calendar::CheckEgyptianEntry},
     {"EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
     {"EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry},
-    {"EC", "Maya Datum:", 14, calendar::CheckMayaEntry},
+    {"EC", "Maya Datum:", 14, [](std::string_view t) { return calendar::CheckMayaEntry(t, calendar::MayaEpochsOf(Settings)); }},
     {"EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry},
     {"EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, calendar::CheckChineseEntry},
     {"EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry},
@@ -196,6 +198,14 @@ void Dispatch(std::string& key, int& redraw) {
     }
     // "TH" goes on to the absolute-entry step below, which leaves the page where it is.
     if (key == "TH") ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(rows - 2)));
+    if (key == "TI") {
+        ExportIcsDialog();
+        return;
+    }
+    if (key == "TM") {
+        if (ImportIcsDialog()) redraw = 1;
+        return;
+    }
     if (const char* page = InfoPageOfCommand(key)) {
         ShowInfoPage(page);
         DrawFrame();
@@ -254,7 +264,6 @@ void Dispatch(std::string& key, int& redraw) {
         Page.CursorRow = 4;
         ResetPageRows();
         redraw = 1;
-        ShowMouse();
         return;
     }
     if (StartsWith(key, 'A') || StartsWith(key, 'J') || StartsWith(key, 'W') || key == keytext::kEnter) {
@@ -276,12 +285,11 @@ void MainLoop(const calendar::CalendarDate& start) {
     DrawFrame();
     Page.CursorRow = 4;
     ResetPageRows();
-    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year)));
+    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
     std::string key;
     int redraw = 0;
     do {
         DrawPage();
-        ShowMouse();
         DiscardPendingKeys();
         for (;;) {
             MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
@@ -300,7 +308,7 @@ void MainLoop(const calendar::CalendarDate& start) {
                 } else if (input.row == rows && input.column < 20) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
-                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year)));
+                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
                     CursorToRow4();
                     redraw = 1;
                 }
@@ -325,7 +333,6 @@ void MainLoop(const calendar::CalendarDate& start) {
                 DiscardPendingKeys();
                 continue;
             }
-            HideMouse();
             break;
         }
     } while (key != keytext::kEsc);

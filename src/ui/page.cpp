@@ -8,8 +8,11 @@
 #include "base/text.h"
 #include "data/names.h"
 #include "store/file_io.h"
-#include "ui/day_line.h"
+#include "ui/day_text.h"
+#include "ui/entry_columns.h"
 #include "ui/menus.h"
+#include "ui/panel.h"
+#include "ui/second_calendar.h"
 #include "ui/toolkit.h"
 
 namespace merido::ui {
@@ -62,7 +65,7 @@ int DaysOnPage(DayNumber first) {
     std::int32_t lastYear = 0;
     DayNumber n = first;
     for (int r = 3; r <= LastPageRow(); ++r) {
-        CalendarDate d = calendar::DateFromDayNumber(n);
+        CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         if (d.month != lastMonth || d.year != lastYear) {
             lastMonth = d.month;
             lastYear = d.year;
@@ -75,6 +78,13 @@ int DaysOnPage(DayNumber first) {
 }
 
 }  // namespace
+
+void SetScreenLines(std::string_view code) {
+    int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
+    if (rows == 0) return;
+    base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
+    SetScreenRowCount(rows);
+}
 
 void ResetPageRows() {
     std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;
@@ -106,12 +116,10 @@ DayNumber ClampFirstDay(DayNumber first) {
 void DrawTopFrameLine() { DrawFrameLine(2, "╔", "╦", "╗"); }
 
 void DrawFrame() {
-    HideMouse();
     const int r = ScreenRowCount();
     DrawTopFrameLine();
     DrawFrameLine(r - 1, "╚", "╩", "╝");
     for (int row = 3; row <= r - 2; ++row) DrawBars(row, kFrameColour, kFrameColour);
-    ShowMouse();
     BuildMenuBar();
 }
 
@@ -125,7 +133,7 @@ CalendarDate DrawPage() {
     DayNumber n = Page.FirstDayNumber;
     CalendarDate date;
     for (int r = 3; r <= LastPageRow(); ++r) {
-        date = calendar::DateFromDayNumber(n);
+        date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         std::size_t index = static_cast<std::size_t>(r);
         Page.RowDayNumbers[index] = n;
         if (date.month != lastMonth || date.year != lastYear) {
