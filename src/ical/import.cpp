@@ -529,7 +529,7 @@ ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
     ImportOutcome outcome{true, "", {}};
     Store s = ReadStore();
     const calendar::CalendarDate today = calendar::Today();
-    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year));
+    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
     const Window window{std::max<DayNumber>(0, todayNumber - kDaysBeforeToday),
                         std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday)};
     for (const Component& root : calendars) ImportComponents(root.get(), s, window, outcome.report);
@@ -564,9 +564,12 @@ ImportOutcome ImportCalendarPath(const std::string& path) {
     return ImportCalendarFiles(files);
 }
 
-std::string ImportReportText(const ImportReport& r) {
-    std::string text = Plural(r.taken, "Eintrag", "Einträge") + " übernommen, " + base::DigitsText(r.present) +
-                       " schon vorhanden, " + base::DigitsText(r.LeftOut()) + " ausgelassen";
+std::string ImportReportHead(const ImportReport& r) {
+    return Plural(r.taken, "Eintrag", "Einträge") + " übernommen, " + base::DigitsText(r.present) + " schon vorhanden, " +
+           base::DigitsText(r.LeftOut()) + " ausgelassen";
+}
+
+std::vector<std::string> ImportReportDetails(const ImportReport& r) {
     std::vector<std::string> details;
     for (const auto& [freq, count] : r.expanded)
         details.push_back(std::string(FrequencyWord(freq)) + ": " + Plural(count, "Einzeltermin", "Einzeltermine"));
@@ -583,6 +586,12 @@ std::string ImportReportText(const ImportReport& r) {
                                  Reason{r.overlapping, "überlappende Markierung", "überlappende Markierungen"},
                                  Reason{r.outside, "Termin außerhalb des Zeitraums", "Termine außerhalb des Zeitraums"}})
         if (reason.count > 0) details.push_back(Plural(reason.count, reason.one, reason.many));
+    return details;
+}
+
+std::string ImportReportText(const ImportReport& r) {
+    std::string text = ImportReportHead(r);
+    const std::vector<std::string> details = ImportReportDetails(r);
     if (!details.empty()) {
         text += " (";
         for (std::size_t i = 0; i < details.size(); ++i) text += (i ? "; " : "") + details[i];

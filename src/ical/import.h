@@ -65,7 +65,9 @@ ImportOutcome ImportCalendarPath(const std::string& path);
 ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files);
 
 // "12 Einträge übernommen, 3 schon vorhanden, 2 ausgelassen (wöchentliche Wiederholung: 40
-// Einzeltermine)".
+// Einzeltermine)": the head, then the details in parentheses, joined by "; ".
 std::string ImportReportText(const ImportReport& report);
+std::string ImportReportHead(const ImportReport& report);
+std::vector<std::string> ImportReportDetails(const ImportReport& report);
 
 }  // namespace merido::ical

@@ -11,13 +11,8 @@ namespace merido::ui {
 using base::Settings;
 
 bool EnterMainDate(std::string_view prompt, std::string_view initial, DayNumber& day) {
-    return EnterDateOnInputLine(prompt, initial, 11, calendar::CheckMainEntry, day);
-}
-
-bool EnterDayNumber(std::string_view prompt, std::string_view initial, DayNumber& day, int mode) {
-    EntryCheck check = mode == 1 ? +[](std::string_view t) { return calendar::CheckDayNumberEntry(t, 1); }
-                                 : +[](std::string_view t) { return calendar::CheckDayNumberEntry(t, 0); };
-    return EnterDateOnInputLine(prompt, initial, 8, check, day);
+    return EnterDateOnInputLine(
+        prompt, initial, 11, [](std::string_view t) { return calendar::CheckMainEntry(t, calendar::ReformOf(Settings)); }, day);
 }
 
 bool DayJump(std::string_view prompt, std::string_view initial, DayNumber& day) {
@@ -28,7 +23,10 @@ bool YearJump(std::string_view prompt, std::string_view initial, DayNumber& day)
     std::string text(initial);
     if (text == "*") text = "+";
     if (text == "/") text = "-";
-    return EnterJumpOnInputLine(prompt, text, 5, calendar::CheckYearJump, day);
+    return EnterJumpOnInputLine(
+        prompt, text, 5,
+        [](std::string_view t, DayNumber current) { return calendar::CheckYearJump(t, current, calendar::ReformOf(Settings)); },
+        day);
 }
 
 void ChooseIslamicVariant() {

@@ -1,21 +1,16 @@
 #include "ui/main_loop.h"
 
-#include <array>
+#include <algorithm>
+#include <string_view>
+
 #include "base/settings_state.h"
-#include "calendar/badi.h"
-#include "calendar/coptic.h"
 #include "calendar/date_text.h"
-#include "calendar/islamic.h"
-#include "calendar/jewish.h"
-#include "calendar/maya.h"
-#include "sky_calendar/chinese.h"
-#include "sky_calendar/french.h"
-#include "sky_calendar/khayam.h"
 #include "store/entries.h"
 #include "ui/date_dialogs.h"
 #include "ui/entry_dialogs.h"
 #include "ui/holiday_editors.h"
 #include "ui/html_dialog.h"
+#include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
@@ -140,6 +135,13 @@ bool ExportPeriod(std::string& key) {
     return StepThroughEntries(key);
 }
 
+bool ExportCalendarFile(std::string&) {
+    ExportIcsDialog();
+    return false;
+}
+
+bool ImportCalendarFile(std::string&) { return ImportIcsDialog(); }
+
 bool SearchNameDay(std::string&) {
     const bool found = FindNameDay(Page.FirstDayNumber);
     Page.CursorRow = 4;
@@ -215,6 +217,8 @@ const CommandRow kCommands[] = {
     {"EO", SetCoordinates},
     {"ER", SetReform},
     {"TH", ExportPeriod},
+    {"TI", ExportCalendarFile},
+    {"TM", ImportCalendarFile},
     {"ES", SearchNameDay},
     {"MG ML MN MQ", EditHolidayTable},
     {"MO MI", EditMarking},
@@ -296,7 +300,7 @@ void MainLoop(const calendar::CalendarDate& start) {
     DrawFrame();
     Page.CursorRow = 4;
     ResetPageRows();
-    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year)));
+    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
     std::string key;
     int redraw = 0;
     do {
@@ -319,7 +323,7 @@ void MainLoop(const calendar::CalendarDate& start) {
                 } else if (input.row == rows && input.column < 20) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
-                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year)));
+                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
                     CursorToRow4();
                     redraw = 1;
                 }

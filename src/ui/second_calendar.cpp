@@ -100,7 +100,7 @@ ColumnText GregorianForm(const DayLine& line) {
 }
 
 ColumnText RomanForm(const DayLine& line) {
-    calendar::RomanDay r = calendar::RomanDayDesignation(line.n);
+    calendar::RomanDay r = calendar::RomanDayDesignation(line.n, calendar::ReformOf(base::Settings));
     ColumnText c;
     c.colour = r.weekLetter == 'A' ? 13 : line.colours.julian;
     c.shortForm = r.shortText;
@@ -111,10 +111,10 @@ ColumnText RomanForm(const DayLine& line) {
 }
 
 ColumnText IslamicForm(const DayLine& line) {
-    CalendarDate d = calendar::DayNumberToIslamicDate(line.n);
+    CalendarDate d = calendar::DayNumberToIslamicDate(line.n, base::Settings.IslamicVariant);
     const char* name = data::kIslamicMonthNames[static_cast<std::size_t>(d.month - 1)];
     ColumnText c = DateColumn(d, name, line.weekday == 5 ? 6 : line.colours.islamic, 39);
-    calendar::IslamicVariantRule rule = calendar::IslamicVariantInUse();
+    calendar::IslamicVariantRule rule = calendar::IslamicVariantOf(base::Settings.IslamicVariant);
     c.header = Places(d.day, 3, ".") + name + StandardNumberText(d.year) + (rule.astronomical ? " astr." : " bürg.") +
                (rule.extraLeapResidue == 15 ? "(15)" : "(16)");
     return c;
@@ -179,7 +179,8 @@ ColumnText WorldForm(const DayLine& line) {
 }
 
 ColumnText EasterMoonForm(const DayLine& line) {
-    calendar::EasterMoonDate e = calendar::EasterMoonDateInUse(line.n);
+    calendar::EasterMoonDate e =
+        calendar::EasterMoonDateOf(line.n, base::Settings.EasterMoonVariant, calendar::ReformOf(base::Settings));
     ColumnText c;
     c.colour = 10;
     if (e.moonDay == 14) c.colour = 14;
@@ -247,7 +248,7 @@ ColumnText ChineseForm(const DayLine& line) {
 ColumnText MayaForm(const DayLine& line) {
     ColumnText c;
     c.colour = 10;
-    std::string text = calendar::MayaDateText(line.n);
+    std::string text = calendar::MayaDateText(line.n, calendar::MayaEpochsOf(base::Settings));
     c.shortForm = base::LastChars(text, 10);
     c.shortColumn = 7;
     c.longForm = text;
@@ -286,8 +287,18 @@ void DrawBiorhythm(const DayLine& line) {
 
 ColumnText NoForm(const DayLine&) { return {}; }
 
+// The checks of the entries that need a setting.
 calendar::EntryOutcome CheckJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 0); }
 calendar::EntryOutcome CheckModifiedJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 1); }
+calendar::EntryOutcome CheckIslamicEntry(std::string_view text) {
+    return calendar::CheckIslamicEntry(text, base::Settings.IslamicVariant);
+}
+calendar::EntryOutcome CheckMayaEntry(std::string_view text) {
+    return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(base::Settings));
+}
+calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text) {
+    return calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
+}
 
 using namespace base;  // the option bits
 
@@ -300,7 +311,7 @@ const SecondCalendarRow kRows[] = {
      {"Julianisch^:", "EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
      {"Orthodoxe Feiertage   ", "OF", kOptOrthodoxHolidays}},
     {kOptIslamic, 1, "Islamischer^:", "MK", ChooseIslamicVariant, IslamicForm, nullptr,
-     {"Islamisch^:", "EM", "Islamisches Datum:", 11, calendar::CheckIslamicEntry},
+     {"Islamisch^:", "EM", "Islamisches Datum:", 11, CheckIslamicEntry},
      {"Islamische Feiertage  ", "ON", kOptIslamicHolidays}},
     {kOptCoptic, 1, "Koptischer^:", "KO", nullptr, CopticForm, nullptr,
      {"Koptisch^:", "EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
@@ -319,7 +330,7 @@ const SecondCalendarRow kRows[] = {
     {kOptFrench, 1, "Französicher^:", "KG", nullptr, FrenchForm, nullptr,
      {"Französisch^:", "EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry}, {}},
     {kOptMaya, 1, "Kalender der Mayas^:", "KC", nullptr, MayaForm, nullptr,
-     {"Mayadatum^:", "EC", "Maya Datum:", 14, calendar::CheckMayaEntry}, {}},
+     {"Mayadatum^:", "EC", "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer^:", "KK", ChineseNamingDialog, ChineseForm, nullptr,
      {"Chinesisch^:", "EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, calendar::CheckChineseEntry},
      {"Chinesische Feiertage ", "FC", kOptChineseHolidays}},
@@ -329,7 +340,7 @@ const SecondCalendarRow kRows[] = {
      {"Mod. Julian. Tage^:", "ET", "Mod. Julianischer Tag:", 8, CheckModifiedJulianDayEntry}, {}},
     // The biorhythm counts from the reference day, which its entry sets.
     {kOptBiorhythm, 1, "Biorhythmus^:", "KB", nullptr, NoForm, DrawBiorhythm,
-     {"Differenzdatum^:", "ED", "Differenzdatum:", 11, calendar::CheckMainEntry, true}, {}},
+     {"Differenzdatum^:", "ED", "Differenzdatum:", 11, CheckReferenceDayEntry, true}, {}},
     {kOptWorld, 2, "Weltkalender der UNO^:", "KL", nullptr, WorldForm, nullptr, {}, {}},
     {kOptRoman, 2, "Römische Tagesbezeichnung^:", "KI", nullptr, RomanForm, nullptr, {}, {}},
     {kOptEasterMoon, 2, "Ostermondkalender^:", "KV", EasterMoonVariantDialog, EasterMoonForm, nullptr, {}, {}},
