@@ -51,9 +51,19 @@ int MenuForAltKey(int code) {
 // Days the cursor moves for one notch of the mouse wheel.
 constexpr int kWheelNotchDays = 3;
 
-void CursorToRow4() {
+// The row of the day a jump asked for: row 4, or lower where the page starts earlier to stay
+// within the range (a date near its end).
+int RowOfRequestedDay() {
+    const int row = RowOfDay(ClampFirstDay(Page.FirstDayNumber), Page.FirstDayNumber);
+    return row != 0 ? row : 4;
+}
+
+// Puts the cursor on the day a jump asked for (the old bars go).
+void CursorToRequestedDay() {
+    const int row = RowOfRequestedDay();
     int redraw = -1;
     MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
+    if (row != 4) MoveCursor(Page.CursorRow, row - 4, Page.FirstDayNumber, redraw);
 }
 
 struct CalendarEntry {
@@ -139,17 +149,17 @@ void Dispatch(std::string& key, int& redraw) {
     }
     if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
         if (EnterMainDate("Datum:", key, Page.FirstDayNumber)) redraw = 1;
-        CursorToRow4();
+        CursorToRequestedDay();
         return;
     }
     if (key == "+" || key == "-") {
         if (DayJump("Tagessprung:", key, Page.FirstDayNumber)) redraw = 1;
-        CursorToRow4();
+        CursorToRequestedDay();
         return;
     }
     if (key == "*" || key == "/") {
         if (YearJump("Jahressprung:", key, Page.FirstDayNumber)) redraw = 1;
-        CursorToRow4();
+        CursorToRequestedDay();
         return;
     }
     if (OptionOutcome option = ApplyOptionCommand(key); option.handled) {
@@ -171,14 +181,14 @@ void Dispatch(std::string& key, int& redraw) {
     if (const CalendarEntry* entry = FindCalendarEntry(key)) {
         if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, entry->check, Page.FirstDayNumber)) redraw = 1;
         DrawFrame();
-        Page.CursorRow = 4;
+        Page.CursorRow = RowOfRequestedDay();
         return;
     }
     if (key == "EB" || key == "ET") {
         const int mode = key == "ET" ? 1 : 0;
         if (EnterDayNumber(mode == 1 ? "Mod. Julianischer Tag:" : "Julianischer Tag:", "", Page.FirstDayNumber, mode)) redraw = 1;
         DrawFrame();
-        Page.CursorRow = 4;
+        Page.CursorRow = RowOfRequestedDay();
         return;
     }
     if (key == "EP") {
@@ -204,7 +214,7 @@ void Dispatch(std::string& key, int& redraw) {
     }
     if (key == "ES") {
         if (FindNameDay(Page.FirstDayNumber)) redraw = 1;
-        Page.CursorRow = 4;
+        Page.CursorRow = RowOfRequestedDay();
         DrawFrame();
         return;
     }
@@ -301,7 +311,7 @@ void MainLoop(const calendar::CalendarDate& start) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
                         static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year)));
-                    CursorToRow4();
+                    CursorToRequestedDay();
                     redraw = 1;
                 }
                 WaitForButtonsReleased();
