@@ -3,6 +3,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/day_number.h"
+#include "ui/date_dialogs.h"
 #include "ui/main_loop.h"
 #include "ui/menus.h"
 #include "ui_support.h"
@@ -275,6 +276,34 @@ TEST_F(MainLoopTest, DateNearTheEndOfTheRangeGetsTheCursor) {
     EXPECT_EQ(Attr(1, 4, 1), 9);  // an ordinary date: row 4
     EXPECT_EQ(DateField(2, 21), "Fr 20");  // 29.12.3267 Julian is 20.1.3268 Gregorian
     EXPECT_EQ(Attr(2, 21, 1), 9);
+}
+
+// Esc in the naming question keeps the names shown so far; with none yet, the German ones, so
+// that the column never shows empty names ("- -").
+TEST_F(MainLoopTest, CancelledChineseNamingKeepsNamesInTheColumn) {
+    struct Case {
+        int before;
+        const char* typed;  // nullptr: Esc
+        int after;
+    };
+    const Case cases[] = {{0, nullptr, 1}, {2, nullptr, 2}, {1, "2", 2}, {0, "1", 1}};
+    for (const Case& c : cases) {
+        base::Settings.ChineseNaming = static_cast<std::int16_t>(c.before);
+        if (c.typed) screen.Type(c.typed);
+        else screen.Key(keys::kEsc);
+        ChineseNamingDialog();
+        EXPECT_EQ(base::Settings.ChineseNaming, c.after) << c.before << " " << (c.typed ? c.typed : "Esc");
+    }
+    base::Settings.ChineseNaming = 0;
+    screen.Alt('p').Key(keys::kRight);
+    for (int i = 0; i < 11; ++i) screen.Key(keys::kDown);
+    screen.Key(keys::kEnter).Snap().Key(keys::kEsc).Snap().Key(keys::kEsc);
+    base::SetOption(base::kOptRiseSet, false);  // the column's header shows in row 3
+    Run(10, 2, 2000);
+    EXPECT_NE(Row(0, 2).find("deutsche Namen"), std::string::npos) << Row(0, 2);
+    EXPECT_TRUE(base::OptionOn(base::kOptChinese));
+    EXPECT_EQ(Row(1, 3).find("- -"), std::string::npos) << Row(1, 3);
+    EXPECT_NE(Row(1, 3).find("Drache"), std::string::npos) << Row(1, 3);  // the year from 5.2.2000
 }
 
 TEST_F(MainLoopTest, ChoosingIslamicAsksForTheVariant) {
