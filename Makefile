@@ -1,12 +1,12 @@
 # Thin wrapper around CMake. `make run` builds and starts the program in ./run (its data files
 # live in the current directory); `make test` builds and runs every test (the fast ones first, then
-# those labelled slow); `make bench` the benchmarks.
+# those labelled slow); `make bench` the benchmarks; `make package` the Debian package.
 # `run` and `test` first install the Debian packages that are missing (scripts/setup).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run test bench asan fuzz clean
+.PHONY: all setup build run test bench package asan fuzz clean
 
 all: build
 
@@ -29,6 +29,10 @@ test: setup
 
 bench: build
 	$(BUILD)/merido_bench
+
+# The Debian package, in $(BUILD): merido_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS="-DMERIDO_SANITIZE=ON -DMERIDO_BENCH=OFF"

@@ -17,6 +17,7 @@
 #include "store/file_io.h"
 #include "store/html_export.h"
 #include "ui/app.h"
+#include "ui/ical_modes.h"
 #include "ui/screen.h"
 
 namespace {
@@ -93,6 +94,10 @@ int WriteHtml(Arguments args) {
     return 0;
 }
 
+int ExportEntries(Arguments args) { return ui::ExportEntriesMode(args.empty() ? "" : FromStartFolder(args[0])); }
+int SyncVdir(Arguments args) { return ui::VdirMode(FromStartFolder(args[0])); }
+int ImportCalendar(Arguments args) { return ui::ImportMode(FromStartFolder(args[0])); }
+
 int PrintHelp(Arguments);
 
 int PrintVersion(Arguments) {
@@ -117,6 +122,15 @@ const Mode kModes[] = {
     {"--html", 2, 3, WriteHtml, true, "VON BIS [DATEI|-]",
      "schreibt die Tage von VON bis BIS als HTML-Kalender nach DATEI\n"
      "(sonst HTML-Kal.htm im Datenverzeichnis; - ist die Standardausgabe)"},
+    {"--ics-entries", 0, 1, ExportEntries, true, "[DATEI|-]",
+     "schreibt die Einträge und Markierungen als iCalendar-Datei nach DATEI\n"
+     "(sonst Merido.ics im Datenverzeichnis; - ist die Standardausgabe)"},
+    {"--vdir", 1, 1, SyncVdir, true, "VERZEICHNIS",
+     "hält in VERZEICHNIS je Eintrag und Markierung eine .ics-Datei aktuell\n"
+     "(für khal und vdirsyncer); fremde Dateien bleiben unberührt"},
+    {"--ics-import", 1, 1, ImportCalendar, true, "DATEI|VERZEICHNIS",
+     "übernimmt die Termine einer iCalendar-Datei (oder aller .ics-Dateien\n"
+     "eines Verzeichnisses) in die Einträge und Markierungen"},
     {"--help", 0, 0, PrintHelp, false, "", "zeigt diese Hilfe"},
     {"--version", 0, 0, PrintVersion, false, "", "zeigt die Version"},
 };

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <sstream>
+#include <utility>
+#include <vector>
 #include <string>
 
 #include "store_files.h"
@@ -164,6 +167,36 @@ TEST_F(CommandLineTest, DamagedTableStillShowsWhatCanBeRead) {
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.out.find("Erster"), std::string::npos);
     EXPECT_NE(run.out.find("Zweiter"), std::string::npos);
+}
+
+// Runs of blanks and line ends as one blank.
+std::string Collapsed(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t';
+        if (!blank) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    return out;
+}
+
+// Every face of the help, with its arguments and its text, stands so in the manual page.
+TEST_F(CommandLineTest, HelpMatchesTheManualPage) {
+    if (std::system("man --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "man is not installed";
+    const std::string page = std::string(MERIDO_SOURCE_DIR) + "/docs/merido.1";
+    const std::string man = Collapsed(Shell("LANG=C.UTF-8 MANWIDTH=1000 man -l " + ShellQuote(page) + " | col -b").out);
+    ASSERT_NE(man.find("BESCHREIBUNG"), std::string::npos) << man;
+    // The help: a head line indented by two blanks, its text below indented by six.
+    std::vector<std::pair<std::string, std::string>> entries;
+    std::istringstream help(Merido("--help").out);
+    for (std::string line; std::getline(help, line);) {
+        if (line.rfind("      ", 0) == 0 && !entries.empty()) entries.back().second += line.substr(6) + " ";
+        else if (line.rfind("  ", 0) == 0) entries.emplace_back(line.substr(2), "");
+    }
+    EXPECT_GE(entries.size(), 6u);
+    for (const auto& [head, text] : entries)
+        EXPECT_NE(man.find(Collapsed(head + " " + text)), std::string::npos) << head;
+    EXPECT_NE(man.find("MERIDO_DIR"), std::string::npos);
 }
 
 // A read-only and a full file system, each a small tmpfs in a mount namespace of the run's own,

@@ -16,6 +16,7 @@
 #include "store_files.h"
 #include "test_support.h"
 #include "ui/app.h"
+#include "ui/error_messages.h"
 #include "ui/headless_backend.h"
 
 namespace merido::ui {

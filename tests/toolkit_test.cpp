@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "ui/dialog.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
+#include "ui/menu_bar.h"
 #include "ui/menus.h"
 #include "ui/page.h"
 #include "ui_support.h"
@@ -24,6 +28,39 @@ TEST_F(LineEditor, KeysAndLimits) {
     // five places, the euro sign has no code page 437 byte and is refused.
     EXPECT_EQ(line.text, "1293x");
     EXPECT_EQ(Row(0, 25), std::string(9, ' ') + "1293x|");
+}
+
+// The one editor under the input line and the dialog fields: what a key does to "ab|c".
+TEST_F(LineEditor, RulesDecideWhichKeysAreTaken) {
+    auto key = [](int code, char32_t wide = 0) { return InputEvent{InputEvent::kKey, code, wide}; };
+    const EditRules inputLine{3, false, false}, field{5, false, true}, number{5, true, true};
+    struct Case {
+        const char* what;
+        InputEvent key;
+        EditRules rules;
+        bool taken;
+        std::u32string text;
+        std::size_t cursor;
+    };
+    const Case cases[] = {
+        {"Home on the input line", key(keys::kHome), inputLine, false, U"abc", 2},
+        {"Home in a field", key(keys::kHome), field, true, U"abc", 0},
+        {"End in a field", key(keys::kEnd), field, true, U"abc", 3},
+        {"a character in a full text", key(CharKey(U'x'), U'x'), inputLine, true, U"abc", 2},
+        {"a character", key(CharKey(U'x'), U'x'), field, true, U"abxc", 3},
+        {"a letter in a number field", key(CharKey(U'x'), U'x'), number, false, U"abc", 2},
+        {"a sign in a number field", key(CharKey(U'-'), U'-'), number, true, U"ab-c", 3},
+        {"a character beyond code page 437", key(0, U'€'), field, false, U"abc", 2},
+        {"Backspace", key(keys::kBackspace), inputLine, true, U"ac", 1},
+        {"Del", key(keys::kDelete), inputLine, true, U"ab", 2},
+        {"Up", key(keys::kUp), field, false, U"abc", 2},
+    };
+    for (const Case& c : cases) {
+        EditedText edited{U"abc", 2};
+        EXPECT_EQ(ApplyEditKey(edited, c.key, c.rules), c.taken) << c.what;
+        EXPECT_TRUE(edited.text == c.text) << c.what;
+        EXPECT_EQ(edited.cursor, c.cursor) << c.what;
+    }
 }
 
 TEST_F(LineEditor, EscGivesTheOriginalTextBack) {

@@ -8,6 +8,7 @@
 #include "astro/event_time.h"
 #include "astro/local_time.h"
 #include "astro/polynomial.h"
+#include "astro/recent_results.h"
 #include "astro/zodiac.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
@@ -100,7 +101,7 @@ std::int32_t DeclinationCycle(DayNumber n) {
     return k;
 }
 
-DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
+DeclinationExtreme ComputeDeclinationExtreme(std::int32_t k, bool north) {
     double t = static_cast<double>(k) / 1336.86f;
     struct Start {
         double d, m, mp, f, jd;
@@ -120,6 +121,17 @@ DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
     x.declination = Horner(t, {23.6961f, -0.013004f}) +
                     DeclinationSum(data::kMoonExtremeDeclinationTerms, data::kMoonExtremeDeclinationTermCount, north, a, e);
     return x;
+}
+
+// A page looks at up to six extremes for each of its days, of only a few cycles.
+DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
+    struct Key {
+        std::int32_t k;
+        bool north;
+        bool operator==(const Key&) const = default;
+    };
+    static RecentResults<Key, DeclinationExtreme, 8> recent;
+    return recent.Get(Key{k, north}, [&] { return ComputeDeclinationExtreme(k, north); });
 }
 
 // Whole degrees in `degreesPicture`, then the whole arc minutes in "##_'".

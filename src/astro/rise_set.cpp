@@ -1,5 +1,6 @@
 #include "astro/rise_set.h"
 
+#include <array>
 #include <cmath>
 
 #include "astro/angles.h"
@@ -86,8 +87,39 @@ RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t
     return {rise == 0 ? "--.-- " : base::FormatPicture("##.##", rise) + " ", set == 0 ? "--.--" : base::FormatPicture("##.##", set)};
 }
 
+namespace {
+
+// The sine altitudes of one object on one day at the whole hours 0 ... 24, as far as they were
+// asked for. Rise and set of the sun and the civil twilight search the same hours of the same day.
+struct HourlyAltitudes {
+    int object = -1;
+    double mjd0 = 0, longitude = 0, sinPhi = 0, cosPhi = 0;
+    std::array<double, 25> value{};
+    std::array<bool, 25> known{};
+
+    double At(int hour) {
+        if (!known[static_cast<std::size_t>(hour)]) {
+            value[static_cast<std::size_t>(hour)] = SineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi);
+            known[static_cast<std::size_t>(hour)] = true;
+        }
+        return value[static_cast<std::size_t>(hour)];
+    }
+};
+
+HourlyAltitudes& AltitudesOf(int object, double mjd0, double longitude, double sinPhi, double cosPhi) {
+    static HourlyAltitudes kept;
+    if (kept.object != object || kept.mjd0 != mjd0 || kept.longitude != longitude || kept.sinPhi != sinPhi ||
+        kept.cosPhi != cosPhi) {
+        kept = HourlyAltitudes{object, mjd0, longitude, sinPhi, cosPhi, {}, {}};
+    }
+    return kept;
+}
+
+}  // namespace
+
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
-    auto y = [&](double hour) { return SineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi) - sinH0; };
+    HourlyAltitudes& altitudes = AltitudesOf(object, mjd0, longitude, sinPhi, cosPhi);
+    auto y = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
     RiseSetResult r;
     double hour = 1;
     double yMinus = y(hour - 1);

@@ -10,6 +10,7 @@
 #include "astro/event_time.h"
 #include "astro/local_time.h"
 #include "astro/polynomial.h"
+#include "astro/recent_results.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/settings_state.h"
@@ -56,7 +57,7 @@ double MeanApsis(double k, Apsis apsis) {
 
 // The instant of least (perihelion) or greatest (aphelion) distance on a grid of 15 minutes
 // within 4 hours of the mean-orbit instant.
-double RefinedApsis(double jde, Apsis apsis) {
+double ComputeRefinedApsis(double jde, Apsis apsis) {
     const double first = jde - 0.1667f;
     const double last = jde + 0.1667f;
     const double step = 0.0104f;
@@ -72,6 +73,17 @@ double RefinedApsis(double jde, Apsis apsis) {
         }
     }
     return best;
+}
+
+// Every day within two of the apsis asks for the same refinement.
+double RefinedApsis(double jde, Apsis apsis) {
+    struct Key {
+        double jde;
+        Apsis apsis;
+        bool operator==(const Key&) const = default;
+    };
+    static RecentResults<Key, double> recent;
+    return recent.Get(Key{jde, apsis}, [&] { return ComputeRefinedApsis(jde, apsis); });
 }
 
 bool NearDay(double instant, DayNumber n) { return std::abs(LocalEventTime(instant).day - n) < 2; }

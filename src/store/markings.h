@@ -15,6 +15,12 @@ MarkingResult AddMarkingPeriod(DayNumber start, DayNumber end);
 
 bool IsMarked(DayNumber n);
 
+// True when the periods [start, boundary) and [otherStart, otherBoundary) share or touch a day:
+// at least one unmarked day must lie between two markings.
+inline bool PeriodsTouch(DayNumber start, DayNumber boundary, DayNumber otherStart, DayNumber otherBoundary) {
+    return start <= otherBoundary && otherStart <= boundary;
+}
+
 // The marking that holds a day: its first day and the day after its last.
 struct MarkedPeriod {
     bool found = false;

@@ -153,8 +153,7 @@ void ReadSettings() {
     }
 }
 
-void WriteSettings() {
-    const base::SettingsState& s = base::Settings;
+std::string SettingsFileText(const base::SettingsState& s) {
     std::string text;
     auto line = [&](std::string_view value) {
         text += value;
@@ -181,8 +180,12 @@ void WriteSettings() {
     number(s.WeekdayTextWidth);
     number(s.AutoEndSeconds);
     if (!s.HomePageAddress.empty()) line(Quoted(AddressFileText(s.HomePageAddress)));
+    return text;
+}
+
+void WriteSettings() {
     Replacement buffer(kSettingsFile);
-    buffer.Append(text);
+    buffer.Append(SettingsFileText(base::Settings));
     buffer.Commit();
 }
 

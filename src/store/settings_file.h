@@ -7,7 +7,10 @@
 // export when one is set; files without it read as before.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include "base/settings_state.h"
 
 namespace merido::store {
 
@@ -21,5 +24,7 @@ inline constexpr std::string_view kSettingsFormatTag = "20001120";
 void ReadSettings();
 // Writes base::Settings, replacing the file as a whole.
 void WriteSettings();
+// The content WriteSettings gives the file for these settings.
+std::string SettingsFileText(const base::SettingsState& s);
 
 }  // namespace merido::store

@@ -13,15 +13,19 @@
 #include "calendar/date_text.h"
 #include "store/entry_file_form.h"
 #include "store/file_io.h"
+#include "store/file_set.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
+#include "ui/dialog.h"
 #include "ui/entry_columns.h"
+#include "ui/error_messages.h"
 #include "ui/headless_backend.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
 #include "ui/terminal_backend.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -46,32 +50,6 @@ void StartClock() {
 
 }  // namespace
 
-void SetScreenLines(std::string_view code) {
-    int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
-    if (rows == 0) return;
-    HideMouse();
-    Settings.ScreenRows = static_cast<std::int16_t>(rows);
-    SetScreenRowCount(rows);
-    FitMouseToScreen();
-}
-
-std::string FatalErrorMessage(int errorNumber) {
-    switch (errorNumber) {
-        case base::kErrOutOfMemory:
-        case base::kErrOutOfStringSpace: return "Zu wenig Speicher";
-        case base::kErrDeviceTimeout: return "Zeitüberschreitung am Gerät";
-        case base::kErrDeviceFault: return "Gerätefehler ";
-        case base::kErrOutOfPaper: return "Papier zu Ende";
-        case base::kErrDeviceIo: return "Gerätefehler bei Ein/Ausgabe";
-        case base::kErrDiskFull: return "Festplatte/Diskette voll";
-        case base::kErrDeviceUnavailable: return "Gerät nicht verfügbar";
-        case base::kErrPermissionDenied: return "Vor dem Start den Schreibschutz entfernen";
-        case base::kErrDiskNotReady: return "Festplatte/Diskette nicht bereit";
-        case base::kErrPathAccess: return "Pfad/Datei-Zugriffsfehler";
-        default: return "Software Fehlernummer:" + base::StandardNumberText(errorNumber);
-    }
-}
-
 void ReportFatalError(int errorNumber) {
     // Shown in 25-line mode; the stored line count stays as it was.
     SetScreenRowCount(25);
@@ -90,6 +68,8 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
                                         store::kWeekdayEntryFile, store::kMarkingFile, store::kNameDayFile,
                                         store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile,
                                         store::kWeekdayHolidayFile, store::kBufferFile});
+    // An import that a stop cut between two of its files is undone before anything is read.
+    if (use == DataFileUse::kInteractive) store::RestoreInterruptedChange();
     store::ReadSettings();
     std::vector<std::string> notes;
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
@@ -165,16 +145,6 @@ int PrintAndFail(int number, const char* detail) {
 }
 
 }  // namespace
-
-bool TrySave(const std::function<void()>& write) {
-    try {
-        write();
-        return true;
-    } catch (const base::FatalError& error) {
-        ShowMessage(FatalErrorMessage(error.Number()));
-        return false;
-    }
-}
 
 void PrintFatalError(int errorNumber, std::string_view detail) {
     std::fprintf(stderr, "merido: %s! (%.*s)\n", FatalErrorMessage(errorNumber).c_str(), static_cast<int>(detail.size()),

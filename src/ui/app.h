@@ -1,5 +1,5 @@
-// Start, end and the one error routine of the program, the line-count switch, and the
-// non-interactive face that draws a page without a terminal.
+// Start, end and the one error routine of the program, and the non-interactive face that draws
+// a page without a terminal.
 #pragma once
 
 #include <functional>
@@ -9,7 +9,6 @@
 
 #include "calendar/day_number.h"
 #include "ui/backend.h"
-#include "ui/menus.h"
 #include "ui/screen.h"
 
 namespace merido::ui {
@@ -20,18 +19,9 @@ int RunInteractive();
 // fatal error, which is shown and ends the run with status 1).
 int RunProgram(Backend& backend);
 
-// "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
-void SetScreenLines(std::string_view code);
-
-// The German message of an error condition.
-std::string FatalErrorMessage(int errorNumber);
 // Shows the message in 25-line mode, clears the screen and gives the terminal back. The caller
 // ends the program without saving the settings.
 void ReportFatalError(int errorNumber);
-
-// Runs a write that a dialog asked for. A failure is shown in the message box and gives false,
-// so that the dialog can stay open with everything typed, or keep it for the next try.
-bool TrySave(const std::function<void()>& write);
 
 // The line on stderr that ends a run with a failure: "merido: <message>! (<what failed>)".
 void PrintFatalError(int errorNumber, std::string_view detail);

@@ -1,5 +1,7 @@
 // The text column of a day line, from its sources in their order: every source that yields a
 // text replaces the text found so far.
+#include "ui/day_text.h"
+
 #include "astro/moon.h"
 #include "astro/moon_phases.h"
 #include "astro/seasons.h"
@@ -9,7 +11,6 @@
 #include "store/holidays.h"
 #include "store/markings.h"
 #include "store/other_holidays.h"
-#include "ui/day_line.h"
 #include "ui/second_calendar.h"
 
 namespace merido::ui {

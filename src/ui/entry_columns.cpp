@@ -1,14 +1,14 @@
 #include "ui/entry_columns.h"
 
 #include <algorithm>
-
 #include "base/numeric.h"
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "ui/backend.h"
-#include "ui/day_line.h"
+#include "ui/input.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 

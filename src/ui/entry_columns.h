@@ -7,6 +7,8 @@
 
 namespace merido::ui {
 
+// Re-creates the entry texts of the lines for a new page.
+void ResetPanelTexts();
 // The two texts of a page line (line position = screen row - 3, from 1).
 void SetLineEntryTexts(int linePosition, std::string absolute, std::string recurring);
 

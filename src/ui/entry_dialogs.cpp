@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <vector>
-
 #include "base/number_text.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
@@ -10,10 +9,10 @@
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
-#include "ui/app.h"
+#include "ui/dialog.h"
 #include "ui/holiday_editors.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -75,7 +74,6 @@ bool EditAbsoluteEntry(DayNumber& day) {
                TrySave([&] { store::StoreRecord(store::kAbsoluteEntryFile, DayOf(date), text); });
     });
     CloseDialog(d);
-    ShowMouse();
     if (!stored) return false;
     day = DayOf(date);
     return true;
@@ -105,7 +103,6 @@ bool EditYearlyEntry(int day, int month) {
                TrySave([&] { store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
     });
     CloseDialog(d);
-    ShowMouse();
     return stored;
 }
 
@@ -166,7 +163,6 @@ bool EditWeekdayEntries(DayNumber day) {
         SetDialogValue(d, monthList, static_cast<std::uint32_t>(selections[current].month));
     });
     CloseDialog(d);
-    ShowMouse();
     return stored && any;
 }
 
@@ -218,7 +214,6 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     const bool confirmed = RunUntilAccepted(d, remove, cancel, [] { return true; });
     const std::uint32_t ticked = DialogValue(d, boxes);
     CloseDialog(d);
-    ShowMouse();
     if (!confirmed) return false;
     // The absolute entry first, then the yearly one, then the weekday entries in their order.
     for (int k = n - 1; k >= 0; --k) {
@@ -274,7 +269,6 @@ bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
         return CheckedDate(DialogText(d, startField), first) && CheckedDate(DialogText(d, endField), last);
     });
     CloseDialog(d);
-    ShowMouse();
     if (!accepted) return false;
     start = DayOf(first);
     end = DayOf(last);

@@ -2,15 +2,17 @@
 
 #include <functional>
 #include <string>
-
 #include "base/number_text.h"
 #include "base/text.h"
 #include "data/names.h"
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
-#include "ui/app.h"
+#include "ui/dialog.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -74,7 +76,6 @@ EditorResult RunEditor(const EditorLayout& layout, EditorValues& values, const R
         }
     }
     CloseDialog(d);
-    ShowMouse();
     return result;
 }
 

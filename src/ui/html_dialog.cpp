@@ -5,7 +5,6 @@
 #include "base/number_text.h"
 #include "base/text.h"
 #include "store/html_export.h"
-#include "ui/app.h"
 #include "ui/entry_dialogs.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"

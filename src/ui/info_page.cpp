@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <string>
-
 #include "base/numeric.h"
 #include "base/text.h"
 #include "data/info_pages.h"
+#include "ui/input.h"
 #include "ui/menus.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 

@@ -1,30 +1,32 @@
 #include "ui/main_loop.h"
 
 #include <array>
-
 #include "base/settings_state.h"
-#include "calendar/date_text.h"
 #include "calendar/badi.h"
-#include "sky_calendar/chinese.h"
-#include "sky_calendar/french.h"
-#include "sky_calendar/khayam.h"
 #include "calendar/coptic.h"
+#include "calendar/date_text.h"
 #include "calendar/islamic.h"
 #include "calendar/jewish.h"
 #include "calendar/maya.h"
-#include "ui/app.h"
+#include "sky_calendar/chinese.h"
+#include "sky_calendar/french.h"
+#include "sky_calendar/khayam.h"
+#include "store/entries.h"
 #include "ui/date_dialogs.h"
 #include "ui/entry_dialogs.h"
-#include "store/entries.h"
 #include "ui/holiday_editors.h"
 #include "ui/html_dialog.h"
+#include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
+#include "ui/input.h"
+#include "ui/menu_bar.h"
 #include "ui/menus.h"
 #include "ui/page.h"
 #include "ui/second_calendar.h"
 #include "ui/settings_dialogs.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -206,6 +208,14 @@ void Dispatch(std::string& key, int& redraw) {
     }
     // "TH" goes on to the absolute-entry step below, which leaves the page where it is.
     if (key == "TH") ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(rows - 2)));
+    if (key == "TI") {
+        ExportIcsDialog();
+        return;
+    }
+    if (key == "TM") {
+        if (ImportIcsDialog()) redraw = 1;
+        return;
+    }
     if (const char* page = InfoPageOfCommand(key)) {
         ShowInfoPage(page);
         DrawFrame();
@@ -264,7 +274,6 @@ void Dispatch(std::string& key, int& redraw) {
         Page.CursorRow = 4;
         ResetPageRows();
         redraw = 1;
-        ShowMouse();
         return;
     }
     if (StartsWith(key, 'A') || StartsWith(key, 'J') || StartsWith(key, 'W') || key == keytext::kEnter) {
@@ -291,7 +300,6 @@ void MainLoop(const calendar::CalendarDate& start) {
     int redraw = 0;
     do {
         DrawPage();
-        ShowMouse();
         DiscardPendingKeys();
         for (;;) {
             MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
@@ -335,7 +343,6 @@ void MainLoop(const calendar::CalendarDate& start) {
                 DiscardPendingKeys();
                 continue;
             }
-            HideMouse();
             break;
         }
     } while (key != keytext::kEsc);

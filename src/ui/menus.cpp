@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-
 #include "base/settings_state.h"
+#include "ui/input.h"
+#include "ui/menu_bar.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -53,7 +55,8 @@ const std::vector<MenuDef>& MenuTree() {
           {"Namenstag eingeben^:", "NA"}, {"Feiertag eingeben^:", "MG"}, {"Ostertag eingeben^:", "ML"},
           {"Adventtag eingeben^:", "MN"}, {"Monatswochentag eingeben^:", "MQ"}}},
         {"T^erm1",
-         {{"Termine anzeigen^:", "PA"}, {"Termine als HTML-Datei^:", "TH"}, {"-:", ""},
+         {{"Termine anzeigen^:", "PA"}, {"Termine als HTML-Datei^:", "TH"},
+          {"iCalendar-Export …^:", "TI"}, {"iCalendar-Import …^:", "TM"}, {"-:", ""},
           {"^Absoluten Termin eingeben:", "AA"}, {"^Jährlichen Termin eingeben:", "JJ"},
           {"^Wochentag im Monat eingeben:", "WW"}, {"-:", ""}, {"^Nächster absoluter Termin:", "TV"},
           {"Vo^rheriger absoluter Termin:", "TR"}, {"Zum ersten absoluten Termin^:", "TE"},
@@ -178,11 +181,9 @@ void BuildMenuBar() {
 }
 
 void RunMainMenu(std::string& key, int openMenu) {
-    HideMouse();
     AddMouseZone(2, 1, ScreenRowCount(), kScreenColumns, keys::kEsc);
     BuildMenuBar();
     MenuChoice choice = RunMenuBar(openMenu);
-    ShowMouse();
     if (LastKey() != keys::kEnter) return;
     const auto& tree = MenuTree();
     if (choice.menu < 1 || choice.menu > static_cast<int>(tree.size())) {

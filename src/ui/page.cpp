@@ -8,8 +8,11 @@
 #include "base/text.h"
 #include "data/names.h"
 #include "store/file_io.h"
-#include "ui/day_line.h"
+#include "ui/day_text.h"
+#include "ui/entry_columns.h"
 #include "ui/menus.h"
+#include "ui/panel.h"
+#include "ui/second_calendar.h"
 #include "ui/toolkit.h"
 
 namespace merido::ui {
@@ -92,6 +95,13 @@ DayNumber DayOnRow(DayNumber first, int row) {
 
 }  // namespace
 
+void SetScreenLines(std::string_view code) {
+    int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
+    if (rows == 0) return;
+    base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
+    SetScreenRowCount(rows);
+}
+
 void ResetPageRows() {
     std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;
     Page.RowDayNumbers.assign(size, 0);
@@ -130,12 +140,10 @@ DayNumber ClampFirstDay(DayNumber first) {
 void DrawTopFrameLine() { DrawFrameLine(2, "╔", "╦", "╗"); }
 
 void DrawFrame() {
-    HideMouse();
     const int r = ScreenRowCount();
     DrawTopFrameLine();
     DrawFrameLine(r - 1, "╚", "╩", "╝");
     for (int row = 3; row <= r - 2; ++row) DrawBars(row, kFrameColour, kFrameColour);
-    ShowMouse();
     BuildMenuBar();
 }
 

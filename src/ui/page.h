@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "calendar/day_number.h"
@@ -21,6 +22,9 @@ struct PageState {
 };
 
 extern PageState Page;
+
+// "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
+void SetScreenLines(std::string_view code);
 
 // Re-creates the row lists (all zero) for the current number of screen rows.
 void ResetPageRows();

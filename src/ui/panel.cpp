@@ -1,5 +1,5 @@
-// The right half of the day lines: farmers' rules, rise and set, moon or sun position, or the
-// user's entries.
+#include "ui/panel.h"
+
 #include <algorithm>
 
 #include "astro/moon.h"
@@ -9,7 +9,6 @@
 #include "store/entries.h"
 #include "ui/entry_columns.h"
 #include "data/farmers_rules.h"
-#include "ui/day_line.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
 
@@ -17,12 +16,17 @@ namespace merido::ui {
 
 using base::OptionOn;
 
+namespace {
+
+// The farmers' rule of a day ("" when the day has none).
 std::string FarmersRule(int day, int month) {
     const int key = 100 * month + day;
     auto it = std::lower_bound(std::begin(data::kFarmersRules), std::end(data::kFarmersRules), key,
                                [](const data::KeyedText& row, int k) { return row.key < k; });
     return (it != std::end(data::kFarmersRules) && it->key == key) ? it->text : "";
 }
+
+}  // namespace
 
 
 void DrawPanel(const DayLine& line) {

@@ -28,6 +28,13 @@ struct SecondCalendarRow {
     void (*draw)(const DayLine& line) = nullptr;  // a column that draws itself instead
 };
 
+// The column where the day's text begins on the page, one blank after the second calendar's
+// short form (which mostly ends before it).
+inline constexpr int kDayTextColumn = 17;
+// The second-calendar column of a day line (and, for row 4, its header in row 3). Gives the
+// first column the day's text may take.
+int DrawSecondCalendar(const DayLine& line);
+
 // The row of the second calendar that is chosen (nullptr when none).
 const SecondCalendarRow* ChosenSecondCalendar();
 

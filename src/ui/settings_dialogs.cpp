@@ -3,14 +3,15 @@
 #include <cmath>
 #include <string>
 #include <vector>
-
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
+#include "ui/dialog.h"
+#include "ui/input.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -66,7 +67,6 @@ Coordinates CoordinatesDialog(int mode) {
         if (control == 6 || key == keys::kEsc) {
             SetInUse(copy);
             CloseDialog(d);
-            ShowMouse();
             return copy;
         }
         if (control == 1) {
@@ -89,7 +89,6 @@ Coordinates CoordinatesDialog(int mode) {
     }
     const bool takeOver = DialogValue(d, 4) & 1u;
     CloseDialog(d);
-    ShowMouse();
     SetInUse(c);
     if (takeOver) {
         Settings.StoredLongitude = static_cast<float>(c.longitude);
@@ -149,7 +148,6 @@ void MayaEpochDialog() {
         FocusControl(d, fault);
     }
     CloseDialog(d);
-    ShowMouse();
 }
 
 bool ReformDialog(calendar::DayNumber& day) {
@@ -192,7 +190,6 @@ bool ReformDialog(calendar::DayNumber& day) {
         }
     }
     CloseDialog(d);
-    ShowMouse();
     if (!accepted) return false;
     calendar::SetReform(working.day, working.month, working.year);
     day = static_cast<calendar::DayNumber>(calendar::JulianDateToDayNumber(working.day, working.month, working.year));

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-
 #include "astro/clocks.h"
+#include "base/fatal_error.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/settings_state.h"
@@ -12,9 +12,12 @@
 #include "calendar/date_text.h"
 #include "data/names.h"
 #include "store/settings_file.h"
-#include "ui/app.h"
+#include "ui/error_messages.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
 #include "ui/page.h"
 #include "ui/toolkit.h"
+
 
 namespace merido::ui {
 
@@ -76,64 +79,6 @@ void ShowDifference(calendar::DayNumber cursorDay) {
     WriteText(ScreenRowCount(), column, text, kDifferenceColour);
 }
 
-EditedLine EditLine(std::string_view text, int column, int row, int maximum, int foreground, int background, int width) {
-    if (width == 0) width = maximum + 1;
-    const std::string copy = base::TrimLeft(text);
-    std::u32string left = base::DecodeUtf8(copy);
-    std::u32string right;
-    const auto colour = static_cast<std::uint8_t>(background * 16 + foreground);
-    const auto w = static_cast<std::size_t>(width);
-    auto show = [&] {
-        std::u32string shown = left + U"|" + right + U" ";
-        if (shown.size() > w) {
-            if (left.size() >= w - 1) shown = left.substr(left.size() - (w - 1)) + U"|";
-            else shown = left + U"|" + right.substr(0, w - 1 - left.size());
-        }
-        shown.resize(std::max(shown.size(), w), U' ');
-        WriteText(row, column, base::EncodeUtf8(shown), colour);
-    };
-    show();
-    EditedLine result;
-    for (;;) {
-        InputEvent e = WaitInput(-1);
-        if (e.kind != InputEvent::kKey) continue;
-        if (e.key == keys::kEnter) break;
-        if (e.key == keys::kEsc) {
-            result.escaped = true;
-            break;
-        }
-        switch (e.key) {
-            case keys::kRight:
-                if (!right.empty()) {
-                    left += right.front();
-                    right.erase(0, 1);
-                }
-                break;
-            case keys::kLeft:
-                if (!left.empty()) {
-                    right.insert(right.begin(), left.back());
-                    left.pop_back();
-                }
-                break;
-            case keys::kBackspace:
-                if (!left.empty()) left.pop_back();
-                break;
-            case keys::kDelete:
-                if (!right.empty()) right.erase(0, 1);
-                break;
-            default:
-                if (e.wide >= 0x20 && base::IsCp437Representable(e.wide) &&
-                    static_cast<int>(left.size() + right.size()) < maximum)
-                    left += e.wide;
-                break;
-        }
-        show();
-    }
-    result.text = base::Trim(result.escaped ? copy : base::EncodeUtf8(left + right));
-    WriteText(row, column, base::PadRight(result.text + " ", w + 1), colour);
-    return result;
-}
-
 void ShowMessage(std::string_view text) {
     const std::string shown = " " + std::string(text) + "! ";
     const int length = static_cast<int>(base::CodePointLength(text));
@@ -149,6 +94,16 @@ void ShowMessage(std::string_view text) {
     }
     WaitForButtonsReleased();
     DrawTopFrameLine();
+}
+
+bool TrySave(const std::function<void()>& write) {
+    try {
+        write();
+        return true;
+    } catch (const base::FatalError& error) {
+        ShowMessage(FatalErrorMessage(error.Number()));
+        return false;
+    }
 }
 
 bool RequireText(std::string_view text) {

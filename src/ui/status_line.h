@@ -1,8 +1,10 @@
 // The bottom row: today's date, the day difference of the cursor day and a clock; the same row
-// is the input line of every one-line entry. Messages and yes/no questions appear in row 2.
+// is the input line of every one-line entry (line_editor.h). Messages and yes/no questions appear
+// in row 2.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,16 +25,12 @@ std::int32_t CurrentClockSeconds();
 void ClockTick();
 void ShowDifference(calendar::DayNumber cursorDay);
 
-struct EditedLine {
-    std::string text;
-    bool escaped = false;  // ended with Esc (the text is then the one given in)
-};
-// The one-line editor: "|" marks the cursor; Enter or Esc ends it. A character that code page
-// 437 cannot hold is not taken. width 0 means maximum + 1.
-EditedLine EditLine(std::string_view text, int column, int row, int maximum, int foreground, int background, int width = 0);
-
 // Shows " text! " in row 2 and waits for a key or a click on it.
 void ShowMessage(std::string_view text);
+// Runs a write that a dialog asked for. A failure is shown in the message box and gives false,
+// so that the dialog can stay open with everything typed, or keep it for the next try.
+bool TrySave(const std::function<void()>& write);
+
 // The texts of entries and tables may not be empty: "Text fehlt" otherwise.
 bool RequireText(std::string_view text);
 

@@ -1,0 +1,603 @@
+#include "ical/import.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <set>
+
+#include "astro/local_time.h"
+#include "base/number_text.h"
+#include "base/settings_state.h"
+#include "base/text.h"
+#include "calendar/date_text.h"
+#include "ical/entry_events.h"
+#include "ical/libical_support.h"
+#include "ical/read_file.h"
+#include "store/data_files.h"
+#include "store/entries.h"
+#include "store/file_io.h"
+#include "store/file_set.h"
+#include "store/keyed_text_file.h"
+#include "store/markings.h"
+#include "store/record_io.h"
+#include "store/settings_file.h"
+
+namespace merido::ical {
+
+namespace {
+
+constexpr std::string_view kJoin = " | ";
+// A rule stops after this many steps of the iterator even when it has found nothing.
+constexpr int kMostSteps = 20000;
+constexpr double kSecondsPerDay = 86400.0;
+constexpr double kUnixEpochJulianDate = 2440587.5;
+
+using Records = std::map<std::int32_t, std::string>;
+
+struct Period {
+    DayNumber start;
+    DayNumber boundary;
+};
+
+// What the entry files and the markings hold, changed in memory until everything is known.
+struct Store {
+    Records absolute;
+    Records yearly;
+    Records weekday;
+    std::vector<Period> markings;
+};
+
+// Where an event lands: a day, and the local time when the event has one.
+struct LocalStart {
+    DayNumber day = 0;
+    bool timed = false;
+    int hour = 0;
+    int minute = 0;
+};
+
+// ---- the data files -------------------------------------------------------------------
+
+Records ReadRecords(std::string_view file) {
+    Records records;
+    for (auto& [key, text] : StoredRecords(file)) records.emplace(key, std::move(text));
+    return records;
+}
+
+std::vector<Period> ReadMarkings() {
+    std::vector<Period> periods;
+    bool open = false;
+    DayNumber start = 0;
+    for (const auto& [key, text] : StoredRecords(store::kMarkingFile)) {
+        if (text == "1") {
+            open = true;
+            start = key;
+        } else if (open) {
+            if (key > start) periods.push_back({start, key});
+            open = false;
+        }
+    }
+    return periods;
+}
+
+Store ReadStore() {
+    const store::ReadBatch batch;
+    return {ReadRecords(store::kAbsoluteEntryFile), ReadRecords(store::kYearlyEntryFile),
+            ReadRecords(store::kWeekdayEntryFile), ReadMarkings()};
+}
+
+// A text as the entry file will give it back: in code page 437 ("?" for what it cannot hold),
+// cut to the widest record, without control characters or blanks at its ends.
+std::string StorableText(std::string_view text) {
+    std::string plain;
+    for (char32_t ch : base::DecodeUtf8(text)) base::AppendUtf8(plain, ch < 0x20 || ch == 0x7F ? U' ' : ch);
+    std::string bytes = store::FileText(base::Trim(plain));
+    if (bytes.size() > static_cast<std::size_t>(store::kLargestTextWidth)) bytes.resize(store::kLargestTextWidth);
+    return store::ProgramText(bytes);
+}
+
+bool Contains(std::string_view stored, std::string_view text) {
+    while (true) {
+        std::size_t end = stored.find(kJoin);
+        if (stored.substr(0, end) == text) return true;
+        if (end == std::string_view::npos) return false;
+        stored.remove_prefix(end + kJoin.size());
+    }
+}
+
+// Adds the text under the key: a new record, or after " | " behind a different text the key
+// already has; a text that is there already changes nothing.
+void Merge(Records& records, std::int32_t key, std::string_view text, ImportReport& report) {
+    const std::string storable = StorableText(text);
+    auto [place, added] = records.try_emplace(key, storable);
+    if (added) {
+        ++report.taken;
+        return;
+    }
+    if (Contains(place->second, storable)) {
+        ++report.present;
+        return;
+    }
+    place->second = StorableText(place->second + std::string(kJoin) + storable);
+    ++report.taken;
+}
+
+void AddMarking(Store& s, DayNumber start, DayNumber boundary, ImportReport& report) {
+    for (const Period& p : s.markings) {
+        if (p.start == start && p.boundary == boundary) {
+            ++report.present;
+            return;
+        }
+    }
+    for (const Period& p : s.markings) {
+        if (store::PeriodsTouch(start, boundary, p.start, p.boundary)) {
+            ++report.overlapping;
+            return;
+        }
+    }
+    s.markings.push_back({start, boundary});
+    ++report.taken;
+}
+
+std::string RecordsBytes(const Records& records, int width) {
+    std::string bytes;
+    bytes.reserve(records.size() * static_cast<std::size_t>(store::kKeyBytes + width));
+    for (const auto& [key, text] : records) bytes += store::EncodeRecord(key, store::FileText(text), width);
+    return bytes;
+}
+
+std::string OldBytes(std::string_view file) {
+    if (!store::DataFileExists(file)) return {};
+    store::OpenFile f = store::OpenDataFile(file, store::FileAccess::Read);
+    std::string bytes(static_cast<std::size_t>(store::FileLength(f)), '\0');
+    bytes.resize(store::ReadAt(f, 0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// The new contents of the files that change, the settings among them when a width grows; the
+// widths take effect once every file is replaced.
+void WriteStore(const Store& s) {
+    std::vector<store::NewFileContent> changes;
+    base::SettingsState settings = base::Settings;
+    struct EntryFile {
+        std::string_view name;
+        const Records& records;
+    };
+    for (const EntryFile& f : {EntryFile{store::kAbsoluteEntryFile, s.absolute}, EntryFile{store::kYearlyEntryFile, s.yearly},
+                               EntryFile{store::kWeekdayEntryFile, s.weekday}}) {
+        const store::DataFile& spec = store::DataFileOf(f.name);
+        int width = store::TextWidthOf(spec);
+        for (const auto& [key, text] : f.records)
+            width = std::max(width, static_cast<int>(store::FileText(text).size()));
+        std::string bytes = RecordsBytes(f.records, width);
+        settings.*spec.widthSetting = static_cast<std::int16_t>(width);
+        if (bytes != OldBytes(f.name)) changes.push_back({std::string(f.name), std::move(bytes)});
+    }
+    std::vector<Period> markings = s.markings;
+    std::sort(markings.begin(), markings.end(), [](const Period& a, const Period& b) { return a.start < b.start; });
+    std::string markingBytes;
+    for (const Period& p : markings) {
+        markingBytes += store::EncodeRecord(p.start, "1", 1);
+        markingBytes += store::EncodeRecord(p.boundary, "0", 1);
+    }
+    if (markingBytes != OldBytes(store::kMarkingFile)) changes.push_back({std::string(store::kMarkingFile), markingBytes});
+    if (changes.empty()) return;
+    const bool widthsChange = settings.AbsoluteTextWidth != base::Settings.AbsoluteTextWidth ||
+                              settings.YearlyTextWidth != base::Settings.YearlyTextWidth ||
+                              settings.WeekdayTextWidth != base::Settings.WeekdayTextWidth;
+    if (widthsChange || !store::DataFileExists(store::kSettingsFile))
+        changes.push_back({std::string(store::kSettingsFile), store::SettingsFileText(settings)});
+    store::ReplaceDataFiles(changes);
+    base::Settings.AbsoluteTextWidth = settings.AbsoluteTextWidth;
+    base::Settings.YearlyTextWidth = settings.YearlyTextWidth;
+    base::Settings.WeekdayTextWidth = settings.WeekdayTextWidth;
+}
+
+// ---- times and days --------------------------------------------------------------------
+
+// The local day and time of a date or date-time: a date is its own day; a time with a zone or
+// in UTC is shown in the program's zone and summer time, as the page shows the sky's events; a
+// floating time is taken as it is written.
+std::optional<LocalStart> LocalStartOf(icaltimetype t) {
+    if (t.is_date) {
+        std::optional<DayNumber> day = DayOfIcalDate(t);
+        if (!day) return std::nullopt;
+        return LocalStart{*day, false, 0, 0};
+    }
+    if (t.zone == nullptr && !icaltime_is_utc(t)) {
+        icaltimetype date = t;
+        date.is_date = 1;
+        std::optional<DayNumber> day = DayOfIcalDate(date);
+        if (!day || t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59) return std::nullopt;
+        return LocalStart{*day, true, t.hour, t.minute};
+    }
+    const time_t utc = icaltime_as_timet_with_zone(t, t.zone != nullptr ? t.zone : icaltimezone_get_utc_timezone());
+    // Half a second in, so that the cut to whole minutes cannot fall a minute short.
+    const double jd = kUnixEpochJulianDate + (static_cast<double>(utc) + 0.5) / kSecondsPerDay;
+    if (!(jd > 0.5 && jd < calendar::kMaxDayNumber - 1)) return std::nullopt;
+    const astro::LocalTime local = astro::LocalEventTime(jd);
+    if (local.day < 0 || local.day > calendar::kMaxDayNumber) return std::nullopt;
+    return LocalStart{local.day, true, local.hour, local.minute};
+}
+
+std::string TimedText(const LocalStart& at, std::string_view summary) {
+    if (!at.timed) return std::string(summary);
+    auto twoDigits = [](int n) { return (n < 10 ? "0" : "") + base::DigitsText(n); };
+    return twoDigits(at.hour) + ":" + twoDigits(at.minute) + " " + std::string(summary);
+}
+
+// ---- the events --------------------------------------------------------------------------
+
+int CountOf(const short* values, int size) {
+    int n = 0;
+    while (n < size && values[n] != ICAL_RECURRENCE_ARRAY_MAX) ++n;
+    return n;
+}
+
+struct RuleShape {
+    int seconds, minutes, hours, days, monthDays, yearDays, weekNumbers, months, setPositions;
+};
+
+RuleShape ShapeOf(const icalrecurrencetype& r) {
+    return {CountOf(r.by_second, ICAL_BY_SECOND_SIZE),     CountOf(r.by_minute, ICAL_BY_MINUTE_SIZE),
+            CountOf(r.by_hour, ICAL_BY_HOUR_SIZE),         CountOf(r.by_day, ICAL_BY_DAY_SIZE),
+            CountOf(r.by_month_day, ICAL_BY_MONTHDAY_SIZE), CountOf(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
+            CountOf(r.by_week_no, ICAL_BY_WEEKNO_SIZE),     CountOf(r.by_month, ICAL_BY_MONTH_SIZE),
+            CountOf(r.by_set_pos, ICAL_BY_SETPOS_SIZE)};
+}
+
+bool Endless(const icalrecurrencetype& r) { return r.count == 0 && icaltime_is_null_time(r.until) && r.interval <= 1; }
+
+int PropertyCount(icalcomponent* event, icalproperty_kind kind) { return icalcomponent_count_properties(event, kind); }
+
+// The yearly entry key of a rule on one day of one month, 0 when the rule is another.
+std::int32_t YearlyKeyOf(const icalrecurrencetype& r, const LocalStart& start) {
+    const RuleShape s = ShapeOf(r);
+    if (r.freq != ICAL_YEARLY_RECURRENCE || !Endless(r) || s.seconds || s.minutes || s.hours || s.days || s.yearDays ||
+        s.weekNumbers || s.setPositions || s.months > 1 || s.monthDays > 1)
+        return 0;
+    const calendar::CalendarDate d = calendar::DayNumberToGregorianDate(start.day);
+    const int month = s.months == 1 ? r.by_month[0] : d.month;
+    const int day = s.monthDays == 1 ? r.by_month_day[0] : d.day;
+    const int longest = month == 2 ? 29 : icaltime_days_in_month(month, 2001);
+    if (month < 1 || month > 12 || day < 1 || day > longest) return 0;
+    return store::YearlyEntryKey(day, month);
+}
+
+// The weekday-in-month key of a rule on the n-th or n-th-last weekday, 0 for another rule.
+std::int32_t WeekdayKeyOf(const icalrecurrencetype& r) {
+    const RuleShape s = ShapeOf(r);
+    const bool yearly = r.freq == ICAL_YEARLY_RECURRENCE;
+    if ((!yearly && r.freq != ICAL_MONTHLY_RECURRENCE) || !Endless(r) || s.seconds || s.minutes || s.hours ||
+        s.monthDays || s.yearDays || s.weekNumbers || s.setPositions || s.days != 1 || s.months > 1 ||
+        (yearly && s.months != 1))
+        return 0;
+    const int position = icalrecurrencetype_day_position(r.by_day[0]);
+    const int icalWeekday = icalrecurrencetype_day_day_of_week(r.by_day[0]);  // 1 Sunday … 7 Saturday
+    if (position == 0 || position < -4 || position > 4 || icalWeekday < 1 || icalWeekday > 7) return 0;
+    const int weekday = icalWeekday == 1 ? 7 : icalWeekday - 1;
+    const int occurrence = position > 0 ? position : 5 - position;  // -1 last = 6
+    const int month = s.months == 1 ? r.by_month[0] : 13;
+    if (month < 1 || month > 12 + (yearly ? 0 : 1)) return 0;
+    return store::WeekdayEntryKey(occurrence, weekday, month);
+}
+
+struct Window {
+    DayNumber first;
+    DayNumber last;
+};
+
+icaltimetype WindowStartFor(const icaltimetype& dtstart, DayNumber first) {
+    icaltimetype t = IcalDate(first).value_or(icaltime_null_date());
+    if (!dtstart.is_date) {
+        t.is_date = 0;
+        t.hour = t.minute = t.second = 0;
+        t.zone = dtstart.zone;
+    }
+    return t;
+}
+
+// The single dates of an event in the window: its start, the rule's dates, the RDATEs, without
+// the EXDATEs; at most kMostOccurrences. Sets `shortened` when the limit cut the list.
+std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dtstart, const Window& window,
+                                    bool& shortened) {
+    std::vector<icaltimetype> times;
+    auto inWindow = [&](const icaltimetype& t) {
+        std::optional<LocalStart> at = LocalStartOf(t);
+        return at && at->day >= window.first && at->day <= window.last;
+    };
+    times.push_back(dtstart);
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        if (rule.freq == ICAL_NO_RECURRENCE) continue;
+        icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
+        if (it == nullptr) continue;
+        if (rule.count == 0) icalrecur_iterator_set_start(it, WindowStartFor(dtstart, window.first));
+        int found = 0;
+        for (int step = 0; step < kMostSteps; ++step) {
+            icaltimetype t = icalrecur_iterator_next(it);
+            if (icaltime_is_null_time(t)) break;
+            std::optional<LocalStart> at = LocalStartOf(t);
+            if (!at || at->day > window.last) break;
+            if (at->day < window.first) continue;
+            times.push_back(t);
+            if (++found > kMostOccurrences) break;
+        }
+        icalrecur_iterator_free(it);
+    }
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
+        icaltimetype t = icalproperty_get_datetime_with_component(p, event);
+        if (!icaltime_is_null_time(t)) times.push_back(t);
+    }
+    std::set<std::pair<DayNumber, int>> excluded;
+    for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
+         p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
+        icaltimetype t = icalproperty_get_datetime_with_component(p, event);
+        if (std::optional<LocalStart> at = LocalStartOf(t)) excluded.insert({at->day, t.is_date ? -1 : at->hour * 60 + at->minute});
+    }
+    std::vector<LocalStart> out;
+    std::set<std::pair<DayNumber, int>> seen;
+    for (const icaltimetype& t : times) {
+        if (!inWindow(t)) continue;
+        LocalStart at = *LocalStartOf(t);
+        const std::pair<DayNumber, int> key{at.day, at.timed ? at.hour * 60 + at.minute : -1};
+        if (excluded.count(key) || excluded.count({at.day, -1}) || !seen.insert(key).second) continue;
+        if (static_cast<int>(out.size()) == kMostOccurrences) {
+            shortened = true;
+            break;
+        }
+        out.push_back(at);
+    }
+    std::sort(out.begin(), out.end(), [](const LocalStart& a, const LocalStart& b) {
+        return a.day != b.day ? a.day < b.day : a.hour * 60 + a.minute < b.hour * 60 + b.minute;
+    });
+    return out;
+}
+
+bool Damaged(icalcomponent* event) { return PropertyCount(event, ICAL_XLICERROR_PROPERTY) > 0; }
+
+std::string SummaryOf(icalcomponent* event) {
+    const char* summary = icalcomponent_get_summary(event);
+    std::string text = StorableText(summary != nullptr ? summary : "");
+    return text.empty() ? "Termin" : text;
+}
+
+// The length of an all-day event in days, 1 when its end says nothing usable.
+std::int64_t AllDayLength(icalcomponent* event, const icaltimetype& dtstart, DayNumber first) {
+    icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
+    if (end != nullptr) {
+        icaltimetype t = icalproperty_get_dtend(end);
+        if (t.is_date)
+            if (std::optional<DayNumber> last = DayOfIcalDate(t); last && *last > first) return *last - first;
+        return 1;
+    }
+    icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY);
+    if (duration != nullptr) {
+        icaldurationtype d = icalproperty_get_duration(duration);
+        if (!d.is_neg) {
+            std::int64_t days = static_cast<std::int64_t>(d.weeks) * 7 + d.days;
+            if (days >= 1) return days;
+        }
+    }
+    (void)dtstart;
+    return 1;
+}
+
+void ImportEvent(icalcomponent* event, Store& s, const Window& window, ImportReport& report) {
+    report.alarms += icalcomponent_count_components(event, ICAL_VALARM_COMPONENT);
+    if (Damaged(event)) {
+        ++report.damaged;
+        return;
+    }
+    icalproperty* start = icalcomponent_get_first_property(event, ICAL_DTSTART_PROPERTY);
+    if (start == nullptr) {
+        ++report.undated;
+        return;
+    }
+    const icaltimetype dtstart = icalcomponent_get_dtstart(event);
+    std::optional<LocalStart> at = LocalStartOf(dtstart);
+    if (icaltime_is_null_time(dtstart) || !at) {
+        ++report.outside;
+        return;
+    }
+    const std::string summary = SummaryOf(event);
+    const int rules = PropertyCount(event, ICAL_RRULE_PROPERTY);
+    const bool extraDates = PropertyCount(event, ICAL_RDATE_PROPERTY) + PropertyCount(event, ICAL_EXDATE_PROPERTY) > 0;
+    if (rules == 1 && !extraDates) {
+        const icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
+        if (std::int32_t key = YearlyKeyOf(rule, *at)) {
+            Merge(s.yearly, key, TimedText(*at, summary), report);
+            return;
+        }
+        if (std::int32_t key = WeekdayKeyOf(rule)) {
+            Merge(s.weekday, key, TimedText(*at, summary), report);
+            return;
+        }
+    }
+    if (rules > 0 || extraDates) {
+        bool shortened = false;
+        std::vector<LocalStart> dates = Occurrences(event, dtstart, window, shortened);
+        if (shortened) ++report.shortened;
+        if (dates.empty()) {
+            ++report.outside;
+            return;
+        }
+        icalrecurrencetype_frequency freq = ICAL_NO_RECURRENCE;
+        if (rules > 0) freq = icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY)).freq;
+        report.expanded[freq] += static_cast<int>(dates.size());
+        for (const LocalStart& d : dates) Merge(s.absolute, d.day, TimedText(d, summary), report);
+        return;
+    }
+    const char* uid = icalcomponent_get_uid(event);
+    const bool ownMarking = uid != nullptr && std::string_view(uid).rfind(kMarkingUidPrefix, 0) == 0;
+    if (at->timed) {
+        Merge(s.absolute, at->day, TimedText(*at, summary), report);
+        return;
+    }
+    const std::int64_t days = AllDayLength(event, dtstart, at->day);
+    if (days > 1 || ownMarking) {
+        const std::int64_t boundary = std::min<std::int64_t>(at->day + days, calendar::kMaxDayNumber + 1);
+        AddMarking(s, at->day, static_cast<DayNumber>(boundary), report);
+        if (ownMarking) return;
+    }
+    Merge(s.absolute, at->day, summary, report);
+}
+
+// Tasks, journal entries and events anywhere below the calendars of a file.
+void ImportComponents(icalcomponent* parent, Store& s, const Window& window, ImportReport& report) {
+    for (icalcomponent* c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c != nullptr;
+         c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT)) {
+        switch (icalcomponent_isa(c)) {
+            case ICAL_VEVENT_COMPONENT: ImportEvent(c, s, window, report); break;
+            case ICAL_VTODO_COMPONENT:
+                ++report.tasks;
+                report.alarms += icalcomponent_count_components(c, ICAL_VALARM_COMPONENT);
+                break;
+            case ICAL_VJOURNAL_COMPONENT: ++report.journals; break;
+            case ICAL_VCALENDAR_COMPONENT:
+            case ICAL_XROOT_COMPONENT: ImportComponents(c, s, window, report); break;
+            default: break;
+        }
+    }
+}
+
+bool HasCalendar(icalcomponent* root) {
+    if (icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) return true;
+    return icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT) != nullptr;
+}
+
+// The file's text after a byte order mark and blank lines, when it begins as a calendar does.
+std::optional<std::string_view> CalendarText(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return std::nullopt;
+    if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.remove_prefix(3);
+    while (!bytes.empty() && (bytes.front() == '\r' || bytes.front() == '\n' || bytes.front() == ' ')) bytes.remove_prefix(1);
+    constexpr std::string_view kBegin = "BEGIN:VCALENDAR";
+    if (bytes.size() < kBegin.size() || base::AsciiUpper(bytes.substr(0, kBegin.size())) != kBegin) return std::nullopt;
+    return bytes;
+}
+
+std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+
+ImportOutcome Refused(std::string message) { return {false, std::move(message), {}}; }
+
+std::optional<SourceFile> ReadSource(const std::string& path, std::string& message) {
+    std::optional<std::string> bytes = ReadWholeFile(path, kLargestImportFile);
+    if (bytes) return SourceFile{path, std::move(*bytes)};
+    message = errno == EFBIG ? "Die Datei " + Quoted(path) + " ist zu groß für einen Kalender"
+                             : "Die Datei " + Quoted(path) + " kann nicht gelesen werden";
+    return std::nullopt;
+}
+
+bool EndsWithIcs(std::string_view name) {
+    return name.size() > 4 && base::AsciiUpper(name.substr(name.size() - 4)) == ".ICS";
+}
+
+std::string Plural(int n, std::string_view one, std::string_view many) {
+    return base::DigitsText(n) + " " + std::string(n == 1 ? one : many);
+}
+
+std::string_view FrequencyWord(int freq) {
+    switch (freq) {
+        case ICAL_SECONDLY_RECURRENCE: return "sekündliche Wiederholung";
+        case ICAL_MINUTELY_RECURRENCE: return "minütliche Wiederholung";
+        case ICAL_HOURLY_RECURRENCE: return "stündliche Wiederholung";
+        case ICAL_DAILY_RECURRENCE: return "tägliche Wiederholung";
+        case ICAL_WEEKLY_RECURRENCE: return "wöchentliche Wiederholung";
+        case ICAL_MONTHLY_RECURRENCE: return "monatliche Wiederholung";
+        case ICAL_YEARLY_RECURRENCE: return "jährliche Wiederholung";
+        default: return "zusätzliche Daten";
+    }
+}
+
+}  // namespace
+
+ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
+    icalerror_set_errors_are_fatal(0);
+    std::vector<Component> calendars;
+    for (const SourceFile& f : files) {
+        if (f.bytes.empty()) return Refused("Die Datei " + Quoted(f.name) + " ist leer");
+        std::optional<std::string_view> text = CalendarText(f.bytes);
+        Component root(text ? icalparser_parse_string(std::string(*text).c_str()) : nullptr);
+        if (!root || !HasCalendar(root.get())) return Refused("Die Datei " + Quoted(f.name) + " ist keine iCalendar-Datei");
+        calendars.push_back(std::move(root));
+    }
+    store::RestoreInterruptedChange();
+    ImportOutcome outcome{true, "", {}};
+    Store s = ReadStore();
+    const calendar::CalendarDate today = calendar::Today();
+    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year));
+    const Window window{std::max<DayNumber>(0, todayNumber - kDaysBeforeToday),
+                        std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday)};
+    for (const Component& root : calendars) ImportComponents(root.get(), s, window, outcome.report);
+    WriteStore(s);
+    return outcome;
+}
+
+ImportOutcome ImportCalendarPath(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return Refused("Die Datei " + Quoted(path) + " gibt es nicht");
+    std::vector<SourceFile> files;
+    std::string message;
+    if (S_ISDIR(st.st_mode)) {
+        DIR* dir = ::opendir(path.c_str());
+        if (dir == nullptr) return Refused("Das Verzeichnis " + Quoted(path) + " kann nicht gelesen werden");
+        std::vector<std::string> names;
+        while (dirent* entry = ::readdir(dir))
+            if (EndsWithIcs(entry->d_name)) names.emplace_back(entry->d_name);
+        ::closedir(dir);
+        std::sort(names.begin(), names.end());
+        if (names.empty()) return Refused("Im Verzeichnis " + Quoted(path) + " liegt keine .ics-Datei");
+        for (const std::string& name : names) {
+            std::optional<SourceFile> f = ReadSource(path + "/" + name, message);
+            if (!f) return Refused(message);
+            files.push_back(std::move(*f));
+        }
+    } else {
+        std::optional<SourceFile> f = ReadSource(path, message);
+        if (!f) return Refused(message);
+        files.push_back(std::move(*f));
+    }
+    return ImportCalendarFiles(files);
+}
+
+std::string ImportReportHead(const ImportReport& r) {
+    return Plural(r.taken, "Eintrag", "Einträge") + " übernommen, " + base::DigitsText(r.present) + " schon vorhanden, " +
+           base::DigitsText(r.LeftOut()) + " ausgelassen";
+}
+
+std::vector<std::string> ImportReportDetails(const ImportReport& r) {
+    std::vector<std::string> details;
+    for (const auto& [freq, count] : r.expanded)
+        details.push_back(std::string(FrequencyWord(freq)) + ": " + Plural(count, "Einzeltermin", "Einzeltermine"));
+    if (r.shortened > 0)
+        details.push_back(Plural(r.shortened, "Wiederholung", "Wiederholungen") + " nach " +
+                          base::DigitsText(kMostOccurrences) + " Einzelterminen gekürzt");
+    struct Reason {
+        int count;
+        std::string_view one, many;
+    };
+    for (const Reason& reason : {Reason{r.tasks, "Aufgabe", "Aufgaben"}, Reason{r.journals, "Journaleintrag", "Journaleinträge"},
+                                 Reason{r.alarms, "Erinnerung", "Erinnerungen"}, Reason{r.undated, "Termin ohne Datum", "Termine ohne Datum"},
+                                 Reason{r.damaged, "beschädigter Termin", "beschädigte Termine"},
+                                 Reason{r.overlapping, "überlappende Markierung", "überlappende Markierungen"},
+                                 Reason{r.outside, "Termin außerhalb des Zeitraums", "Termine außerhalb des Zeitraums"}})
+        if (reason.count > 0) details.push_back(Plural(reason.count, reason.one, reason.many));
+    return details;
+}
+
+std::string ImportReportText(const ImportReport& r) {
+    std::string text = ImportReportHead(r);
+    const std::vector<std::string> details = ImportReportDetails(r);
+    if (!details.empty()) {
+        text += " (";
+        for (std::size_t i = 0; i < details.size(); ++i) text += (i ? "; " : "") + details[i];
+        text += ")";
+    }
+    return text;
+}
+
+}  // namespace merido::ical

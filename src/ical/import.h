@@ -1,0 +1,73 @@
+// The import of iCalendar files into the personal entries and markings.
+//
+// A single all-day event becomes an absolute entry; a single timed event an absolute entry of
+// its local day (the program's time zone and summer time) with the local time in front
+// ("14:30 Zahnarzt"); an all-day event of several days a marking of its days and an absolute
+// entry on its first day. A yearly rule on one day of one month becomes a yearly entry; a
+// yearly or monthly rule on the n-th or n-th-last weekday (n = 1 … 4) a weekday-in-month entry.
+// Every other rule is expanded into absolute entries within a window around today, at most
+// kMostOccurrences per event.
+//
+// An entry that the day already has is kept; a different text is added after " | ". Tasks,
+// journal entries, alarms, events without a date and damaged events are counted and left out.
+// The data files are replaced all or nothing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calendar/day_number.h"
+
+namespace merido::ical {
+
+using calendar::DayNumber;
+
+// The window of the expanded rules: from a year before today to five years after it.
+inline constexpr DayNumber kDaysBeforeToday = 365;
+inline constexpr DayNumber kDaysAfterToday = 5 * 365 + 1;
+inline constexpr int kMostOccurrences = 1000;
+// A larger file is no calendar this program takes in.
+inline constexpr std::size_t kLargestImportFile = 64 * 1024 * 1024;
+
+struct ImportReport {
+    int taken = 0;    // entries and markings added or extended
+    int present = 0;  // already there
+    int tasks = 0;
+    int journals = 0;
+    int alarms = 0;
+    int undated = 0;
+    int damaged = 0;
+    int overlapping = 0;  // markings that would overlap or touch one that exists
+    int outside = 0;      // dates the calendar cannot hold, rules without a day in the window
+    int shortened = 0;    // rules cut at kMostOccurrences
+    std::map<int, int> expanded;  // single dates by the rule's frequency (libical's numbering)
+    int LeftOut() const { return tasks + journals + alarms + undated + damaged + overlapping + outside; }
+};
+
+// A file as it was read: its name for the messages and its bytes.
+struct SourceFile {
+    std::string name;
+    std::string bytes;
+};
+
+struct ImportOutcome {
+    bool ok = false;
+    std::string message;  // the German reason when not ok
+    ImportReport report;
+};
+
+// Reads the file, or every .ics file of the folder, and imports it. A file that cannot be read
+// or is no iCalendar file stops the import before anything is written.
+ImportOutcome ImportCalendarPath(const std::string& path);
+// The same for files already read.
+ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files);
+
+// "12 Einträge übernommen, 3 schon vorhanden, 2 ausgelassen (wöchentliche Wiederholung: 40
+// Einzeltermine)": the head, then the details in parentheses, joined by "; ".
+std::string ImportReportText(const ImportReport& report);
+std::string ImportReportHead(const ImportReport& report);
+std::vector<std::string> ImportReportDetails(const ImportReport& report);
+
+}  // namespace merido::ical

@@ -1,0 +1,433 @@
+#include "ui/dialog.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "base/text.h"
+#include "ui/input.h"
+#include "ui/line_editor.h"
+#include "ui/toolkit.h"
+#include "ui/toolkit_state.h"
+
+namespace merido::ui {
+
+namespace {
+
+toolkit::State& State() { return toolkit::Current(); }
+
+}  // namespace
+
+void SetFieldWidthLimit(int columns) { State().fieldWidthLimit = std::max(1, columns); }
+int FieldWidthLimit() { return State().fieldWidthLimit; }
+
+struct Control {
+    enum Kind { kText, kFormatted, kCheck, kOption, kButton } kind = kText;
+    int labelRow = 0, labelColumn = 0;
+    std::string label;
+    int row = 0, column = 0;
+    int length = 0;
+    int visible = 0;
+    EditedText field;
+    EditRules rules;
+    std::size_t scroll = 0;
+    std::vector<std::string> items;
+    std::uint32_t value = 0;
+    int itemCursor = 0;  // 0-based item under the cursor of a list
+};
+
+struct DialogLabel {
+    int row, column;
+    std::string text;
+};
+
+struct Dialog {
+    int top = 0, left = 0, height = 0, width = 0;
+    std::string title;
+    std::vector<Control> controls;
+    std::vector<DialogLabel> labels;
+    int focus = 0;          // index into controls
+    int pendingPress = -1;  // a button clicked while another control had the focus
+    Screen saved;
+};
+
+namespace {
+
+std::vector<std::unique_ptr<Dialog>>& OpenDialogs() {
+    static std::vector<std::unique_ptr<Dialog>> dialogs;
+    return dialogs;
+}
+
+std::vector<std::string> SplitItems(std::string_view items) {
+    std::vector<std::string> result;
+    std::string current;
+    for (char c : items) {
+        if (c == ':') {
+            result.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) result.push_back(current);
+    return result;
+}
+
+int ScreenRow(const Dialog* d, int row) { return d->top + row; }
+int ScreenColumn(const Dialog* d, int column) { return d->left + column; }
+
+void DrawFrame(const Dialog* d) {
+    std::string line;
+    for (int i = 0; i < d->width - 2; ++i) line += "═";
+    WriteText(d->top, d->left, "╔" + line + "╗", colours::kDialog);
+    for (int r = 1; r < d->height - 1; ++r) {
+        WriteText(d->top + r, d->left, "║" + base::Blanks(static_cast<std::size_t>(d->width - 2)) + "║", colours::kDialog);
+    }
+    WriteText(d->top + d->height - 1, d->left, "╚" + line + "╝", colours::kDialog);
+    if (!d->title.empty()) {
+        int length = static_cast<int>(base::CodePointLength(d->title));
+        WriteText(d->top, d->left + std::max(1, (d->width - length) / 2), d->title, colours::kDialogTitle);
+    }
+    DrawShadow(d->top, d->left, d->height, d->width);
+}
+
+void DrawControl(const Dialog* d, const Control& c, bool focused) {
+    if (c.kind != Control::kButton && !c.label.empty())
+        WriteText(ScreenRow(d, c.labelRow), ScreenColumn(d, c.labelColumn), c.label, colours::kDialog);
+    int row = ScreenRow(d, c.row);
+    int column = ScreenColumn(d, c.column);
+    switch (c.kind) {
+        case Control::kText:
+        case Control::kFormatted: {
+            std::u32string shown = c.field.text.substr(std::min(c.scroll, c.field.text.size()));
+            shown.resize(static_cast<std::size_t>(c.visible), U' ');
+            WriteText(row, column, base::EncodeUtf8(shown), focused ? colours::kFieldFocus : colours::kField);
+            if (focused) {
+                int cursorColumn = column + static_cast<int>(c.field.cursor - c.scroll);
+                Screen& s = CurrentScreen();
+                if (s.Inside(row, cursorColumn)) s.At(row, cursorColumn).attr = colours::kButtonFocus;
+            }
+            break;
+        }
+        case Control::kCheck:
+        case Control::kOption:
+            for (std::size_t i = 0; i < c.items.size(); ++i) {
+                bool on = c.kind == Control::kCheck ? ((c.value >> i) & 1u) != 0 : c.value == i + 1;
+                std::string mark = c.kind == Control::kCheck ? (on ? "[X] " : "[ ] ") : (on ? "(•) " : "( ) ");
+                bool cursorHere = focused && static_cast<int>(i) == c.itemCursor;
+                WriteText(row + static_cast<int>(i), column, mark + c.items[i],
+                          cursorHere ? colours::kListFocus : colours::kDialog);
+            }
+            break;
+        case Control::kButton:
+            WriteText(row, column, (focused ? "►" : " ") + c.label + (focused ? "◄" : " "),
+                      focused ? colours::kButtonFocus : colours::kButton);
+            break;
+    }
+}
+
+void DrawDialog(const Dialog* d) {
+    DrawFrame(d);
+    for (const DialogLabel& l : d->labels) WriteText(ScreenRow(d, l.row), ScreenColumn(d, l.column), l.text, colours::kDialog);
+    for (std::size_t i = 0; i < d->controls.size(); ++i) DrawControl(d, d->controls[i], static_cast<int>(i) == d->focus);
+}
+
+int AddControl(Dialog* d, Control c) {
+    d->controls.push_back(std::move(c));
+    return static_cast<int>(d->controls.size());
+}
+
+// The control under a screen cell (-1: none) and, for lists, the item.
+struct Hit {
+    int control = -1;
+    int item = -1;
+    std::size_t offset = 0;
+};
+
+Hit HitTest(const Dialog* d, int row, int column) {
+    for (std::size_t i = 0; i < d->controls.size(); ++i) {
+        const Control& c = d->controls[i];
+        int r = ScreenRow(d, c.row);
+        int col = ScreenColumn(d, c.column);
+        switch (c.kind) {
+            case Control::kText:
+            case Control::kFormatted:
+                if (row == r && column >= col && column < col + c.visible)
+                    return {static_cast<int>(i), -1, static_cast<std::size_t>(column - col)};
+                break;
+            case Control::kCheck:
+            case Control::kOption:
+                for (std::size_t k = 0; k < c.items.size(); ++k) {
+                    int width = 4 + static_cast<int>(base::CodePointLength(c.items[k]));
+                    if (row == r + static_cast<int>(k) && column >= col && column < col + width)
+                        return {static_cast<int>(i), static_cast<int>(k), 0};
+                }
+                break;
+            case Control::kButton:
+                if (row == r && column >= col && column < col + 2 + static_cast<int>(base::CodePointLength(c.label)))
+                    return {static_cast<int>(i), -1, 0};
+                break;
+        }
+    }
+    return {};
+}
+
+void KeepCursorVisible(Control& c) {
+    if (c.field.cursor < c.scroll) c.scroll = c.field.cursor;
+    std::size_t visible = static_cast<std::size_t>(std::max(1, c.visible - 1));
+    if (c.field.cursor > c.scroll + visible) c.scroll = c.field.cursor - visible;
+}
+
+// Edits a field with one key; true when the key was taken.
+bool EditField(Control& c, const InputEvent& e) {
+    if (!ApplyEditKey(c.field, e, c.rules)) return false;
+    KeepCursorVisible(c);
+    return true;
+}
+
+int Focusable(const Dialog* d, int from, int step) {
+    int n = static_cast<int>(d->controls.size());
+    return n == 0 ? 0 : ((from + step) % n + n) % n;
+}
+
+}  // namespace
+
+Dialog* OpenDialog(int row, int column, int height, int width, std::string_view title) {
+    auto d = std::make_unique<Dialog>();
+    int rows = ScreenRowCount();
+    d->height = std::min(height, rows);
+    d->width = std::min(width, kScreenColumns - 2);
+    d->top = row > 0 ? row : std::max(2, (rows - d->height) / 2 + 1);
+    d->left = column > 0 ? column : std::max(1, (kScreenColumns - d->width) / 2 + 1);
+    d->title = std::string(title);
+    d->saved = CurrentScreen();
+    DrawFrame(d.get());
+    OpenDialogs().push_back(std::move(d));
+    return OpenDialogs().back().get();
+}
+
+void AddLabel(Dialog* d, int row, int column, std::string_view text) {
+    d->labels.push_back({row, column, std::string(text)});
+}
+
+int AddTextField(Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
+                 int length, std::string_view text) {
+    return AddFormattedField(d, labelRow, labelColumn, label, fieldRow, fieldColumn, 'C', length, 0, text);
+}
+
+int AddFormattedField(Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
+                      int fieldColumn, char kind, int length, int /*decimals*/, std::string_view text) {
+    Control c;
+    c.kind = kind == 'N' ? Control::kFormatted : Control::kText;
+    c.labelRow = labelRow;
+    c.labelColumn = labelColumn;
+    c.label = std::string(label);
+    c.row = fieldRow;
+    c.column = fieldColumn;
+    c.length = std::max(1, length);
+    c.rules = {c.length, kind == 'N', true};
+    // A field is one column wider than its text, for the cursor at its end, within the limit
+    // and within the box.
+    int room = d->width - 2 - fieldColumn + 1;
+    c.visible = std::max(1, std::min({c.length + 1, FieldWidthLimit(), room}));
+    c.field.text = base::DecodeUtf8(text);
+    if (static_cast<int>(c.field.text.size()) > c.length) c.field.text.resize(static_cast<std::size_t>(c.length));
+    c.field.cursor = c.field.text.size();
+    KeepCursorVisible(c);
+    return AddControl(d, std::move(c));
+}
+
+namespace {
+
+int AddList(Dialog* d, Control::Kind kind, int titleRow, int titleColumn, std::string_view title, int row, int column,
+            std::string_view items, std::uint32_t value) {
+    Control c;
+    c.kind = kind;
+    c.labelRow = titleRow;
+    c.labelColumn = titleColumn;
+    c.label = std::string(title);
+    c.row = row;
+    c.column = column;
+    c.items = SplitItems(items);
+    c.value = value;
+    if (kind == Control::kOption) {
+        c.value = static_cast<std::uint32_t>(std::clamp<int>(static_cast<int>(value), 1, std::max(1, static_cast<int>(c.items.size()))));
+        c.itemCursor = static_cast<int>(c.value) - 1;
+    }
+    return AddControl(d, std::move(c));
+}
+
+}  // namespace
+
+int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow, int boxColumn,
+                std::string_view items, std::uint32_t value) {
+    return AddList(d, Control::kCheck, titleRow, titleColumn, title, boxRow, boxColumn, items, value);
+}
+
+int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow, int listColumn,
+                  std::string_view items, int value) {
+    return AddList(d, Control::kOption, titleRow, titleColumn, title, listRow, listColumn, items,
+                   static_cast<std::uint32_t>(std::max(value, 0)));
+}
+
+int AddButton(Dialog* d, int row, int column, std::string_view label) {
+    Control c;
+    c.kind = Control::kButton;
+    c.row = row;
+    c.column = column;
+    c.label = std::string(label);
+    return AddControl(d, std::move(c));
+}
+
+void FocusControl(Dialog* d, int n) {
+    if (n >= 1 && n <= static_cast<int>(d->controls.size())) d->focus = n - 1;
+}
+
+int FocusedControl(const Dialog* d) { return d->focus + 1; }
+
+int RunDialog(Dialog* d) {
+    toolkit::State& s = State();
+    if (d->controls.empty()) {
+        s.lastKey = keys::kEsc;
+        return 0;
+    }
+    if (d->pendingPress >= 0) {
+        d->focus = d->pendingPress;
+        d->pendingPress = -1;
+        DrawDialog(d);
+        s.lastKey = keys::kEnter;
+        return d->focus + 1;
+    }
+    for (;;) {
+        DrawDialog(d);
+        InputEvent e = WaitInput(-1);
+        Control& c = d->controls[static_cast<std::size_t>(d->focus)];
+        const int here = d->focus + 1;
+        if (e.kind == InputEvent::kKey) {
+            const int key = e.key;
+            if (key == keys::kEsc) return here;
+            if (key == keys::kTab || key == keys::kEnter || key == keys::kShiftTab) {
+                if (key == keys::kEnter && c.kind == Control::kButton) return here;
+                d->focus = Focusable(d, d->focus, key == keys::kShiftTab ? -1 : 1);
+                s.lastKey = key;
+                DrawDialog(d);
+                return here;
+            }
+            if (c.kind == Control::kButton && key == keys::kSpace) {
+                s.lastKey = keys::kEnter;
+                return here;
+            }
+            if (c.kind == Control::kCheck || c.kind == Control::kOption) {
+                int n = static_cast<int>(c.items.size());
+                if (key == keys::kUp || key == keys::kDown) {
+                    int step = key == keys::kUp ? -1 : 1;
+                    int next = c.itemCursor + step;
+                    if (next < 0 || next >= n) {
+                        // Past the ends of a list the arrows go on to the neighbouring control.
+                        d->focus = Focusable(d, d->focus, step);
+                        s.lastKey = step < 0 ? keys::kShiftTab : keys::kTab;
+                        DrawDialog(d);
+                        return here;
+                    }
+                    c.itemCursor = next;
+                    if (c.kind == Control::kOption) c.value = static_cast<std::uint32_t>(next + 1);
+                } else if (key == keys::kSpace && c.kind == Control::kCheck) {
+                    c.value ^= 1u << c.itemCursor;
+                } else if (key == keys::kSpace) {
+                    c.value = static_cast<std::uint32_t>(c.itemCursor + 1);
+                }
+                continue;
+            }
+            if (c.kind == Control::kButton && (key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight)) {
+                d->focus = Focusable(d, d->focus, (key == keys::kUp || key == keys::kLeft) ? -1 : 1);
+                s.lastKey = keys::kTab;
+                DrawDialog(d);
+                return here;
+            }
+            if (c.kind == Control::kText || c.kind == Control::kFormatted) {
+                if (!EditField(c, e) && (key == keys::kUp || key == keys::kDown)) {
+                    d->focus = Focusable(d, d->focus, key == keys::kUp ? -1 : 1);
+                    s.lastKey = key == keys::kUp ? keys::kShiftTab : keys::kTab;
+                    DrawDialog(d);
+                    return here;
+                }
+            }
+            continue;
+        }
+        if (e.kind != InputEvent::kMouseDown) continue;
+        Hit hit = HitTest(d, e.row, e.column);
+        WaitForButtonsReleased();
+        if (hit.control < 0) continue;
+        Control& target = d->controls[static_cast<std::size_t>(hit.control)];
+        if (target.kind == Control::kCheck && hit.item >= 0) {
+            target.value ^= 1u << hit.item;
+            target.itemCursor = hit.item;
+        } else if (target.kind == Control::kOption && hit.item >= 0) {
+            target.value = static_cast<std::uint32_t>(hit.item + 1);
+            target.itemCursor = hit.item;
+        } else if (target.kind == Control::kText || target.kind == Control::kFormatted) {
+            target.field.cursor = std::min(target.field.text.size(), target.scroll + hit.offset);
+        }
+        if (hit.control == d->focus) {
+            if (target.kind == Control::kButton) {
+                s.lastKey = keys::kEnter;
+                return here;
+            }
+            if (target.kind == Control::kOption) {
+                s.lastKey = keys::kEnter;  // a chosen item is taken over at once
+                return here;
+            }
+            continue;
+        }
+        // The control left is reported first; a clicked button is pressed on the next call.
+        if (target.kind == Control::kButton) d->pendingPress = hit.control;
+        d->focus = hit.control;
+        s.lastKey = keys::kTab;
+        DrawDialog(d);
+        return here;
+    }
+}
+
+bool RunUntilAccepted(Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
+                      const std::function<void(int control)>& left) {
+    for (;;) {
+        const int control = RunDialog(d);
+        if (LastKey() == keys::kEsc || control == cancelButton) return false;
+        if (control == acceptButton && LastKey() == keys::kEnter) {
+            if (accept()) return true;
+            continue;
+        }
+        if (left) left(control);
+    }
+}
+
+std::string DialogText(const Dialog* d, int control) {
+    return base::EncodeUtf8(d->controls.at(static_cast<std::size_t>(control - 1)).field.text);
+}
+
+void SetDialogText(Dialog* d, int control, std::string_view text) {
+    Control& c = d->controls.at(static_cast<std::size_t>(control - 1));
+    c.field.text = base::DecodeUtf8(text);
+    if (static_cast<int>(c.field.text.size()) > c.length) c.field.text.resize(static_cast<std::size_t>(c.length));
+    c.field.cursor = c.field.text.size();
+    c.scroll = 0;
+    KeepCursorVisible(c);
+}
+
+std::uint32_t DialogValue(const Dialog* d, int control) { return d->controls.at(static_cast<std::size_t>(control - 1)).value; }
+
+void SetDialogValue(Dialog* d, int control, std::uint32_t value) {
+    Control& c = d->controls.at(static_cast<std::size_t>(control - 1));
+    c.value = value;
+    if (c.kind == Control::kOption) c.itemCursor = static_cast<int>(value) - 1;
+}
+
+void CloseDialog(Dialog* d) {
+    auto& dialogs = OpenDialogs();
+    auto it = std::find_if(dialogs.begin(), dialogs.end(), [d](const auto& p) { return p.get() == d; });
+    if (it == dialogs.end()) return;
+    CurrentScreen() = (*it)->saved;
+    dialogs.erase(it);
+}
+
+}  // namespace merido::ui

@@ -1,0 +1,79 @@
+#include "ui/ical_dialogs.h"
+
+#include <string>
+#include <vector>
+
+#include "base/number_text.h"
+#include "base/text.h"
+#include "ical/entry_export.h"
+#include "ical/import.h"
+#include "ui/app.h"
+#include "ui/status_line.h"
+#include "ui/dialog.h"
+#include "ui/toolkit.h"
+
+namespace merido::ui {
+
+namespace {
+
+// The widest text a message shows on its row.
+constexpr std::size_t kMessageWidth = 74;
+
+// The file name dialog; false on Esc or "Abbruch". The name stays as typed for a second try.
+bool EnterFileName(const std::string& title, std::string& name) {
+    SetFieldWidthLimit(40);
+    Dialog* d = OpenDialog(0, 0, 9, 60, title);
+    const int field = AddTextField(d, 2, 2, "Datei.........:", 2, 18, 40, name);
+    const int apply = AddButton(d, 6, 46, "Übernehmen");
+    const int cancel = AddButton(d, 6, 2, "Abbruch");
+    FocusControl(d, field);
+    const bool accepted = RunUntilAccepted(d, apply, cancel, [&] {
+        name = base::Trim(DialogText(d, field));
+        if (!name.empty()) return true;
+        ShowMessage("Dateiname fehlt");
+        return false;
+    });
+    CloseDialog(d);
+    SetFieldWidthLimit(kDefaultFieldWidthLimit);
+    return accepted;
+}
+
+// The report in as many messages as its parts need, each on one row.
+void ShowReport(const ical::ImportReport& report) {
+    std::vector<std::string> messages{ical::ImportReportHead(report)};
+    for (const std::string& detail : ical::ImportReportDetails(report)) {
+        const std::string joined = messages.back() + (messages.size() == 1 ? " (" : "; ") + detail;
+        if (base::CodePointLength(joined) + 1 <= kMessageWidth) messages.back() = joined;
+        else messages.push_back(base::FirstChars(detail, kMessageWidth));
+    }
+    if (messages.size() == 1 && !ical::ImportReportDetails(report).empty()) messages.back() += ")";
+    for (const std::string& m : messages) ShowMessage(m);
+}
+
+}  // namespace
+
+void ExportIcsDialog() {
+    std::string name(ical::kDefaultCalendarFile);
+    ical::EntryExportReport report;
+    do {
+        if (!EnterFileName("iCalendar-Export", name)) return;
+    } while (!TrySave([&] { report = ical::ExportEntries(name); }));
+    ShowMessage(base::FirstChars(ical::EntryExportText(report, name), kMessageWidth));
+}
+
+bool ImportIcsDialog() {
+    std::string name(ical::kDefaultCalendarFile);
+    for (;;) {
+        if (!EnterFileName("iCalendar-Import", name)) return false;
+        ical::ImportOutcome outcome;
+        if (!TrySave([&] { outcome = ical::ImportCalendarPath(name); })) continue;
+        if (!outcome.ok) {
+            ShowMessage(base::FirstChars(outcome.message, kMessageWidth));
+            continue;
+        }
+        ShowReport(outcome.report);
+        return outcome.report.taken > 0;
+    }
+}
+
+}  // namespace merido::ui

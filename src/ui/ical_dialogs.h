@@ -1,0 +1,12 @@
+// "TI" and "TM": the iCalendar export of the entries and the import of a calendar file, each
+// with a dialog for the file name (preset "Merido.ics" in the data folder) and its report as a
+// message.
+#pragma once
+
+namespace merido::ui {
+
+void ExportIcsDialog();
+// True when the import changed an entry file (the page is drawn anew).
+bool ImportIcsDialog();
+
+}  // namespace merido::ui

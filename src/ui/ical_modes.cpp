@@ -1,0 +1,49 @@
+#include "ui/ical_modes.h"
+
+#include <cstdio>
+
+#include "ical/entry_export.h"
+#include "ical/import.h"
+#include "store/file_io.h"
+#include "store/file_set.h"
+#include "store/keyed_text_file.h"
+#include "store/settings_file.h"
+
+namespace merido::ui {
+
+namespace {
+
+void Say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+}  // namespace
+
+int ExportEntriesMode(const std::string& path) {
+    const std::string target = path.empty() ? std::string(ical::kDefaultCalendarFile) : path;
+    ical::EntryExportReport report = ical::ExportEntries(target);
+    if (report.leftOut > 0) Say(ical::EntryExportText(report, target));
+    return 0;
+}
+
+int VdirMode(const std::string& folder) {
+    ical::VdirReport report = ical::SyncVdir(folder);
+    if (report.leftOut > 0 || report.foreign > 0) Say(ical::VdirText(report, folder));
+    return 0;
+}
+
+int ImportMode(const std::string& path) {
+    store::SetDataFolderReadOnly(false);
+    store::CheckDataFolderWritable({store::kSettingsFile, store::kAbsoluteEntryFile, store::kYearlyEntryFile,
+                                    store::kWeekdayEntryFile, store::kMarkingFile, store::kBufferFile,
+                                    store::kJournalFile});
+    // A change that an earlier run did not complete is undone, and the settings read again.
+    if (store::RestoreInterruptedChange()) store::ReadSettings();
+    ical::ImportOutcome outcome = ical::ImportCalendarPath(path);
+    if (!outcome.ok) {
+        Say(outcome.message);
+        return 1;
+    }
+    Say(ical::ImportReportText(outcome.report));
+    return 0;
+}
+
+}  // namespace merido::ui

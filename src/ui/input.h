@@ -1,0 +1,28 @@
+// Input, the toolkit's part that waits: keys, mouse buttons, and the zones where a click acts as
+// a key while a menu is open.
+#pragma once
+
+#include <cstdint>
+
+#include "ui/backend.h"
+
+namespace merido::ui {
+
+// The next input within timeoutMs (negative: wait for ever), after the screen is shown; keeps
+// LastKey and which buttons are held.
+InputEvent WaitInput(int timeoutMs);
+int LastKey();
+void DiscardPendingKeys();
+// Milliseconds on the backend's clock.
+std::int64_t NowMs();
+
+// Waits until no mouse button is held (a release event, or a short time without one).
+void WaitForButtonsReleased();
+
+// A click in the rectangle while a menu is open acts as the key.
+void AddMouseZone(int row1, int column1, int row2, int column2, int key);
+// The key of the first zone that holds the cell, `otherwise` when none does.
+int MouseZoneKey(int row, int column, int otherwise);
+void ClearMouseZones();
+
+}  // namespace merido::ui

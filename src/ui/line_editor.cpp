@@ -1,0 +1,86 @@
+#include "ui/line_editor.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "ui/input.h"
+#include "ui/toolkit.h"
+
+namespace merido::ui {
+
+namespace {
+
+bool Accepts(char32_t ch, const EditRules& rules) {
+    if (ch < 0x20 || !base::IsCp437Representable(ch)) return false;
+    if (rules.numberOnly) return (ch >= U'0' && ch <= U'9') || ch == U'-' || ch == U'+' || ch == U'.';
+    return true;
+}
+
+}  // namespace
+
+bool ApplyEditKey(EditedText& edited, const InputEvent& e, const EditRules& rules) {
+    std::u32string& text = edited.text;
+    std::size_t& cursor = edited.cursor;
+    switch (e.key) {
+        case keys::kLeft:
+            if (cursor > 0) --cursor;
+            return true;
+        case keys::kRight:
+            if (cursor < text.size()) ++cursor;
+            return true;
+        case keys::kBackspace:
+            if (cursor > 0) text.erase(--cursor, 1);
+            return true;
+        case keys::kDelete:
+            if (cursor < text.size()) text.erase(cursor, 1);
+            return true;
+        case keys::kHome:
+        case keys::kEnd:
+            if (!rules.homeAndEnd) return false;
+            cursor = e.key == keys::kHome ? 0 : text.size();
+            return true;
+        default:
+            if (e.wide == 0 || !Accepts(e.wide, rules)) return false;
+            if (static_cast<int>(text.size()) < rules.maximum) text.insert(cursor++, 1, e.wide);
+            return true;
+    }
+}
+
+EditedLine EditLine(std::string_view text, int column, int row, int maximum, int foreground, int background, int width) {
+    if (width == 0) width = maximum + 1;
+    const std::string copy = base::TrimLeft(text);
+    EditedText edited{base::DecodeUtf8(copy), 0};
+    edited.cursor = edited.text.size();
+    const EditRules rules{maximum, false, false};
+    const auto colour = static_cast<std::uint8_t>(background * 16 + foreground);
+    const auto w = static_cast<std::size_t>(width);
+    auto show = [&] {
+        const std::u32string left = edited.text.substr(0, edited.cursor);
+        const std::u32string right = edited.text.substr(edited.cursor);
+        std::u32string shown = left + U"|" + right + U" ";
+        if (shown.size() > w) {
+            if (left.size() >= w - 1) shown = left.substr(left.size() - (w - 1)) + U"|";
+            else shown = left + U"|" + right.substr(0, w - 1 - left.size());
+        }
+        shown.resize(std::max(shown.size(), w), U' ');
+        WriteText(row, column, base::EncodeUtf8(shown), colour);
+    };
+    show();
+    EditedLine result;
+    for (;;) {
+        InputEvent e = WaitInput(-1);
+        if (e.kind != InputEvent::kKey) continue;
+        if (e.key == keys::kEnter) break;
+        if (e.key == keys::kEsc) {
+            result.escaped = true;
+            break;
+        }
+        ApplyEditKey(edited, e, rules);
+        show();
+    }
+    result.text = base::Trim(result.escaped ? copy : base::EncodeUtf8(edited.text));
+    WriteText(row, column, base::PadRight(result.text + " ", w + 1), colour);
+    return result;
+}
+
+}  // namespace merido::ui

@@ -1,0 +1,265 @@
+#include "ui/menu_bar.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "ui/input.h"
+#include "ui/toolkit.h"
+#include "ui/toolkit_state.h"
+
+namespace merido::ui {
+
+namespace {
+
+using toolkit::HotText;
+using toolkit::Menu;
+using toolkit::MenuItem;
+
+toolkit::State& State() { return toolkit::Current(); }
+
+HotText ParseHotText(std::string_view marked) {
+    HotText result;
+    std::u32string chars = base::DecodeUtf8(marked);
+    std::u32string plain;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == U'^' && i + 1 < chars.size()) {
+            result.hot = static_cast<int>(plain.size());
+            continue;
+        }
+        plain += chars[i];
+    }
+    if (result.hot >= static_cast<int>(plain.size())) result.hot = -1;
+    result.text = base::EncodeUtf8(plain);
+    return result;
+}
+
+char32_t HotChar(const HotText& t) {
+    if (t.hot < 0) return 0;
+    return base::DecodeUtf8(t.text)[static_cast<std::size_t>(t.hot)];
+}
+
+char32_t LowerAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c; }
+
+// Writes a text whose character at position `hot` is shown in the hot colour.
+void WriteHot(int row, int column, const HotText& t, std::uint8_t colour, std::uint8_t hotColour) {
+    WriteText(row, column, t.text, colour);
+    if (t.hot >= 0) WriteText(row, column + t.hot, base::MidChars(t.text, static_cast<std::size_t>(t.hot), 1), hotColour);
+}
+
+}  // namespace
+
+void BeginMenuBar(std::string_view text) {
+    State().barText = std::string(text);
+    State().menus.clear();
+}
+
+void AddMenu(std::string_view title, std::string_view items) {
+    if (title.empty()) return;
+    Menu menu;
+    menu.title = ParseHotText(title);
+    std::string_view list = items;
+    if (list.substr(0, 5) == "{dh[]") list.remove_prefix(5);
+    if (!list.empty() && list.back() == '}') list.remove_suffix(1);
+    // Items end with ":"; a "^" right before the ":" marks no character.
+    std::string current;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        char c = list[i];
+        if (c == '^' && i + 1 < list.size() && list[i + 1] == ':') continue;
+        if (c == ':') {
+            MenuItem item;
+            item.separator = current == "-";
+            item.label = ParseHotText(current);
+            menu.items.push_back(item);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    toolkit::State& s = State();
+    int column = s.menus.empty() ? 2 : s.menus.back().column + static_cast<int>(base::CodePointLength(s.menus.back().title.text)) + 2;
+    menu.column = column;
+    s.menus.push_back(std::move(menu));
+}
+
+namespace {
+
+void DrawBar(int selected) {
+    toolkit::State& s = State();
+    WriteText(1, 1, base::Blanks(kScreenColumns), colours::kMenuBar);
+    WriteText(1, 1, s.barText, colours::kMenuHotKey);
+    for (std::size_t i = 0; i < s.menus.size(); ++i) {
+        const Menu& m = s.menus[i];
+        bool on = static_cast<int>(i) + 1 == selected;
+        std::uint8_t colour = on ? colours::kMenuSelected : colours::kMenuBar;
+        WriteText(1, m.column, " " + m.title.text + " ", colour);
+        WriteHot(1, m.column + 1, m.title, colour, on ? colours::kMenuSelectedHot : colours::kMenuHotKey);
+    }
+}
+
+int MenuWidth(const Menu& m) {
+    std::size_t width = 0;
+    for (const MenuItem& item : m.items) width = std::max(width, base::CodePointLength(item.label.text));
+    return static_cast<int>(width) + 4;
+}
+
+struct PullDownBox {
+    int row, column, height, width;
+};
+
+PullDownBox BoxOf(const Menu& m) {
+    int width = MenuWidth(m);
+    int column = std::min(m.column, kScreenColumns - width - 1);
+    return {2, std::max(1, column), static_cast<int>(m.items.size()) + 2, width};
+}
+
+void DrawPullDown(const Menu& m, int selectedItem) {
+    PullDownBox b = BoxOf(m);
+    std::string inner = base::Blanks(static_cast<std::size_t>(b.width - 2));
+    std::string line;
+    for (int i = 0; i < b.width - 2; ++i) line += "─";
+    WriteText(b.row, b.column, "┌" + line + "┐", colours::kMenuBar);
+    for (std::size_t i = 0; i < m.items.size(); ++i) {
+        int r = b.row + 1 + static_cast<int>(i);
+        const MenuItem& item = m.items[i];
+        if (item.separator) {
+            WriteText(r, b.column, "├" + line + "┤", colours::kMenuBar);
+            continue;
+        }
+        bool on = static_cast<int>(i) + 1 == selectedItem;
+        std::uint8_t colour = on ? colours::kMenuSelected : colours::kMenuBar;
+        WriteText(r, b.column, "│", colours::kMenuBar);
+        WriteText(r, b.column + 1, inner, colour);
+        WriteHot(r, b.column + 2, item.label, colour, on ? colours::kMenuSelectedHot : colours::kMenuHotKey);
+        WriteText(r, b.column + b.width - 1, "│", colours::kMenuBar);
+    }
+    WriteText(b.row + b.height - 1, b.column, "└" + line + "┘", colours::kMenuBar);
+    DrawShadow(b.row, b.column, b.height, b.width);
+}
+
+int StepItem(const Menu& m, int item, int step) {
+    int n = static_cast<int>(m.items.size());
+    if (n == 0) return 0;
+    for (int tries = 0; tries < n; ++tries) {
+        item = (item - 1 + step + n) % n + 1;
+        if (!m.items[static_cast<std::size_t>(item - 1)].separator) return item;
+    }
+    return 0;
+}
+
+int ItemAt(const Menu& m, int row, int column) {
+    PullDownBox b = BoxOf(m);
+    if (column <= b.column || column >= b.column + b.width - 1) return 0;
+    int item = row - b.row;
+    if (item < 1 || item > static_cast<int>(m.items.size())) return 0;
+    return m.items[static_cast<std::size_t>(item - 1)].separator ? 0 : item;
+}
+
+}  // namespace
+
+void DrawMenuBar() { DrawBar(0); }
+
+int MenuOfHotKey(char letter) {
+    const std::vector<Menu>& menus = State().menus;
+    for (std::size_t i = 0; i < menus.size(); ++i)
+        if (LowerAscii(HotChar(menus[i].title)) == LowerAscii(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
+    return 0;
+}
+
+int MenuAtColumn(int column) {
+    const std::vector<Menu>& menus = State().menus;
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        int start = menus[i].column;
+        int end = start + static_cast<int>(base::CodePointLength(menus[i].title.text)) + 1;
+        if (column >= start && column <= end) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+MenuChoice RunMenuBar(int openMenu) {
+    toolkit::RequiredBackend();
+    toolkit::State& s = State();
+    MenuChoice choice;
+    if (s.menus.empty()) {
+        s.lastKey = keys::kEsc;
+        return choice;
+    }
+    const Screen saved = s.screen;
+    int menu = std::clamp(openMenu, 1, static_cast<int>(s.menus.size()));
+    int item = StepItem(s.menus[static_cast<std::size_t>(menu - 1)], 0, 1);
+    auto redraw = [&] {
+        s.screen = saved;
+        DrawBar(menu);
+        DrawPullDown(s.menus[static_cast<std::size_t>(menu - 1)], item);
+    };
+    auto switchTo = [&](int m) {
+        menu = m;
+        item = StepItem(s.menus[static_cast<std::size_t>(menu - 1)], 0, 1);
+    };
+    int result = keys::kEsc;
+    bool done = false;
+    while (!done) {
+        redraw();
+        InputEvent e = WaitInput(-1);
+        const Menu& m = s.menus[static_cast<std::size_t>(menu - 1)];
+        const int count = static_cast<int>(s.menus.size());
+        if (e.kind == InputEvent::kKey) {
+            int key = e.key;
+            if (key == keys::kEsc) {
+                done = true;
+            } else if (key == keys::kLeft) {
+                switchTo((menu - 2 + count) % count + 1);
+            } else if (key == keys::kRight) {
+                switchTo(menu % count + 1);
+            } else if (key == keys::kUp) {
+                item = StepItem(m, item, -1);
+            } else if (key == keys::kDown) {
+                item = StepItem(m, item, 1);
+            } else if (key == keys::kEnter) {
+                if (item > 0) {
+                    result = keys::kEnter;
+                    done = true;
+                }
+            } else if ((key & 0xFF) == 0 && key != 0) {
+                // Alt with a letter pulls down the menu of that hot key.
+                for (char letter = 'a'; letter <= 'z'; ++letter) {
+                    if (AltKey(letter) == key && MenuOfHotKey(letter) != 0) switchTo(MenuOfHotKey(letter));
+                }
+            } else if (e.wide != 0) {
+                for (std::size_t i = 0; i < m.items.size(); ++i) {
+                    const MenuItem& it = m.items[i];
+                    if (!it.separator && it.label.hot >= 0 && LowerAscii(HotChar(it.label)) == LowerAscii(e.wide)) {
+                        item = static_cast<int>(i) + 1;
+                        result = keys::kEnter;
+                        done = true;
+                        break;
+                    }
+                }
+            }
+        } else if (e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kMouseUp) {
+            int hit = ItemAt(m, e.row, e.column);
+            if (e.row == 1 && MenuAtColumn(e.column) != 0) {
+                if (e.kind == InputEvent::kMouseDown && MenuAtColumn(e.column) != menu) switchTo(MenuAtColumn(e.column));
+            } else if (hit != 0) {
+                item = hit;
+                if (e.kind == InputEvent::kMouseUp) {
+                    result = keys::kEnter;
+                    done = true;
+                }
+            } else if (e.kind == InputEvent::kMouseDown) {
+                // Outside the menu: a mouse zone acts as its key; elsewhere the menu closes.
+                result = MouseZoneKey(e.row, e.column, keys::kEsc);
+                done = true;
+                WaitForButtonsReleased();
+            }
+        }
+    }
+    s.screen = saved;
+    DrawBar(0);
+    ClearMouseZones();
+    s.lastKey = result;
+    choice.menu = menu;
+    choice.item = result == keys::kEnter ? item : 0;
+    return choice;
+}
+
+}  // namespace merido::ui

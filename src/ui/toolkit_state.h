@@ -1,0 +1,55 @@
+// The state the parts of the toolkit share (set-up and screen, input, menu bar, dialogs). Only
+// those parts include this header; everything above them goes through their functions.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ui/backend.h"
+#include "ui/dialog.h"
+#include "ui/screen.h"
+
+namespace merido::ui::toolkit {
+
+struct MouseZone {
+    int row1, column1, row2, column2, key;
+};
+
+// A menu title or item with its hot key: the text without "^" and the position of the hot
+// character in it (-1: none).
+struct HotText {
+    std::string text;
+    int hot = -1;
+};
+
+struct MenuItem {
+    HotText label;
+    bool separator = false;
+};
+
+struct Menu {
+    HotText title;
+    std::vector<MenuItem> items;
+    int column = 0;  // where the title's blank before it stands
+};
+
+struct State {
+    Backend* backend = nullptr;
+    Screen screen;
+    // Input: the last key read and the buttons held.
+    int lastKey = 0;
+    bool left = false;
+    bool right = false;
+    std::vector<MouseZone> zones;
+    // The menu bar.
+    std::string barText;
+    std::vector<Menu> menus;
+    // Dialogs.
+    int fieldWidthLimit = kDefaultFieldWidthLimit;
+};
+
+State& Current();
+// The backend, or a logic error when the toolkit was not set up.
+Backend& RequiredBackend();
+
+}  // namespace merido::ui::toolkit

@@ -1,0 +1,329 @@
+// The iCalendar layer in the process: export of every entry kind, import of the forms other
+// programs write, the merge with what the days hold, and the all-or-nothing replacement.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+
+#include "base/fatal_error.h"
+#include "base/settings_state.h"
+#include "ical/entry_events.h"
+#include "ical/entry_export.h"
+#include "ical/import.h"
+#include "store/entries.h"
+#include "store/file_io.h"
+#include "store/file_set.h"
+#include "store/keyed_text_file.h"
+#include "store/markings.h"
+#include "store/settings_file.h"
+#include "store_files.h"
+#include "test_support.h"
+
+namespace merido::ical {
+namespace {
+
+using testing::FileBytes;
+using testing::GregorianDay;
+using testing::KeyedTexts;
+using testing::PutFile;
+using testing::RecordsOf;
+
+constexpr std::string_view kEntryFiles[] = {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"};
+
+std::string Calendar(std::string_view body) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\n" + std::string(body) + "END:VCALENDAR\r\n";
+}
+
+std::string Event(std::string_view lines) { return "BEGIN:VEVENT\r\n" + std::string(lines) + "END:VEVENT\r\n"; }
+
+class IcalTest : public testing::InTempDir {
+protected:
+    void TearDown() override {
+        store::FileStepHook = nullptr;
+        InTempDir::TearDown();
+    }
+    ImportOutcome Import(const std::string& bytes) { return ImportCalendarFiles({{"test.ics", bytes}}); }
+    // The files of the folder without the buffers and backups of a change (which the next
+    // change removes when a failure left one).
+    std::map<std::string, std::string> DataFiles() {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            if (entry.path().extension() != ".tmp") files[entry.path().filename()] = FileBytes(entry.path());
+        return files;
+    }
+    // One entry of each kind and of each edge: 29 February, the fourth-to-last weekday, every
+    // month, a long text with the characters iCalendar escapes, and two markings.
+    void StoreEveryKind() {
+        const std::string longText = "Äpfel, Birnen; Öl " + std::string(200 - 18, 'x');
+        store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
+        store::StoreRecord(store::kAbsoluteEntryFile, static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500)),
+                           "vor der Reform");
+        store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(1, 5, 2030), longText);
+        store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
+        store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
+        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
+        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 13), "Jeden zweiten Montag");
+        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
+        ASSERT_EQ(store::AddMarkingPeriod(GregorianDay(1, 8, 2026), GregorianDay(14, 8, 2026)), store::MarkingResult::kStored);
+        ASSERT_EQ(store::AddMarkingPeriod(GregorianDay(20, 8, 2026), GregorianDay(20, 8, 2026)), store::MarkingResult::kStored);
+    }
+};
+
+TEST_F(IcalTest, TheRecurringKindsBecomeTheirRules) {
+    struct Case {
+        bool yearly;
+        std::int32_t key;
+        std::string rule;
+        calendar::CalendarDate first;
+    } cases[] = {
+        {true, 229, "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", {29, 2, 1904}},
+        {true, 1231, "FREQ=YEARLY;BYMONTH=12;BYMONTHDAY=31", {31, 12, 1900}},
+        {false, store::WeekdayEntryKey(2, 7, 5), "FREQ=YEARLY;BYMONTH=5;BYDAY=2SU", {13, 5, 1900}},
+        {false, store::WeekdayEntryKey(6, 1, 13), "FREQ=MONTHLY;BYDAY=-1MO", {29, 1, 1900}},
+        {false, store::WeekdayEntryKey(9, 7, 11), "FREQ=YEARLY;BYMONTH=11;BYDAY=-4SU", {4, 11, 1900}},
+    };
+    for (const Case& c : cases) {
+        bool valid = false;
+        EntryEvent e = c.yearly ? YearlyEntryEvent(c.key, "t", valid) : WeekdayEntryEvent(c.key, "t", valid);
+        EXPECT_TRUE(valid) << c.key;
+        EXPECT_EQ(e.rule, c.rule);
+        EXPECT_EQ(calendar::DayNumberToGregorianDate(e.first), c.first) << c.rule;
+        EXPECT_EQ(e.end, e.first + 1);
+    }
+    bool valid = true;
+    YearlyEntryEvent(230, "t", valid);
+    EXPECT_FALSE(valid);
+}
+
+TEST_F(IcalTest, ExportEscapesFoldsAndKeepsTheUidsOfAKind) {
+    StoreEveryKind();
+    ExportEntries("Merido.ics");
+    const std::string text = FileBytes("Merido.ics");
+    for (std::string_view line : {"BEGIN:VCALENDAR\r\n", "VERSION:2.0\r\n", "CALSCALE:GREGORIAN\r\n", "X-WR-CALNAME:Merido\r\n",
+                                  "SUMMARY:Heiligabend\\, Geschenke\\; früh\r\n", "UID:merido-jaehrlich-229\r\n",
+                                  "SUMMARY:Kalendermarkierung\r\n", "DTSTART;VALUE=DATE:20260801\r\nDTEND;VALUE=DATE:20260815\r\n",
+                                  // 3.7.1500 Julian is 13.7.1500 Gregorian, the same day.
+                                  "DTSTART;VALUE=DATE:15000713\r\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line;
+    for (std::size_t start = 0, end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        EXPECT_LE(end - start, 75u);
+    EXPECT_EQ(text.find('\n', 0), text.find("\r\n") + 1);
+}
+
+TEST_F(IcalTest, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
+    StoreEveryKind();
+    ExportEntries("Merido.ics");
+    std::map<std::string, std::string> before = DataFiles();
+    const std::string calendar = FileBytes("Merido.ics");
+    for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
+    base::Settings = base::SettingsState{};
+    ImportOutcome outcome = Import(calendar);
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(ImportReportText(outcome.report), "10 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen");
+    std::map<std::string, std::string> after = DataFiles();
+    for (std::string_view file : kEntryFiles) EXPECT_EQ(after[std::string(file)], before[std::string(file)]) << file;
+    // The same file once more changes nothing and writes nothing.
+    store::Traffic = {};
+    outcome = Import(calendar);
+    EXPECT_EQ(ImportReportText(outcome.report), "0 Einträge übernommen, 10 schon vorhanden, 0 ausgelassen");
+    EXPECT_EQ(store::Traffic.writes, 0);
+    EXPECT_EQ(DataFiles(), after);
+}
+
+// Each fixture in the form another program writes it, imported over an existing entry on
+// 24.12.2026, which must stay.
+TEST_F(IcalTest, FixturesOfOtherProgramsGiveTheirReportAndEntries) {
+    testing::FixNow(2026, 12, 1);
+    const DayNumber christmasEve = GregorianDay(24, 12, 2026);
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string report;
+        KeyedTexts absolute, yearly, weekday, markings;
+    };
+    const std::string allDay = Calendar(Event("UID:1\r\nDTSTART;VALUE=DATE:20261224\r\nSUMMARY:Bescherung\r\n"));
+    const Case cases[] = {
+        {"all-day event on a day with an entry", allDay, "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen",
+         {{christmasEve, "Oma besuchen | Bescherung"}}, {}, {}, {}},
+        {"the user's own text again", Calendar(Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:Oma besuchen\r\n")),
+         "0 Einträge übernommen, 1 schon vorhanden, 0 ausgelassen", {{christmasEve, "Oma besuchen"}}, {}, {}, {}},
+        {"birthday with a yearly rule, lines ended by LF only",
+         "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:19800316\nRRULE:FREQ=YEARLY\nSUMMARY:Geburtstag Anna\nEND:VEVENT\nEND:VCALENDAR\n",
+         "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen", {{christmasEve, "Oma besuchen"}}, {{316, "Geburtstag Anna"}}, {}, {}},
+        {"weekly meeting in a zone, with an exception and an alarm",
+         Calendar("BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+                  "RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\n"
+                  "BEGIN:DAYLIGHT\r\nDTSTART:19700329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\n"
+                  "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n" +
+                  Event("DTSTART;TZID=Europe/Berlin:20261203T143000\r\nDTEND;TZID=Europe/Berlin:20261203T153000\r\n"
+                        "RRULE:FREQ=WEEKLY;COUNT=4\r\nEXDATE;TZID=Europe/Berlin:20261210T143000\r\nSUMMARY:Team\r\n"
+                        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n")),
+         "3 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen (wöchentliche Wiederholung: 3 Einzeltermine; 1 Erinnerung)",
+         {{GregorianDay(3, 12, 2026), "14:30 Team"}, {GregorianDay(17, 12, 2026), "14:30 Team"}, {christmasEve, "Oma besuchen | 14:30 Team"}},
+         {}, {}, {}},
+        {"multi-day holiday, folded summary",
+         Calendar(Event("DTSTART;VALUE=DATE:20260803\r\nDTEND;VALUE=DATE:20260815\r\nSUMMARY:Sommer\r\n ferien\r\n")),
+         "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen",
+         {{GregorianDay(3, 8, 2026), "Sommerferien"}, {christmasEve, "Oma besuchen"}}, {}, {},
+         {{GregorianDay(3, 8, 2026), "1"}, {GregorianDay(15, 8, 2026), "0"}}},
+        {"second Sunday in May and the last Monday of each month",
+         Calendar(Event("DTSTART;VALUE=DATE:20260510\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\nSUMMARY:Muttertag\r\n") +
+                  Event("DTSTART;VALUE=DATE:20260126\r\nRRULE:FREQ=MONTHLY;BYDAY=-1MO\r\nSUMMARY:Abrechnung\r\n")),
+         "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen", {{christmasEve, "Oma besuchen"}}, {},
+         {{store::WeekdayEntryKey(2, 7, 5), "Muttertag"}, {store::WeekdayEntryKey(6, 1, 13), "Abrechnung"}}, {}},
+        {"a task, a journal entry, an event without a date and a damaged one beside a good one",
+         Calendar("BEGIN:VTODO\r\nSUMMARY:Steuer\r\nEND:VTODO\r\nBEGIN:VJOURNAL\r\nSUMMARY:Notiz\r\nEND:VJOURNAL\r\n" +
+                  Event("SUMMARY:Irgendwann\r\n") + Event("DTSTART:2026garbage\r\nSUMMARY:Kaputt\r\n") +
+                  Event("DTSTART:20261222T090000Z\r\nSUMMARY:Gut\r\n")),
+         "1 Eintrag übernommen, 0 schon vorhanden, 4 ausgelassen (1 Aufgabe; 1 Journaleintrag; 1 Termin ohne Datum; 1 beschädigter Termin)",
+         {{GregorianDay(22, 12, 2026), "10:00 Gut"}, {christmasEve, "Oma besuchen"}}, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
+        base::Settings = base::SettingsState{};
+        store::StoreRecord(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
+        ImportOutcome outcome = Import(c.bytes);
+        ASSERT_TRUE(outcome.ok) << outcome.message;
+        EXPECT_EQ(ImportReportText(outcome.report), c.report);
+        EXPECT_EQ(RecordsOf(store::kAbsoluteEntryFile), c.absolute);
+        EXPECT_EQ(RecordsOf(store::kYearlyEntryFile), c.yearly);
+        EXPECT_EQ(RecordsOf(store::kWeekdayEntryFile), c.weekday);
+        EXPECT_EQ(RecordsOf(store::kMarkingFile), c.markings);
+    }
+}
+
+TEST_F(IcalTest, AFileThatIsNoCalendarIsRefusedAndNothingIsWritten) {
+    store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Oma besuchen");
+    const std::map<std::string, std::string> before = DataFiles();
+    struct Case {
+        std::string bytes;
+        std::string message;
+    } cases[] = {
+        {"", "Die Datei 'test.ics' ist leer"},
+        {"Dies ist ein Brief.\r\n", "Die Datei 'test.ics' ist keine iCalendar-Datei"},
+        {std::string("BEGIN:VCALENDAR\r\n\0\x01\x02\xff", 21), "Die Datei 'test.ics' ist keine iCalendar-Datei"},
+        {"\x89PNG\r\n\x1a\n", "Die Datei 'test.ics' ist keine iCalendar-Datei"},
+    };
+    for (const Case& c : cases) {
+        ImportOutcome outcome = Import(c.bytes);
+        EXPECT_FALSE(outcome.ok);
+        EXPECT_EQ(outcome.message, c.message);
+        EXPECT_EQ(DataFiles(), before);
+    }
+    EXPECT_EQ(ImportCalendarPath("fehlt.ics").message, "Die Datei 'fehlt.ics' gibt es nicht");
+    std::filesystem::create_directory("leer");
+    EXPECT_EQ(ImportCalendarPath("leer").message, "Im Verzeichnis 'leer' liegt keine .ics-Datei");
+}
+
+TEST_F(IcalTest, AMarkingThatWouldTouchOneIsLeftOutButItsEntryGoesIn) {
+    ASSERT_EQ(store::AddMarkingPeriod(GregorianDay(1, 8, 2026), GregorianDay(14, 8, 2026)), store::MarkingResult::kStored);
+    ImportOutcome outcome = Import(Calendar(Event("DTSTART;VALUE=DATE:20260815\r\nDTEND;VALUE=DATE:20260820\r\nSUMMARY:Reise\r\n") +
+                                            Event("DTSTART;VALUE=DATE:20260710\r\nDTEND;VALUE=DATE:20260803\r\nSUMMARY:Kurs\r\n")));
+    EXPECT_EQ(ImportReportText(outcome.report),
+              "2 Einträge übernommen, 0 schon vorhanden, 2 ausgelassen (2 überlappende Markierungen)");
+    EXPECT_EQ(RecordsOf(store::kMarkingFile), (KeyedTexts{{GregorianDay(1, 8, 2026), "1"}, {GregorianDay(15, 8, 2026), "0"}}));
+    EXPECT_EQ(RecordsOf(store::kAbsoluteEntryFile).size(), 2u);
+}
+
+TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
+    // Today is 15.6.2000: the window runs from 17.6.1999 to 15.6.2005.
+    ImportOutcome outcome = Import(Calendar(Event("DTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=DAILY;INTERVAL=2\r\nSUMMARY:Gießen\r\n") +
+                                            Event("DTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=WEEKLY;UNTIL=19901231\r\nSUMMARY:Alt\r\n")));
+    EXPECT_EQ(ImportReportText(outcome.report), "1000 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen "
+                                                "(tägliche Wiederholung: 1000 Einzeltermine; 1 Wiederholung nach 1000 "
+                                                "Einzelterminen gekürzt; 1 Termin außerhalb des Zeitraums)");
+    KeyedTexts records = RecordsOf(store::kAbsoluteEntryFile);
+    ASSERT_EQ(records.size(), 1000u);
+    EXPECT_GE(records.front().first, GregorianDay(15, 6, 2000) - kDaysBeforeToday);
+    EXPECT_EQ((records.front().first - GregorianDay(1, 1, 1990)) % 2, 0);
+}
+
+// Every step of the file layer that the import takes fails once in turn: the data files are
+// then as before, and no journal stays behind.
+TEST_F(IcalTest, AFailureAtAnyStepOfTheImportLeavesEveryFileAsItWas) {
+    StoreEveryKind();
+    const std::string calendar = Calendar(Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:" + std::string(300, 'y') + "\r\n") +
+                                          Event("DTSTART;VALUE=DATE:20000316\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Neu\r\n") +
+                                          Event("DTSTART;VALUE=DATE:20270101\r\nDTEND;VALUE=DATE:20270105\r\nSUMMARY:M\r\n"));
+    const std::map<std::string, std::string> before = DataFiles();
+    const base::SettingsState settings = base::Settings;
+    auto reset = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
+        for (const auto& [name, bytes] : before) PutFile(name, bytes);
+        base::Settings = settings;
+    };
+    int failures = 0;
+    for (int failAt = 1;; ++failAt) {
+        reset();
+        int step = 0;
+        store::FileStepHook = [&](store::FileStep s) {
+            return ++step == failAt && s != store::FileStep::Read && s != store::FileStep::Open ? EIO : 0;
+        };
+        bool failed = false;
+        try {
+            Import(calendar);
+        } catch (const base::FatalError&) {
+            failed = true;
+        }
+        store::FileStepHook = nullptr;
+        if (!failed && step < failAt) break;  // every step has had its turn
+        if (!failed) continue;
+        ++failures;
+        EXPECT_EQ(DataFiles(), before) << "step " << failAt;
+        EXPECT_FALSE(std::filesystem::exists(std::string(store::kJournalFile))) << "step " << failAt;
+        EXPECT_EQ(base::Settings.AbsoluteTextWidth, settings.AbsoluteTextWidth);
+    }
+    EXPECT_GT(failures, 20);
+    reset();
+    ImportOutcome outcome = Import(calendar);
+    EXPECT_EQ(outcome.report.taken, 4);
+    EXPECT_EQ(RecordsOf(store::kAbsoluteEntryFile).size(), 4u);
+}
+
+// A run stopped between two replacements (here: every step from one on fails, so even the
+// backups cannot go back) leaves the journal; the next start puts the old files back.
+TEST_F(IcalTest, AStopBetweenTwoReplacementsIsUndoneAtTheNextStart) {
+    StoreEveryKind();
+    const std::map<std::string, std::string> before = DataFiles();
+    const std::string calendar = Calendar(Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:" + std::string(300, 'y') + "\r\n") +
+                                          Event("DTSTART;VALUE=DATE:20000316\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Neu\r\n"));
+    int renames = 0;
+    store::FileStepHook = [&](store::FileStep s) {
+        // The backups (the two entry files and the settings), the journal, then the first data
+        // file: the second one never comes.
+        if (s == store::FileStep::Rename) ++renames;
+        return renames > 5 ? EIO : 0;
+    };
+    EXPECT_THROW(Import(calendar), base::FatalError);
+    store::FileStepHook = nullptr;
+    EXPECT_TRUE(std::filesystem::exists(std::string(store::kJournalFile)));
+    EXPECT_NE(DataFiles(), before);
+    EXPECT_TRUE(store::RestoreInterruptedChange());
+    EXPECT_EQ(DataFiles(), before);
+}
+
+TEST_F(IcalTest, TheVdirRewritesOnlyWhatChangedAndRemovesOnlyItsOwnFiles) {
+    StoreEveryKind();
+    VdirReport first = SyncVdir("vdir");
+    EXPECT_EQ(first.written, 10);
+    PutFile("vdir/eigene.ics", Calendar(Event("UID:eigene\r\nDTSTART;VALUE=DATE:20260101\r\nSUMMARY:X\r\n")));
+    PutFile("vdir/merido-absolut-1.ics", "fremd");
+    const std::string name = "vdir/merido-jaehrlich-714.ics";
+    const auto stamp = std::filesystem::last_write_time("vdir/merido-jaehrlich-229.ics");
+    store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
+    store::DeleteRecord(store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
+    VdirReport second = SyncVdir("vdir");
+    EXPECT_EQ(second.written, 1);
+    EXPECT_EQ(second.unchanged, 8);
+    EXPECT_EQ(second.removed, 1);
+    EXPECT_NE(FileBytes(name).find("SUMMARY:Grüße an alle\r\n"), std::string::npos);
+    EXPECT_EQ(std::filesystem::last_write_time("vdir/merido-jaehrlich-229.ics"), stamp);
+    EXPECT_FALSE(std::filesystem::exists("vdir/merido-absolut-" + std::to_string(GregorianDay(24, 12, 2026)) + ".ics"));
+    EXPECT_EQ(FileBytes("vdir/merido-absolut-1.ics"), "fremd");
+    EXPECT_TRUE(std::filesystem::exists("vdir/eigene.ics"));
+}
+
+}  // namespace
+}  // namespace merido::ical

@@ -1,0 +1,38 @@
+#!/bin/sh
+# The Debian package of a build folder: cpack builds it; it declares the libraries the program
+# needs and holds the program and its manual page; apt accepts it for installation (simulated,
+# so that the machine stays as it is); and the program unpacked from it prints a page in an
+# empty folder without writing anything there.
+set -eu
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+  echo "package: $*" >&2
+  exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+set -- "$work"/out/merido_*.deb
+[ $# -eq 1 ] && [ -f "$1" ] || fail "no single package in $work/out"
+deb=$1
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libc6 libncursesw6; do
+  case "$depends" in *"$library"*) ;; *) fail "Depends lacks $library: $depends" ;; esac
+done
+contents=$(dpkg-deb -c "$deb")
+for file in ./usr/bin/merido ./usr/share/man/man1/merido.1; do
+  echo "$contents" | grep -q " $file\$" || fail "$file missing"
+done
+
+apt-get --simulate install "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log" >&2; fail "apt refuses it"; }
+grep -q '^Inst merido ' "$work/apt.log" || { cat "$work/apt.log" >&2; fail "apt would not install merido"; }
+
+dpkg-deb -x "$deb" "$work/root"
+mkdir "$work/data"
+(cd "$work/data" && "$work/root/usr/bin/merido" --print 24.12.2026 >"$work/page.txt") || fail "--print failed"
+grep -q 'Dezember 2026' "$work/page.txt" || fail "no page: $(cat "$work/page.txt")"
+[ -z "$(ls -A "$work/data")" ] || fail "--print wrote into its folder: $(ls -A "$work/data")"
+LANG=C.UTF-8 man -l "$work/root/usr/share/man/man1/merido.1" >/dev/null 2>&1 || fail "the manual page does not render"
+echo "package: $(basename "$deb") ($depends)"
