@@ -55,7 +55,12 @@ TEST_F(TerminalTest, PagesScrollsAndRunsMenusByMouseAndAltKey) {
     ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 4).find("Mi 19") != std::string::npos; }))
         << tmux.Capture();
     tmux.Settle();
-    for (int i = 0; i < 20; ++i) tmux.Keys("Down");
+    // One at a time: the page drops keys typed ahead of its work, and a loaded machine would
+    // let several arrive together.
+    for (int i = 0; i < 20; ++i) {
+        tmux.Keys("Down");
+        tmux.Settle();
+    }
     ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 4).find("Do 20") != std::string::npos; }))
         << tmux.Capture();
     // The menu by mouse: "Kalender1", item "Modif. Julianische Tage" (row 16).

@@ -66,7 +66,7 @@ void WalkPage(DayNumber first, Visit visit) {
     std::int32_t lastYear = 0;
     DayNumber n = first;
     for (int r = 3; r <= LastPageRow(); ++r) {
-        const CalendarDate d = calendar::DateFromDayNumber(n);
+        const CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         const bool heading = d.month != lastMonth || d.year != lastYear;
         if (heading) {
             lastMonth = d.month;
