@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/day_number.h"
 #include "ui/date_dialogs.h"
 #include "ui/main_loop.h"
+#include "ui/date_dialogs.h"
 #include "ui/menus.h"
+#include "ui/second_calendar.h"
 #include "ui_support.h"
 
 namespace merido::ui {
@@ -208,8 +212,8 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_TRUE(again.handled);
     EXPECT_FALSE(again.redraw);
     OptionOutcome islamic = ApplyOptionCommand("MK");
-    EXPECT_EQ(islamic.followUp, OptionFollowUp::kIslamicVariant);
-    EXPECT_EQ(ApplyOptionCommand("MK").followUp, OptionFollowUp::kIslamicVariant);
+    EXPECT_EQ(islamic.followUp, &ChooseIslamicVariant);
+    EXPECT_EQ(ApplyOptionCommand("MK").followUp, &ChooseIslamicVariant);
     // Clock modes exclude each other and redraw nothing.
     ApplyOptionCommand("UO");
     OptionOutcome binary = ApplyOptionCommand("UB");
@@ -235,6 +239,28 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_EQ(OptionStatus(base::kOptSeasons), "aus");
     ApplyOptionCommand("MJ");
     EXPECT_EQ(OptionStatus(base::kOptSeasons), "ein");
+}
+
+// Every calendar's row: its command chooses its bit, its holiday command switches its list, and
+// no command of the rows stands for two things.
+TEST(OptionCommands, EachCalendarRowIsReachedByItsCommands) {
+    std::set<std::string> commands;
+    for (const SecondCalendarRow& row : SecondCalendars()) {
+        base::Settings = base::SettingsState{};
+        EXPECT_TRUE(ApplyOptionCommand(row.command).handled) << row.command;
+        EXPECT_EQ(SecondCalendarBit(), row.bit) << row.command;
+        EXPECT_EQ(ChosenSecondCalendar(), &row) << row.command;
+        EXPECT_TRUE(commands.insert(row.command).second) << row.command;
+        if (row.entry.command != nullptr) {
+            EXPECT_TRUE(commands.insert(row.entry.command).second) << row.entry.command;
+        }
+        if (row.holidays.command == nullptr) continue;
+        EXPECT_TRUE(commands.insert(row.holidays.command).second) << row.holidays.command;
+        const bool before = base::OptionOn(row.holidays.bit);
+        EXPECT_TRUE(ApplyOptionCommand(row.holidays.command).redraw);
+        EXPECT_NE(base::OptionOn(row.holidays.bit), before) << row.holidays.command;
+    }
+    EXPECT_EQ(commands.size(), 18u + 15u + 5u);
 }
 
 TEST_F(MainLoopTest, EscOrAClickBelowTheMenuRunsNothing) {

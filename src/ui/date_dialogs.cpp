@@ -15,12 +15,6 @@ bool EnterMainDate(std::string_view prompt, std::string_view initial, DayNumber&
         prompt, initial, 11, [](std::string_view t) { return calendar::CheckMainEntry(t, calendar::ReformOf(Settings)); }, day);
 }
 
-bool EnterDayNumber(std::string_view prompt, std::string_view initial, DayNumber& day, int mode) {
-    EntryCheck check = mode == 1 ? +[](std::string_view t) { return calendar::CheckDayNumberEntry(t, 1); }
-                                 : +[](std::string_view t) { return calendar::CheckDayNumberEntry(t, 0); };
-    return EnterDateOnInputLine(prompt, initial, 8, check, day);
-}
-
 bool DayJump(std::string_view prompt, std::string_view initial, DayNumber& day) {
     return EnterJumpOnInputLine(prompt, initial, 8, calendar::CheckDayJump, day);
 }
