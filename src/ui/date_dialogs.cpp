@@ -36,7 +36,10 @@ void ChooseIslamicVariant() {
 
 void ChineseNamingDialog() {
     std::string answer = AskChoice("'1'=deutsche Namen  '2'=chinesische Namen", {"1", "2"});
-    Settings.ChineseNaming = static_cast<std::int16_t>(answer.empty() ? 0 : answer[0] - '0');
+    // Esc keeps the names shown so far; without any yet the column would show no names at all
+    // ("- -"), so it gets the German ones.
+    if (!answer.empty()) Settings.ChineseNaming = static_cast<std::int16_t>(answer[0] - '0');
+    else if (Settings.ChineseNaming == 0) Settings.ChineseNaming = 1;
 }
 
 void EasterMoonVariantDialog() {

@@ -45,9 +45,19 @@ int MenuForAltKey(int code) {
 // Days the cursor moves for one notch of the mouse wheel.
 constexpr int kWheelNotchDays = 3;
 
-void CursorToRow4() {
+// The row of the day a jump asked for: row 4, or lower where the page starts earlier to stay
+// within the range (a date near its end).
+int RowOfRequestedDay() {
+    const int row = RowOfDay(ClampFirstDay(Page.FirstDayNumber), Page.FirstDayNumber);
+    return row != 0 ? row : 4;
+}
+
+// Puts the cursor on the day a jump asked for (the old bars go).
+void CursorToRequestedDay() {
+    const int row = RowOfRequestedDay();
     int redraw = -1;
     MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
+    if (row != 4) MoveCursor(Page.CursorRow, row - 4, Page.FirstDayNumber, redraw);
 }
 
 // The date entry of a calendar, from the command of its row (nullptr when none).
@@ -80,22 +90,22 @@ bool MoveByPage(std::string& key) {
 }
 
 // A typed digit starts a date, "+" or "-" a day jump, "*" or "/" a year jump; the cursor goes
-// to row 4 afterwards.
+// to the day asked for afterwards (row 4 but near the end of the range).
 bool EnterTypedDate(std::string& key) {
     const bool moved = EnterMainDate("Datum:", key, Page.FirstDayNumber);
-    CursorToRow4();
+    CursorToRequestedDay();
     return moved;
 }
 
 bool EnterDayJump(std::string& key) {
     const bool moved = DayJump("Tagessprung:", key, Page.FirstDayNumber);
-    CursorToRow4();
+    CursorToRequestedDay();
     return moved;
 }
 
 bool EnterYearJump(std::string& key) {
     const bool moved = YearJump("Jahressprung:", key, Page.FirstDayNumber);
-    CursorToRow4();
+    CursorToRequestedDay();
     return moved;
 }
 
@@ -144,7 +154,7 @@ bool ImportCalendarFile(std::string&) { return ImportIcsDialog(); }
 
 bool SearchNameDay(std::string&) {
     const bool found = FindNameDay(Page.FirstDayNumber);
-    Page.CursorRow = 4;
+    Page.CursorRow = RowOfRequestedDay();
     DrawFrame();
     return found;
 }
@@ -280,7 +290,7 @@ void Dispatch(std::string& key, int& redraw) {
         DayNumber& day = entry->setsReferenceDay ? Settings.ReferenceDay : Page.FirstDayNumber;
         if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, entry->check, day)) redraw = 1;
         DrawFrame();
-        Page.CursorRow = 4;
+        Page.CursorRow = RowOfRequestedDay();
         return;
     }
     if (const char* page = InfoPageOfCommand(key)) {
@@ -324,7 +334,7 @@ void MainLoop(const calendar::CalendarDate& start) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
                         static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
-                    CursorToRow4();
+                    CursorToRequestedDay();
                     redraw = 1;
                 }
                 WaitForButtonsReleased();
