@@ -27,8 +27,8 @@ void RunDays(benchmark::State& state, RoundTrip roundTrip) {
 
 void BM_Islamic(benchmark::State& state) {
     RunDays(state, [](DayNumber n) {
-        const CalendarDate d = DayNumberToIslamicDate(n);
-        return IslamicDateToDayNumber(d.day, d.month, d.year);
+        const CalendarDate d = DayNumberToIslamicDate(n, 1);
+        return IslamicDateToDayNumber(d.day, d.month, d.year, 1);
     });
 }
 BENCHMARK(BM_Islamic)->Unit(benchmark::kMillisecond);
@@ -75,7 +75,7 @@ BENCHMARK(BM_Badi)->Unit(benchmark::kMillisecond);
 
 void BM_Roman(benchmark::State& state) {
     RunDays(state, [](DayNumber n) {
-        const RomanDay d = RomanDayDesignation(n);
+        const RomanDay d = RomanDayDesignation(n, Reform{});
         return static_cast<std::int64_t>(d.longText.size() + d.shortText.size()) + d.weekLetter;
     });
 }
@@ -91,7 +91,7 @@ BENCHMARK(BM_World)->Unit(benchmark::kMillisecond);
 
 void BM_JulianEasterMoon(benchmark::State& state) {
     RunDays(state, [](DayNumber n) {
-        const EasterMoonDate d = JulianEasterMoonDate(n);
+        const EasterMoonDate d = JulianEasterMoonDate(n, Reform{});
         return std::int64_t{d.moonDay} + d.embolismicMonth;
     });
 }
@@ -99,7 +99,7 @@ BENCHMARK(BM_JulianEasterMoon)->Unit(benchmark::kMillisecond);
 
 void BM_GregorianEasterMoon(benchmark::State& state) {
     RunDays(state, [](DayNumber n) {
-        const EasterMoonDate d = GregorianEasterMoonDate(n);
+        const EasterMoonDate d = GregorianEasterMoonDate(n, Reform{});
         return std::int64_t{d.moonDay} + d.easterLimit;
     });
 }

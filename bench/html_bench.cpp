@@ -29,7 +29,7 @@ void PutRecords(std::string_view file, std::int32_t first, std::int32_t last, st
     out.Commit();
 }
 
-DayNumber FirstDay() { return static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 1950)); }
+DayNumber FirstDay() { return static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 1950, calendar::ReformOf(base::Settings))); }
 
 void PrepareFiles() {
     base::Settings = base::SettingsState{};

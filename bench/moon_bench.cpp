@@ -14,7 +14,7 @@ constexpr DayNumber kFirstDay = 2460677;  // 1.1.2025
 void BM_RiseSetPage(benchmark::State& state) {
     for (auto _ : state) {
         for (DayNumber n = kFirstDay; n < kFirstDay + kPageDays; ++n) {
-            calendar::CalendarDate d = calendar::DateFromDayNumber(n);
+            calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::Reform{});
             for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
                 benchmark::DoNotOptimize(RiseSetTexts(mode, n, d.day, d.month, d.year));
             }

@@ -110,7 +110,7 @@ void BM_PrintPageEveryOption(benchmark::State& state) {
     const bench::BenchFolder folder;
     bench::EveryOptionSettings();
     store::WriteSettings();
-    const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027));
+    const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::ReformOf(base::Settings)));
     for (auto _ : state) {
         PrepareDataFiles(DataFileUse::kReadOnly);
         benchmark::DoNotOptimize(RenderStartPage(first));

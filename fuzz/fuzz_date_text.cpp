@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "base/number_text.h"
-#include "base/settings_state.h"
 #include "base/system_clock.h"
 #include "calendar/badi.h"
 #include "calendar/coptic.h"
@@ -35,23 +34,29 @@ using calendar::YearWindow;
 
 constexpr std::size_t kHeaderBytes = 4;
 
-void SetUpState(const std::uint8_t* header) {
-    base::Settings = base::SettingsState{};
-    calendar::MonthLengths[2] = 28;
+// The settings the checks take, chosen by the input's header.
+struct Choices {
+    calendar::Reform reform;
+    int islamicVariant = 0;
+    calendar::MayaEpochs maya;
+};
+Choices State;
 
+void SetUpState(const std::uint8_t* header) {
+    State = Choices{};
     const int reform = header[0] % (calendar::kReformPresetCount + 2);
     if (reform < calendar::kReformPresetCount) {
-        base::Settings.LastJulianDateKey = calendar::ReformPresets[static_cast<std::size_t>(reform)].lastJulianDateKey;
-        base::Settings.FirstGregorianDay = calendar::ReformPresets[static_cast<std::size_t>(reform)].firstGregorianDay;
+        State.reform = {calendar::ReformPresets[static_cast<std::size_t>(reform)].firstGregorianDay,
+                        calendar::ReformPresets[static_cast<std::size_t>(reform)].lastJulianDateKey};
     } else if (reform == calendar::kReformPresetCount) {
-        calendar::SetReform(1, 1, -4713);  // Gregorian from the second day on
+        State.reform = calendar::ReformEndingOn(1, 1, -4713);  // Gregorian from the second day on
     } else {
-        calendar::SetReform(31, 12, 3267);  // Julian throughout
+        State.reform = calendar::ReformEndingOn(31, 12, 3267);  // Julian throughout
     }
 
-    base::Settings.IslamicVariant = static_cast<std::int16_t>(header[1] % 5);
+    State.islamicVariant = header[1] % 5;
     static constexpr std::array<std::int32_t, 5> kMayaEpochs = {584286, 584285, 584283, 1, kMaxDayNumber};
-    base::Settings.MayaLongCountEpoch = kMayaEpochs[(header[1] / 5) % kMayaEpochs.size()];
+    State.maya.LongCount = kMayaEpochs[(header[1] / 5) % kMayaEpochs.size()];
 
     static constexpr std::array<int, 8> kYears = {2000, 1970, 2024, 2099, 1, 1582, 3267, 3268};
     const base::SystemDateTime today{kYears[header[2] % kYears.size()], 1 + (header[2] / 8) % 12, 1 + header[2] % 28};
@@ -73,7 +78,8 @@ struct TwoWayCalendar {
 const TwoWayCalendar kTwoWayCalendars[] = {
     {calendar::CheckGregorianEntry, YearWindow::kOn, calendar::DayNumberToGregorianDate},
     {calendar::CheckJulianEntry, YearWindow::kOn, calendar::DayNumberToJulianDate},
-    {calendar::CheckIslamicEntry, YearWindow::kOff, calendar::DayNumberToIslamicDate},
+    {[](std::string_view t) { return calendar::CheckIslamicEntry(t, State.islamicVariant); }, YearWindow::kOff,
+     [](DayNumber n) { return calendar::DayNumberToIslamicDate(n, State.islamicVariant); }},
     {calendar::CheckJewishEntry, YearWindow::kOn, calendar::DayNumberToJewishDate},
     {calendar::CheckCopticEntry, YearWindow::kOff,
      [](DayNumber n) { return calendar::DayNumberToCopticDate(n, calendar::kCopticEpoch); }},
@@ -93,13 +99,13 @@ void CheckTwoWay(const TwoWayCalendar& calendar, std::string_view text) {
 // A date after the last Julian date that falls into the reform gap lands in the Julian part,
 // ten days earlier (or as many as the reform skips); every other date comes back.
 void CheckMainCalendar(std::string_view text) {
-    const EntryOutcome entry = calendar::CheckMainEntry(text);
+    const EntryOutcome entry = calendar::CheckMainEntry(text, State.reform);
     RequireInRange(entry);
     if (!entry.accepted) return;
     const CalendarDate typed = calendar::ParseDateText(text, YearWindow::kOn);
-    const bool inGap = calendar::DateKey(typed.day, typed.month, typed.year) > base::Settings.LastJulianDateKey &&
-                       entry.day < base::Settings.FirstGregorianDay;
-    if (!inGap) MERIDO_REQUIRE(calendar::DateFromDayNumber(entry.day) == typed);
+    const bool inGap = calendar::DateKey(typed.day, typed.month, typed.year) > State.reform.LastJulianDateKey &&
+                       entry.day < State.reform.FirstGregorianDay;
+    if (!inGap) MERIDO_REQUIRE(calendar::DateFromDayNumber(entry.day, State.reform) == typed);
 }
 
 // The fifth intercalary day of a year that has four is the first day of the last month.
@@ -116,9 +122,9 @@ void CheckBadi(std::string_view text) {
 }
 
 void CheckMaya(std::string_view text) {
-    const EntryOutcome entry = calendar::CheckMayaEntry(text);
+    const EntryOutcome entry = calendar::CheckMayaEntry(text, State.maya);
     RequireInRange(entry);
-    const calendar::MayaParse parsed = calendar::ParseMayaText(text);
+    const calendar::MayaParse parsed = calendar::ParseMayaText(text, State.maya);
     MERIDO_REQUIRE((parsed.code == 0) == entry.accepted);
     if (parsed.code == 0) MERIDO_REQUIRE(parsed.digits.size() == 10);
     else MERIDO_REQUIRE(parsed.code >= 1 && parsed.code <= 6 && !parsed.message.empty());
@@ -143,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RequireInRange(calendar::CheckDayNumberEntry(text, 0));
     fuzz::RequireInRange(calendar::CheckDayNumberEntry(text, 1));
     fuzz::RequireInRange(calendar::CheckDayJump(text, current));
-    fuzz::RequireInRange(calendar::CheckYearJump(text, current));
+    fuzz::RequireInRange(calendar::CheckYearJump(text, current, fuzz::State.reform));
     // The Chinese entry check, with its range requirement, goes here with the Chinese calendar;
     // until then its reader alone.
     calendar::ParseChineseText(text);

@@ -63,7 +63,7 @@ void PrintScreen(const ui::Screen& screen, bool colours) {
 
 // A date typed on the command line; its German message on stderr when it is no date.
 bool DateArgument(const char* text, calendar::DayNumber& day) {
-    calendar::EntryOutcome outcome = calendar::CheckMainEntry(text);
+    calendar::EntryOutcome outcome = calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
     if (!outcome.accepted) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return false;
@@ -78,7 +78,7 @@ int PrintPage(Arguments args) {
         if (!DateArgument(args[0], first)) return 2;
     } else {
         calendar::CalendarDate today = calendar::Today();
-        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year));
+        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
     }
     PrintScreen(ui::RenderStartPage(first), isatty(STDOUT_FILENO) != 0);
     return 0;

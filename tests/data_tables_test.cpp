@@ -19,7 +19,7 @@ void ExpectCp437(const std::string& text) {
 TEST(NameDays, OneRowPerDayOfALeapYear) {
     int i = 0;
     for (int month = 1; month <= 12; ++month) {
-        int length = month == 2 ? 29 : calendar::MonthLengths[static_cast<std::size_t>(month)];
+        int length = calendar::MonthLength(month, true);
         for (int day = 1; day <= length; ++day, ++i) {
             ASSERT_LT(i, kNameDayCount);
             const KeyedText& row = kNameDays[i];

@@ -84,14 +84,14 @@ TEST_F(DateText, EveryTextUpToTheEditorLimitIsDefined) {
             v = v * 1103515245u + 12345u;
         }
         CalendarDate d = ParseDateText(text, YearWindow::kOn);
-        Validation check = ValidateMainDate(d.day, d.month, d.year);
+        Validation check = ValidateMainDate(d.day, d.month, d.year, Reform{});
         if (check.Ok()) {
-            std::int64_t n = DayNumberFromDate(d.day, d.month, d.year);
+            std::int64_t n = DayNumberFromDate(d.day, d.month, d.year, Reform{});
             ASSERT_GE(n, 0);
             ASSERT_LE(n, kMaxDayNumber);
         }
         (void)ParseChineseText(text);
-        (void)ParseMayaText(text);
+        (void)ParseMayaText(text, MayaEpochs{});
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(DateText, MayaSyntaxAndRange) {
         int code;
         const char* digitsOrMessage;
     };
-    base::Settings.MayaLongCountEpoch = 584283;
+    const MayaEpochs epochs{584283, 167, 303};
     const Case cases[] = {
         {"16.3.13.6.11", 0, "1603130611"},
         {"16.3.13.6.12", 5, "Zeitrahmen (16.03.13.06.11) überschritten"},
@@ -140,29 +140,29 @@ TEST_F(DateText, MayaSyntaxAndRange) {
         {"9-12", 0, "0912000000"},
     };
     for (const Case& c : cases) {
-        MayaParse p = ParseMayaText(c.text);
+        MayaParse p = ParseMayaText(c.text, epochs);
         EXPECT_EQ(p.code, c.code) << c.text;
         EXPECT_EQ(c.code == 0 ? p.digits : p.message, c.digitsOrMessage) << c.text;
     }
-    EXPECT_EQ(CheckMayaEntry("16.3.13.6.11").day, kMaxDayNumber);
+    EXPECT_EQ(CheckMayaEntry("16.3.13.6.11", epochs).day, kMaxDayNumber);
     // The lower limit is the fixed day 584283, whatever the epoch.
-    base::Settings.MayaLongCountEpoch = 584286;
-    EXPECT_TRUE(CheckMayaEntry("0.0.0.0.0").accepted);
-    base::Settings.MayaLongCountEpoch = 500000;
-    EXPECT_EQ(CheckMayaEntry("0.0.0.0.0").message, "Zeitrahmen (0.0.0.0.0) unterschritten");
+    EXPECT_TRUE(CheckMayaEntry("0.0.0.0.0", MayaEpochs{584286, 167, 303}).accepted);
+    EXPECT_EQ(CheckMayaEntry("0.0.0.0.0", MayaEpochs{500000, 167, 303}).message, "Zeitrahmen (0.0.0.0.0) unterschritten");
 }
 
 TEST_F(DateText, MayaDateTexts) {
-    EXPECT_EQ(MayaDateText(584286), " 4 Ahau     8 Cumhu  0000000000");
-    EXPECT_EQ(LongCountDigits(DayNumberToLongCount(584285)), "-119191719");
-    EXPECT_EQ(MayaDateText(2451545), " 8 Cauac    7 Kankin 1219061419");
-    // Moving the long-count epoch leaves Tzolkin and Haab where they are.
-    base::Settings.MayaLongCountEpoch = 584283;
-    EXPECT_EQ(MayaDateText(2451545), " 8 Cauac    7 Kankin 1219061502");
+    const MayaEpochs standard;
+    EXPECT_EQ(MayaDateText(584286, standard), " 4 Ahau     8 Cumhu  0000000000");
+    EXPECT_EQ(LongCountDigits(DayNumberToLongCount(584285, standard)), "-119191719");
+    EXPECT_EQ(MayaDateText(2451545, standard), " 8 Cauac    7 Kankin 1219061419");
+    // Moving the long-count epoch leaves Tzolkin and Haab where they are; moving theirs moves them.
+    const MayaEpochs moved{584283, 167, 303};
+    EXPECT_EQ(MayaDateText(2451545, moved), " 8 Cauac    7 Kankin 1219061502");
+    EXPECT_EQ(MayaDateText(2451546, MayaEpochs{584287, 168, 304}), MayaDateText(2451545, standard));
     for (DayNumber n = 0; n <= kMaxDayNumber; n += 7) {
-        std::string digits = LongCountDigits(DayNumberToLongCount(n));
+        std::string digits = LongCountDigits(DayNumberToLongCount(n, moved));
         if (n >= 584283) {
-            ASSERT_EQ(LongCountToDayNumber(digits), n);
+            ASSERT_EQ(LongCountToDayNumber(digits, moved), n);
         }
     }
 }

@@ -12,6 +12,8 @@ namespace {
 using MainCalendar = testing::DefaultState;
 using DateEntry = testing::DefaultState;
 
+const Reform kItaly;  // the default reform: 4.10.1582 Julian, then 15.10.1582 Gregorian
+
 // Independent references: the Fliegel - Van Flandern formula for the proleptic Gregorian
 // calendar and the Meeus formula for the Julian one, both on astronomical years.
 std::int64_t ReferenceGregorian(std::int64_t d, std::int64_t m, std::int64_t a) {
@@ -68,12 +70,13 @@ TEST_F(MainCalendar, RoundTripsWithEveryReform) {
     std::vector<std::pair<std::int32_t, DayNumber>> reforms = {{15821004, 2299161}};
     for (const ReformPreset& p : ReformPresets) reforms.emplace_back(p.lastJulianDateKey, p.firstGregorianDay);
     for (auto [key, first] : reforms) {
-        SetReform(key % 100, key / 100 % 100, key / 10000);
-        ASSERT_EQ(base::Settings.FirstGregorianDay, first) << key;
+        const Reform reform = ReformEndingOn(key % 100, key / 100 % 100, key / 10000);
+        ASSERT_EQ(reform.FirstGregorianDay, first) << key;
+        ASSERT_EQ(reform.LastJulianDateKey, key);
         for (DayNumber n = 0; n <= kMaxDayNumber; ++n) {
-            CalendarDate d = DateFromDayNumber(n);
+            CalendarDate d = DateFromDayNumber(n, reform);
             ASSERT_EQ(d, n < first ? DayNumberToJulianDate(n) : DayNumberToGregorianDate(n));
-            ASSERT_EQ(DayNumberFromDate(d.day, d.month, d.year), n) << key << " " << n;
+            ASSERT_EQ(DayNumberFromDate(d.day, d.month, d.year, reform), n) << key << " " << n;
         }
     }
 }
@@ -89,31 +92,31 @@ TEST_F(MainCalendar, AnchorDays) {
     EXPECT_EQ(GregorianDateToDayNumber(31, 12, -1), 1721425);
     EXPECT_EQ(GregorianDateToDayNumber(29, 2, -1), 1721119);
     EXPECT_EQ(GregorianDateToDayNumber(31, 4, 2000), GregorianDateToDayNumber(1, 5, 2000));
-    EXPECT_EQ(DateFromDayNumber(2299160), (CalendarDate{4, 10, 1582}));
-    EXPECT_EQ(DateFromDayNumber(2299161), (CalendarDate{15, 10, 1582}));
+    EXPECT_EQ(DateFromDayNumber(2299160, kItaly), (CalendarDate{4, 10, 1582}));
+    EXPECT_EQ(DateFromDayNumber(2299161, kItaly), (CalendarDate{15, 10, 1582}));
     // A date in the reform gap is read as Gregorian and lands in the Julian part.
-    EXPECT_EQ(DayNumberFromDate(10, 10, 1582), 2299156);
-    EXPECT_EQ(DateFromDayNumber(2299156), (CalendarDate{30, 9, 1582}));
+    EXPECT_EQ(DayNumberFromDate(10, 10, 1582, kItaly), 2299156);
+    EXPECT_EQ(DateFromDayNumber(2299156, kItaly), (CalendarDate{30, 9, 1582}));
     EXPECT_EQ(WeekdayOf(0), 1);
     EXPECT_EQ(WeekdayOf(2299161), 5);
     EXPECT_EQ(WeekdayOf(-1), 7);
     DayNumber n = 0;
-    EXPECT_EQ(WeekdayOf(1, 1, 2000, n), 6);
+    EXPECT_EQ(WeekdayOf(1, 1, 2000, n, kItaly), 6);
     EXPECT_EQ(n, 2451545);
 }
 
-TEST_F(MainCalendar, FebruaryCellFollowsTheReform) {
-    SetReform(18, 2, 1700);  // Protestant Germany: the reform falls inside February 1700
-    SetFebruaryLength(1, 2, 1700);
-    EXPECT_EQ(MonthLengths[2], 29);
-    SetFebruaryLength(18, 2, 1700);
-    EXPECT_EQ(MonthLengths[2], 28);
-    SetFebruaryLength(1, 3, 1700);
-    EXPECT_EQ(MonthLengths[2], 28);
-    SetFebruaryLength(1, 1, -1);
-    EXPECT_EQ(MonthLengths[2], 29);
-    SetFebruaryLength(1, 1, 2000);
-    EXPECT_EQ(MonthLengths[2], 29);
+TEST_F(MainCalendar, FebruaryFollowsTheReform) {
+    const Reform germany = ReformEndingOn(18, 2, 1700);  // Protestant Germany: inside February 1700
+    EXPECT_EQ(FebruaryLength({1, 2, 1700}, germany), 29);
+    EXPECT_EQ(FebruaryLength({18, 2, 1700}, germany), 28);
+    EXPECT_EQ(FebruaryLength({1, 3, 1700}, germany), 28);
+    EXPECT_EQ(FebruaryLength({1, 1, -1}, germany), 29);
+    EXPECT_EQ(FebruaryLength({1, 1, 2000}, germany), 29);
+    EXPECT_EQ(FebruaryLength({1, 1, 1700}, Reform{}), 28);
+    EXPECT_EQ(FebruaryLength({1, 1, 1500}, Reform{}), 29);
+    EXPECT_EQ(MainMonthLength({10, 2, 1700}, germany), 29);
+    EXPECT_EQ(MainMonthLength({10, 4, 1700}, germany), 30);
+    EXPECT_EQ(MainMonthLength({10, 12, 1700}, germany), 31);
 }
 
 TEST_F(MainCalendar, ValidatorsReportTheFirstFault) {
@@ -153,17 +156,17 @@ TEST_F(MainCalendar, ValidatorsReportTheFirstFault) {
         EXPECT_EQ(v.message, c.message) << c.d << "." << c.m << "." << c.y;
     }
     // The main-calendar check picks the calendar by the reform.
-    EXPECT_EQ(ValidateMainDate(29, 2, 1500).code, 0);
-    EXPECT_EQ(ValidateMainDate(29, 2, 1700).code, 3);
+    EXPECT_EQ(ValidateMainDate(29, 2, 1500, kItaly).code, 0);
+    EXPECT_EQ(ValidateMainDate(29, 2, 1700, kItaly).code, 3);
 }
 
 TEST_F(DateEntry, MainCalendar) {
-    EXPECT_EQ(CheckMainEntry("10.10.1582").day, 2299156);
+    EXPECT_EQ(CheckMainEntry("10.10.1582", kItaly).day, 2299156);
     EXPECT_EQ(CheckGregorianEntry("1.1.2000").day, 2451545);
     EXPECT_EQ(CheckJulianEntry("1.1.2000").day, 2451558);
     EXPECT_EQ(CheckGregorianEntry("1.1.0#").message, "Ungültige Jahreszahl");
     EXPECT_EQ(CheckGregorianEntry("1.1.0").day, 2451545);
-    EntryOutcome refused = CheckMainEntry("31.2.2001");
+    EntryOutcome refused = CheckMainEntry("31.2.2001", kItaly);
     EXPECT_FALSE(refused.accepted);
     EXPECT_EQ(refused.message, "Ungültige Tageszahl");
 }
@@ -207,15 +210,15 @@ TEST_F(DateEntry, DayAndYearJumps) {
     EXPECT_EQ(CheckDayJump("+99999999999", 5).accepted, false);
 
     const DayNumber leapDay = static_cast<DayNumber>(GregorianDateToDayNumber(29, 2, 2000));
-    EXPECT_EQ(DateFromDayNumber(CheckYearJump("+1", leapDay).day), (CalendarDate{1, 3, 2001}));
-    EXPECT_EQ(CheckYearJump("+1", static_cast<DayNumber>(GregorianDateToDayNumber(1, 1, 3267))).message,
+    EXPECT_EQ(DateFromDayNumber(CheckYearJump("+1", leapDay, kItaly).day, kItaly), (CalendarDate{1, 3, 2001}));
+    EXPECT_EQ(CheckYearJump("+1", static_cast<DayNumber>(GregorianDateToDayNumber(1, 1, 3267)), kItaly).message,
               "Berechnung liegt ausserhalb des Zeitrahmens (-4713 bis 3267)");
-    EXPECT_FALSE(CheckYearJump("-1", 0).accepted);
-    EXPECT_EQ(CheckYearJump("-1", 366).day, 0);  // 1.1.-4712 back to 1.1.-4713
+    EXPECT_FALSE(CheckYearJump("-1", 0, kItaly).accepted);
+    EXPECT_EQ(CheckYearJump("-1", 366, kItaly).day, 0);  // 1.1.-4712 back to 1.1.-4713
     // Years are counted without a year 0.
     const DayNumber year1 = static_cast<DayNumber>(JulianDateToDayNumber(5, 5, 1));
-    EXPECT_EQ(DateFromDayNumber(CheckYearJump("-1", year1).day), (CalendarDate{5, 5, -1}));
-    EXPECT_EQ(DateFromDayNumber(CheckYearJump("+2", static_cast<DayNumber>(JulianDateToDayNumber(5, 5, -1))).day),
+    EXPECT_EQ(DateFromDayNumber(CheckYearJump("-1", year1, kItaly).day, kItaly), (CalendarDate{5, 5, -1}));
+    EXPECT_EQ(DateFromDayNumber(CheckYearJump("+2", static_cast<DayNumber>(JulianDateToDayNumber(5, 5, -1)), kItaly).day, kItaly),
               (CalendarDate{5, 5, 2}));
 }
 

@@ -14,9 +14,11 @@ namespace {
 
 using EasterMoonCalendar = testing::DefaultState;
 
+const Reform kItaly;  // the default reform of 1582
+
 struct Variant {
     const char* name;
-    EasterMoonDate (*convert)(DayNumber);
+    EasterMoonDate (*convert)(DayNumber, const Reform&);
     CalendarDate (*date)(DayNumber);
     std::int64_t (*newYear)(int, int, std::int32_t);
     Epact (*epact)(std::int32_t);
@@ -37,9 +39,9 @@ const Variant kVariants[] = {
 TEST_F(EasterMoonCalendar, LunationsAndEasterLimits) {
     for (const Variant& v : kVariants) {
         std::map<std::int32_t, int> limits;
-        EasterMoonDate previous = v.convert(0);
+        EasterMoonDate previous = v.convert(0, kItaly);
         for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
-            const EasterMoonDate m = v.convert(n);
+            const EasterMoonDate m = v.convert(n, kItaly);
             const CalendarDate date = v.date(n);
             ASSERT_GE(m.moonMonth, 1) << v.name << n;
             ASSERT_LE(m.moonMonth, 13) << v.name << n;
@@ -88,7 +90,7 @@ std::map<int, int> JulianMoonMonths(std::int32_t year) {
     const auto first = static_cast<DayNumber>(JulianDateToDayNumber(1, 1, year));
     const auto last = static_cast<DayNumber>(JulianDateToDayNumber(31, 12, year));
     for (DayNumber n = first; n <= last; ++n) {
-        const EasterMoonDate m = JulianEasterMoonDate(n);
+        const EasterMoonDate m = JulianEasterMoonDate(n, kItaly);
         if (m.moonMonth >= 1 && !(n < first + 31 && m.moonMonth >= 12)) lengths[m.moonMonth] = m.moonDay;
     }
     return lengths;
@@ -115,14 +117,14 @@ TEST_F(EasterMoonCalendar, TheNewYearBeforeItsFirstNewMoon) {
         int moonMonth;  // 13 when the new year's golden number is 1, 4, 6, 9, 12, 14 or 17
     };
     for (Case c : {Case{2001, 12}, Case{2014, 13}, Case{1900, 13}, Case{1, 0}}) {
-        const EasterMoonDate julian = JulianEasterMoonDate(static_cast<DayNumber>(JulianDateToDayNumber(1, 1, c.year)));
+        const EasterMoonDate julian = JulianEasterMoonDate(static_cast<DayNumber>(JulianDateToDayNumber(1, 1, c.year)), kItaly);
         const std::int32_t before = c.year == 1 ? -1 : c.year - 1;
         EXPECT_EQ(julian.goldenNumber, JulianEpact(before).cycle + 1) << c.year;
         EXPECT_EQ(julian.epact, JulianEpact(before).epact % 30) << c.year;
         if (c.moonMonth != 0) {
             EXPECT_EQ(julian.moonMonth, c.moonMonth) << c.year;
         }
-        const EasterMoonDate gregorian = GregorianEasterMoonDate(static_cast<DayNumber>(GregorianDateToDayNumber(1, 1, c.year)));
+        const EasterMoonDate gregorian = GregorianEasterMoonDate(static_cast<DayNumber>(GregorianDateToDayNumber(1, 1, c.year)), kItaly);
         EXPECT_EQ(gregorian.goldenNumber, GregorianEpact(before).cycle + 1) << c.year;
         EXPECT_EQ(gregorian.epact, GregorianEpact(before).epact) << c.year;
         EXPECT_GE(gregorian.moonMonth, 12) << c.year;
@@ -134,15 +136,15 @@ TEST_F(EasterMoonCalendar, DoesNotDependOnTheOrderOfCalls) {
     // no embolismic month, whatever was asked before.
     const auto g2 = static_cast<DayNumber>(JulianDateToDayNumber(1, 6, 2015));  // 2015: golden number 2
     const auto g3 = static_cast<DayNumber>(JulianDateToDayNumber(1, 6, 2016));
-    ASSERT_EQ(JulianEasterMoonDate(g2).goldenNumber, 2);
-    EXPECT_EQ(JulianEasterMoonDate(g2).embolismicMonth, 12);
-    EXPECT_EQ(JulianEasterMoonDate(g3).embolismicMonth, 0);
+    ASSERT_EQ(JulianEasterMoonDate(g2, kItaly).goldenNumber, 2);
+    EXPECT_EQ(JulianEasterMoonDate(g2, kItaly).embolismicMonth, 12);
+    EXPECT_EQ(JulianEasterMoonDate(g3, kItaly).embolismicMonth, 0);
     const auto from = static_cast<DayNumber>(JulianDateToDayNumber(1, 1, 1990));
     const auto to = static_cast<DayNumber>(JulianDateToDayNumber(31, 12, 2010));
     std::vector<EasterMoonDate> forward;
-    for (DayNumber n = from; n <= to; ++n) forward.push_back(JulianEasterMoonDate(n));
+    for (DayNumber n = from; n <= to; ++n) forward.push_back(JulianEasterMoonDate(n, kItaly));
     for (DayNumber n = to; n >= from; --n) {
-        const EasterMoonDate m = JulianEasterMoonDate(n);
+        const EasterMoonDate m = JulianEasterMoonDate(n, kItaly);
         const EasterMoonDate& f = forward[static_cast<std::size_t>(n - from)];
         ASSERT_EQ(m.embolismicMonth, f.embolismicMonth) << n;
         ASSERT_EQ(m.moonDay, f.moonDay) << n;
@@ -152,12 +154,10 @@ TEST_F(EasterMoonCalendar, DoesNotDependOnTheOrderOfCalls) {
 
 TEST_F(EasterMoonCalendar, VariantSetting) {
     const auto n = static_cast<DayNumber>(GregorianDateToDayNumber(31, 3, 2024));
-    base::Settings.EasterMoonVariant = 0;
-    EXPECT_EQ(EasterMoonDateInUse(n).epact, JulianEasterMoonDate(n).epact);
-    base::Settings.EasterMoonVariant = 1;
-    EXPECT_EQ(EasterMoonDateInUse(n).epact, GregorianEasterMoonDate(n).epact);
+    EXPECT_EQ(EasterMoonDateOf(n, 0, kItaly).epact, JulianEasterMoonDate(n, kItaly).epact);
+    EXPECT_EQ(EasterMoonDateOf(n, 1, kItaly).epact, GregorianEasterMoonDate(n, kItaly).epact);
     // 1981: the rule takes the full moon back to 18 April, and the moon calendar with it.
-    const EasterMoonDate limit = GregorianEasterMoonDate(static_cast<DayNumber>(GregorianDateToDayNumber(18, 4, 1981)));
+    const EasterMoonDate limit = GregorianEasterMoonDate(static_cast<DayNumber>(GregorianDateToDayNumber(18, 4, 1981)), kItaly);
     EXPECT_TRUE(limit.easterLimit);
     EXPECT_EQ(limit.moonDay, 14);
 }

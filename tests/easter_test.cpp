@@ -11,6 +11,8 @@ namespace {
 using base::FloorMod;
 using EasterSunday = testing::DefaultState;
 
+const Reform kItaly;  // the default reform of 1582
+
 struct MonthDay {
     int month;
     int day;
@@ -44,7 +46,7 @@ JulianEaster MeeusJulianEaster(std::int64_t y) {
 TEST_F(EasterSunday, GregorianAgreesWithTheAnonymousAlgorithm) {
     for (std::int32_t y = 1583; y <= 4099; ++y) {
         const MonthDay expected = AnonymousGregorianEaster(y);
-        ASSERT_EQ(GregorianDateToDayNumber(1, 1, y) + EasterSundayOffset(y, EasterRule::kGregorian),
+        ASSERT_EQ(GregorianDateToDayNumber(1, 1, y) + EasterSundayOffset(y, EasterRule::kGregorian, kItaly),
                   GregorianDateToDayNumber(expected.day, expected.month, y))
             << y;
     }
@@ -55,10 +57,10 @@ TEST_F(EasterSunday, JulianAgreesWithMeeusInEveryYear) {
         if (y == 0) continue;
         const JulianEaster expected = MeeusJulianEaster(y < 0 ? y + 1 : y);
         const std::int64_t newYear = JulianDateToDayNumber(1, 1, y);
-        ASSERT_EQ(newYear + PaschalFullMoon(y, EasterRule::kJulian),
+        ASSERT_EQ(newYear + PaschalFullMoon(y, EasterRule::kJulian, kItaly),
                   JulianDateToDayNumber(21, 3, y) + expected.fullMoonAfterMarch21)
             << y;
-        ASSERT_EQ(newYear + EasterSundayOffset(y, EasterRule::kJulian),
+        ASSERT_EQ(newYear + EasterSundayOffset(y, EasterRule::kJulian, kItaly),
                   JulianDateToDayNumber(expected.sunday.day, expected.sunday.month, y))
             << y;
     }
@@ -80,8 +82,8 @@ TEST_F(EasterSunday, WorkedYears) {
         const Epact e = c.rule == EasterRule::kJulian ? JulianEpact(c.year) : GregorianEpact(c.year);
         EXPECT_EQ(e.cycle, c.cycle) << c.year;
         EXPECT_EQ(e.epact, c.epact) << c.year;
-        EXPECT_EQ(PaschalFullMoon(c.year, c.rule), c.fullMoon) << c.year;
-        EXPECT_EQ(EasterSundayOffset(c.year, c.rule), c.sunday) << c.year;
+        EXPECT_EQ(PaschalFullMoon(c.year, c.rule, kItaly), c.fullMoon) << c.year;
+        EXPECT_EQ(EasterSundayOffset(c.year, c.rule, kItaly), c.sunday) << c.year;
     }
     // Epact 25 in the first eleven years of the cycle keeps 18 April.
     EXPECT_EQ(GregorianEpact(2049).epact, 25);
@@ -92,22 +94,28 @@ TEST_F(EasterSunday, WorkedYears) {
     // A leap February moves the full moon and the 21 March bound alike, so the date stays: the
     // Julian full moon depends on the cycle only, one day later in the count of a leap year.
     // Julian year -1 is such a leap year (astronomical year 0).
-    EXPECT_EQ(PaschalFullMoon(2024, EasterRule::kJulian), PaschalFullMoon(2005, EasterRule::kJulian) + 1);
-    EXPECT_EQ(PaschalFullMoon(-1, EasterRule::kJulian), PaschalFullMoon(19, EasterRule::kJulian) + 1);
-    EXPECT_EQ(PaschalFullMoon(-1, EasterRule::kJulian), PaschalFullMoon(-77, EasterRule::kJulian));
+    EXPECT_EQ(PaschalFullMoon(2024, EasterRule::kJulian, kItaly), PaschalFullMoon(2005, EasterRule::kJulian, kItaly) + 1);
+    EXPECT_EQ(PaschalFullMoon(-1, EasterRule::kJulian, kItaly), PaschalFullMoon(19, EasterRule::kJulian, kItaly) + 1);
+    EXPECT_EQ(PaschalFullMoon(-1, EasterRule::kJulian, kItaly), PaschalFullMoon(-77, EasterRule::kJulian, kItaly));
 }
 
-TEST_F(EasterSunday, GregorianFullMoonLeavesTheMainCalendarsFebruary) {
+TEST_F(EasterSunday, GregorianRuleCountsTheMainCalendarsFebruary) {
     struct Case {
         std::int32_t year;
-        std::int16_t february;
+        EasterRule rule;
+        Reform reform;
+        int february;
     };
+    const Reform england = ReformEndingOn(2, 9, 1752);
     // With the default reform 1 January 1500 is a Julian date: February has 29 days.
-    for (Case c : {Case{2000, 29}, Case{1900, 28}, Case{2001, 28}, Case{1500, 29}}) {
-        MonthLengths[2] = 0;
-        PaschalFullMoon(c.year, EasterRule::kGregorian);
-        EXPECT_EQ(MonthLengths[2], c.february) << c.year;
+    for (const Case& c : {Case{2000, EasterRule::kGregorian, kItaly, 29}, Case{1900, EasterRule::kGregorian, kItaly, 28},
+                          Case{2001, EasterRule::kGregorian, kItaly, 28}, Case{1500, EasterRule::kGregorian, kItaly, 29},
+                          Case{1700, EasterRule::kGregorian, england, 29}, Case{1700, EasterRule::kGregorian, kItaly, 28},
+                          Case{1900, EasterRule::kJulian, kItaly, 29}}) {
+        EXPECT_EQ(PaschalFebruary(c.year, c.rule, c.reform), c.february) << c.year;
     }
+    // 1700 in England: the Julian February moves the Gregorian full moon's count by a day.
+    EXPECT_EQ(PaschalFullMoon(1700, EasterRule::kGregorian, england), PaschalFullMoon(1700, EasterRule::kGregorian, kItaly) + 1);
 }
 
 }  // namespace

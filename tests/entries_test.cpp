@@ -53,9 +53,11 @@ TEST_F(InTempDir, LeapDayEntriesShowOnlyWhereTheCalendarHasTheDay) {
     EXPECT_EQ(CollectDayTexts(GregorianDay(1, 3, 2001)).recurring, "");
     EXPECT_EQ(CollectDayTexts(GregorianDay(28, 2, 2001)).recurring, "");
     // 1700 has a 29 February where the main calendar is still Julian then (England).
-    calendar::SetReform(2, 9, 1752);
+    const calendar::Reform england = calendar::ReformEndingOn(2, 9, 1752);
+    base::Settings.FirstGregorianDay = england.FirstGregorianDay;
+    base::Settings.LastJulianDateKey = england.LastJulianDateKey;
     const DayNumber julianLeapDay = static_cast<DayNumber>(calendar::JulianDateToDayNumber(29, 2, 1700));
-    EXPECT_EQ(calendar::DateFromDayNumber(julianLeapDay), (calendar::CalendarDate{29, 2, 1700}));
+    EXPECT_EQ(calendar::DateFromDayNumber(julianLeapDay, england), (calendar::CalendarDate{29, 2, 1700}));
     EXPECT_EQ(CollectDayTexts(julianLeapDay).recurring, "Schalttag");
 }
 

@@ -71,7 +71,7 @@ TEST_F(HolidayTables, ReformBetweenFebruaryAndJuneKeepsTheJulianEasterForTheYear
     EXPECT_EQ(EasterRuleOf(GregorianDay(1, 11, 1701), 1701), calendar::EasterRule::kGregorian);
     // The Julian Easter of 1700 (11 April Julian) counted on the main calendar's 1 January.
     EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian),
-              calendar::JulianDateToDayNumber(1, 1, 1700) + calendar::EasterSundayOffset(1700, calendar::EasterRule::kJulian));
+              calendar::JulianDateToDayNumber(1, 1, 1700) + calendar::EasterSundayOffset(1700, calendar::EasterRule::kJulian, calendar::Reform{}));
 }
 
 // The anchors of a year follow the reform in force when they are asked for: under the reform

@@ -323,7 +323,7 @@ TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine)
     ui::Page.CursorRow = 6;
     const DayNumber cursor = ui::CursorDay();
     const DayNumber last = ui::Page.RowDayNumbers.at(static_cast<std::size_t>(base::Settings.ScreenRows - 2));
-    ASSERT_EQ(calendar::DateFromDayNumber(last).day, 20);  // a heading line for March, then 20 days
+    ASSERT_EQ(calendar::DateFromDayNumber(last, calendar::ReformOf(base::Settings)).day, 20);  // a heading line for March, then 20 days
     // Esc in the dialog writes nothing; taken over, the file holds the period.
     screen.Snap().Key(keys::kEsc);
     std::string key = "TH";

@@ -57,7 +57,7 @@ protected:
     void StoreEveryKind() {
         const std::string longText = "Äpfel, Birnen; Öl " + std::string(200 - 18, 'x');
         store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
-        store::StoreRecord(store::kAbsoluteEntryFile, static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500)),
+        store::StoreRecord(store::kAbsoluteEntryFile, static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500, calendar::Reform{})),
                            "vor der Reform");
         store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(1, 5, 2030), longText);
         store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");

@@ -45,11 +45,10 @@ CalendarDate NextIslamicDate(CalendarDate d, int extra) {
 
 TEST_F(IslamicCalendar, EveryDayOfEveryVariant) {
     for (const Variant& v : kVariants) {
-        base::Settings.IslamicVariant = static_cast<std::int16_t>(v.number);
-        CalendarDate previous = DayNumberToIslamicDate(0);
+        CalendarDate previous = DayNumberToIslamicDate(0, v.number);
         for (DayNumber n = 0; n <= kMaxDayNumber; ++n) {
-            const CalendarDate d = DayNumberToIslamicDate(n);
-            ASSERT_EQ(IslamicDateToDayNumber(d.day, d.month, d.year), n) << v.number;
+            const CalendarDate d = DayNumberToIslamicDate(n, v.number);
+            ASSERT_EQ(IslamicDateToDayNumber(d.day, d.month, d.year, v.number), n) << v.number;
             if (n > 0) {
                 ASSERT_EQ(d, NextIslamicDate(previous, v.extraResidue)) << v.number << " " << n;
             }
@@ -62,11 +61,10 @@ TEST_F(IslamicCalendar, EveryDayOfEveryVariant) {
 }
 
 TEST_F(IslamicCalendar, VariantZeroCountsAsCivilSixteen) {
-    base::Settings.IslamicVariant = 0;
-    EXPECT_EQ(IslamicVariantInUse().variant, 1);
-    EXPECT_EQ(DayNumberToIslamicDate(1948440), (CalendarDate{1, 1, 1}));
-    base::Settings.IslamicVariant = 9;  // a damaged setting
-    EXPECT_EQ(IslamicVariantInUse().variant, 1);
+    EXPECT_EQ(IslamicVariantOf(0).variant, 1);
+    EXPECT_EQ(DayNumberToIslamicDate(1948440, 0), (CalendarDate{1, 1, 1}));
+    EXPECT_EQ(IslamicVariantOf(9).variant, 1);  // a damaged setting
+    EXPECT_EQ(DayNumberToIslamicDate(1948440, 9), (CalendarDate{1, 1, 1}));
 }
 
 TEST_F(IslamicCalendar, AnchorDays) {
@@ -84,22 +82,19 @@ TEST_F(IslamicCalendar, AnchorDays) {
         {3, kMaxDayNumber, {16, 9, 2727}}, {4, kMaxDayNumber, {16, 9, 2727}},
     };
     for (const Case& c : cases) {
-        base::Settings.IslamicVariant = static_cast<std::int16_t>(c.variant);
-        EXPECT_EQ(DayNumberToIslamicDate(c.n), c.date) << c.variant << " " << c.n;
+        EXPECT_EQ(DayNumberToIslamicDate(c.n, c.variant), c.date) << c.variant << " " << c.n;
     }
-    base::Settings.IslamicVariant = 1;
-    EXPECT_EQ(IslamicDateToDayNumber(1, 1, 30), 1948439 + 10278);
+    EXPECT_EQ(IslamicDateToDayNumber(1, 1, 30, 1), 1948439 + 10278);
 }
 
 TEST_F(IslamicCalendar, LeapYearsByVariant) {
     const int leap15[] = {0, 1, 0, 1};  // variants 1 ... 4
     for (int variant = 1; variant <= 4; ++variant) {
-        base::Settings.IslamicVariant = static_cast<std::int16_t>(variant);
-        SetIslamicLeapMonth(15);
-        EXPECT_EQ(IslamicMonthLengths[12], leap15[variant - 1] ? 30 : 29) << variant;
-        SetIslamicLeapMonth(16);
-        EXPECT_EQ(IslamicMonthLengths[12], leap15[variant - 1] ? 29 : 30) << variant;
-        EXPECT_EQ(IslamicYearLength(-2), 355);  // |-2 MOD 30| = 2
+        EXPECT_EQ(IslamicMonthLength(12, 15, variant), leap15[variant - 1] ? 30 : 29) << variant;
+        EXPECT_EQ(IslamicMonthLength(12, 16, variant), leap15[variant - 1] ? 29 : 30) << variant;
+        EXPECT_EQ(IslamicMonthLength(11, 15, variant), 30) << variant;
+        EXPECT_EQ(IslamicMonthLength(10, 15, variant), 29) << variant;
+        EXPECT_EQ(IslamicYearLength(-2, variant), 355);  // |-2 MOD 30| = 2
     }
 }
 
@@ -130,22 +125,22 @@ TEST_F(IslamicCalendar, Validation) {
         {1, 1, 1, -2147483647 - 1, 6, "Zeitrahmen (16.8.-5498) unterschritten"},
     };
     for (const Case& c : cases) {
-        base::Settings.IslamicVariant = static_cast<std::int16_t>(c.variant);
-        const Validation v = ValidateIslamicDate(c.d, c.m, c.y);
+        const Validation v = ValidateIslamicDate(c.d, c.m, c.y, c.variant);
         EXPECT_EQ(v.code, c.code) << c.d << "." << c.m << "." << c.y;
         EXPECT_EQ(v.message, c.message) << c.d << "." << c.m << "." << c.y;
     }
 }
 
 TEST_F(DateEntry, IslamicReadsTheYearAsTyped) {
-    EXPECT_EQ(CheckIslamicEntry("1.1.1421").day, 2451641);
-    EntryOutcome twoDigits = CheckIslamicEntry("1.1.21");  // no two-digit window
+    EXPECT_EQ(CheckIslamicEntry("1.1.1421", 1).day, 2451641);
+    EXPECT_EQ(CheckIslamicEntry("1.1.1421", 3).day, 2451640);  // the astronomical epoch, a day earlier
+    EntryOutcome twoDigits = CheckIslamicEntry("1.1.21", 1);  // no two-digit window
     ASSERT_TRUE(twoDigits.accepted);
-    EXPECT_EQ(DayNumberToIslamicDate(twoDigits.day), (CalendarDate{1, 1, 21}));
-    EntryOutcome refused = CheckIslamicEntry("30.12.1421");
+    EXPECT_EQ(DayNumberToIslamicDate(twoDigits.day, 1), (CalendarDate{1, 1, 21}));
+    EntryOutcome refused = CheckIslamicEntry("30.12.1421", 1);
     EXPECT_FALSE(refused.accepted);
     EXPECT_EQ(refused.message, "Ungültige Tageszahl");
-    EXPECT_EQ(CheckIslamicEntry("5").message, "Ungültige Monatszahl");
+    EXPECT_EQ(CheckIslamicEntry("5", 1).message, "Ungültige Monatszahl");
 }
 
 }  // namespace

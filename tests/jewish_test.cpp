@@ -103,10 +103,6 @@ TEST_F(JewishCalendar, AnchorDays) {
     EXPECT_EQ(JewishYearInfo(5761).length, 353);
     EXPECT_EQ(JewishYearInfo(5762).length, 354);
     EXPECT_EQ(JewishYearInfo(5765).length, 383);
-    // The Passover dates are Julian dates whatever the reform.
-    const std::int64_t passover = PassoverDayNumber(2000);
-    SetReform(15, 2, 1923);
-    EXPECT_EQ(PassoverDayNumber(2000), passover);
 }
 
 TEST_F(JewishCalendar, Validation) {

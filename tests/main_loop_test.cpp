@@ -56,7 +56,7 @@ TEST_F(MainLoopTest, PageKeysMoveByTheLinesOfThePage) {
         const DayNumber first = static_cast<DayNumber>(calendar::GregorianDateToDayNumber(1, 6, 2000));
         EXPECT_EQ(Page.FirstDayNumber, first - (rows - 7));
         // Page Down moved by rows - 7 days: 18 days with 25 lines, 43 with 50.
-        calendar::CalendarDate down = calendar::DateFromDayNumber(first + rows - 7);
+        calendar::CalendarDate down = calendar::DateFromDayNumber(first + rows - 7, calendar::ReformOf(base::Settings));
         EXPECT_EQ(DateField(s, 4).substr(3), (down.day < 10 ? " " : "") + std::to_string(down.day)) << rows;
     }
 }

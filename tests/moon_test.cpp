@@ -14,7 +14,7 @@ using MoonPositions = testing::DefaultState;
 using MoonDeclination = testing::DefaultState;
 using MoonApsis = testing::DefaultState;
 
-DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y)); }
+DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::Reform{})); }
 
 // Meeus, example 47.a: 1992 April 12 at 0h dynamical time.
 TEST_F(MoonPositions, WorkedExample) {

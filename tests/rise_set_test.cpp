@@ -13,7 +13,7 @@ namespace {
 
 using RiseSet = testing::DefaultState;
 
-DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y)); }
+DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::Reform{})); }
 
 RiseSetText TextsOn(int mode, int d, int m, int y) { return RiseSetTexts(mode, Day(d, m, y), d, m, y); }
 

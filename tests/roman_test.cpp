@@ -13,6 +13,8 @@ namespace {
 
 using RomanDate = testing::DefaultState;
 
+const Reform kItaly;  // the default reform of 1582
+
 // Reads a numeral back: a letter before a larger one is subtracted.
 int NumeralValue(const std::string& text) {
     auto value = [](char c) {
@@ -114,12 +116,12 @@ TEST_F(RomanDate, DaysOfWholeYears) {
     // 1500 lies in the Julian part of the main calendar, where it is a leap year.
     for (Year y : {Year{2001, false}, Year{2000, true}, Year{1500, true}, Year{1900, false}}) {
         const std::vector<std::vector<Names>> expected = ReferenceYear(y.leap);
-        const DayNumber first = static_cast<DayNumber>(DayNumberFromDate(1, 1, y.year));
+        const DayNumber first = static_cast<DayNumber>(DayNumberFromDate(1, 1, y.year, kItaly));
         DayNumber n = first;
         for (int m = 1; m <= 12; ++m) {
             for (std::size_t d = 1; d < expected[m].size(); ++d, ++n) {
-                ASSERT_EQ(DateFromDayNumber(n), (CalendarDate{static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), y.year}));
-                const RomanDay day = RomanDayDesignation(n);
+                ASSERT_EQ(DateFromDayNumber(n, kItaly), (CalendarDate{static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), y.year}));
+                const RomanDay day = RomanDayDesignation(n, kItaly);
                 ASSERT_EQ(day.longText, expected[m][d].longText) << d << "." << m << "." << y.year;
                 ASSERT_EQ(day.shortText, expected[m][d].shortText) << d << "." << m << "." << y.year;
             }
@@ -149,29 +151,20 @@ TEST_F(RomanDate, Examples) {
         {4, 10, 1582, "ante diem IV Nonae Octobres", "a.d.IV"},  // the last Julian day
     };
     for (const Case& c : cases) {
-        const RomanDay day = RomanDayDesignation(static_cast<DayNumber>(DayNumberFromDate(c.d, c.m, c.y)));
+        const RomanDay day = RomanDayDesignation(static_cast<DayNumber>(DayNumberFromDate(c.d, c.m, c.y, kItaly)), kItaly);
         EXPECT_EQ(day.longText, c.longText) << c.d << "." << c.m << "." << c.y;
         EXPECT_EQ(day.shortText, c.shortText) << c.d << "." << c.m << "." << c.y;
     }
 }
 
 TEST_F(RomanDate, WeekLetterRunsWithoutGap) {
-    EXPECT_EQ(RomanDayDesignation(6).weekLetter, 'A');
-    char previous = RomanDayDesignation(0).weekLetter;
+    EXPECT_EQ(RomanDayDesignation(6, kItaly).weekLetter, 'A');
+    char previous = RomanDayDesignation(0, kItaly).weekLetter;
     EXPECT_EQ(previous, 'C');
     for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
-        const char letter = RomanDayDesignation(n).weekLetter;
+        const char letter = RomanDayDesignation(n, kItaly).weekLetter;
         ASSERT_EQ(letter, previous == 'H' ? 'A' : previous + 1) << n;
         previous = letter;
-    }
-}
-
-TEST_F(RomanDate, DesignationLeavesTheFebruaryCell) {
-    for (std::int16_t before : {std::int16_t{28}, std::int16_t{29}}) {
-        MonthLengths[2] = before;
-        for (int d : {1, 24, 25, 26, 29}) RomanDayDesignation(static_cast<DayNumber>(DayNumberFromDate(d, 2, 2000)));
-        RomanDayDesignation(static_cast<DayNumber>(DayNumberFromDate(28, 2, 2001)));
-        EXPECT_EQ(MonthLengths[2], before);
     }
 }
 

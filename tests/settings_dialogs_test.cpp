@@ -152,7 +152,7 @@ TEST_F(DialogTest, ReformPresetsAreShownAndPreselected) {
     EXPECT_NE(Row(0, 21).find("Datum: 2.9.1752"), std::string::npos) << Row(0, 21);
     EXPECT_EQ(base::Settings.FirstGregorianDay, 2361222);
     EXPECT_EQ(base::Settings.LastJulianDateKey, 17520902);
-    EXPECT_EQ(calendar::DateFromDayNumber(day), (calendar::CalendarDate{2, 9, 1752}));
+    EXPECT_EQ(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings)), (calendar::CalendarDate{2, 9, 1752}));
     // Reopened, England is preselected; Russia, then "Abbruch", keeps the reform.
     screen.Snap().Key(keys::kDown).Key(keys::kDown).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
     EXPECT_FALSE(ReformDialog(day));

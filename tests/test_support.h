@@ -23,12 +23,11 @@ inline void FixNow(int year, int month, int day, int hour = 12, int minute = 0, 
     base::SetSystemClock([t] { return t; });
 }
 
-// Default settings, February of the main table back to 28, today 15.6.2000 12:00.
+// Default settings, today 15.6.2000 12:00.
 class DefaultState : public ::testing::Test {
 protected:
     void SetUp() override {
         base::Settings = base::SettingsState{};
-        calendar::MonthLengths[2] = 28;
         FixNow(2000, 6, 15);
     }
     void TearDown() override { base::SetSystemClock(nullptr); }

@@ -49,16 +49,16 @@ TEST_F(WeekNumbers, AtTheTurnOfTheYear) {
 // The week of a day is that of its Thursday, counted in the Thursday's own year.
 int IsoWeek(DayNumber n) {
     DayNumber thursday = n - calendar::WeekdayOf(n) + 4;
-    calendar::CalendarDate t = calendar::DateFromDayNumber(thursday);
-    return 1 + static_cast<int>((thursday - calendar::DayNumberFromDate(1, 1, t.year)) / 7);
+    calendar::CalendarDate t = calendar::DateFromDayNumber(thursday, calendar::Reform{});
+    return 1 + static_cast<int>((thursday - calendar::DayNumberFromDate(1, 1, t.year, calendar::Reform{})) / 7);
 }
 
 TEST_F(WeekNumbers, SweepAgreesWithThursdayRule) {
     // The whole range, Julian and Gregorian; only the first days of the year after the reform
     // differ: the rule for week 53 assumes that the year before had its full length.
-    const calendar::CalendarDate reform = calendar::DateFromDayNumber(base::Settings.FirstGregorianDay);
+    const calendar::CalendarDate reform = calendar::DateFromDayNumber(calendar::Reform{}.FirstGregorianDay, calendar::Reform{});
     for (DayNumber n = 0; n <= calendar::kMaxDayNumber; ++n) {
-        calendar::CalendarDate d = calendar::DateFromDayNumber(n);
+        calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::Reform{});
         if (d.year == reform.year + 1 && d.month == 1 && d.day < 8) continue;
         ASSERT_EQ(WeekNumber(d.day, d.month, d.year), IsoWeek(n)) << d.day << "." << d.month << "." << d.year;
     }

@@ -59,7 +59,7 @@ std::string LocalMeanTimeClock(std::string_view clockText) {
 
 std::string SiderealClock(std::string_view clockText) {
     const calendar::CalendarDate today = calendar::Today();
-    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year));
+    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
     const std::int32_t t = base::RoundToInt32((ClockSeconds(clockText) - 43200) - 3600 * ZoneToday());
     const double jd = t / 86400.0 + n;
     const double centuries = (jd - 2451545) / 36525;
@@ -79,8 +79,8 @@ std::string JulianTimeClock() {
 
 std::string YearClock() {
     const calendar::CalendarDate today = calendar::Today();
-    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year));
-    const double yearStart = static_cast<double>(calendar::DayNumberFromDate(1, 1, today.year));
+    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
+    const double yearStart = static_cast<double>(calendar::DayNumberFromDate(1, 1, today.year, calendar::ReformOf(base::Settings)));
     const bool gregorian = calendar::DateKey(29, 2, today.year) > base::Settings.LastJulianDateKey;
     const bool leap = gregorian ? calendar::IsGregorianLeapYear(today.year) : calendar::IsJulianLeapYear(today.year);
     const double yearSeconds = leap ? 31622400 : 31536000;

@@ -11,10 +11,10 @@ namespace {
 
 // The key of the Saturday before the last Sunday of the month whose last day is given.
 std::int16_t DayBeforeLastSunday(int lastDay, int month, std::int32_t year) {
-    DayNumber n = static_cast<DayNumber>(calendar::DayNumberFromDate(lastDay, month, year));
+    DayNumber n = static_cast<DayNumber>(calendar::DayNumberFromDate(lastDay, month, year, calendar::ReformOf(base::Settings)));
     int w = calendar::WeekdayOf(n);
     if (w == 7) w = 0;
-    calendar::CalendarDate sunday = calendar::DateFromDayNumber(n - w);
+    calendar::CalendarDate sunday = calendar::DateFromDayNumber(n - w, calendar::ReformOf(base::Settings));
     return static_cast<std::int16_t>(100 * sunday.month + sunday.day - 1);
 }
 
@@ -46,7 +46,7 @@ LocalTime LocalEventTime(double jd) {
     int m = static_cast<int>(base::Int((f / 60) * 86400));
     f = f - 60.0 * m / 86400;
     int s = static_cast<int>(base::Int(f * 86400));
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n);
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     if (IsSummerTime(date.day, date.month, date.year)) h += 1;
     h = base::RoundToInt32(Settings.TimeZoneHours + h);
     while (h >= 24) {

@@ -46,9 +46,8 @@ struct YearPlace {
 };
 
 YearPlace PlaceInYear(DayNumber n, calendar::CalendarDate date, std::int64_t firstDay) {
-    calendar::SetFebruaryLength(date.day, date.month, date.year);
     YearPlace p;
-    p.yearLength = calendar::MonthLengths[2] + 337;
+    p.yearLength = calendar::FebruaryLength(date, calendar::ReformOf(base::Settings)) + 337;
     p.dayOfYear = static_cast<double>(n - firstDay);
     p.year = date.year < 0 ? date.year + 1 : date.year;
     return p;
@@ -181,8 +180,8 @@ MoonPosition MoonEclipticPosition(double jd) {
 }
 
 MoonApsisInstants MoonApsides(DayNumber n) {
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n);
-    std::int64_t firstDay = calendar::DayNumberFromDate(1, 1, date.year);
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+    std::int64_t firstDay = calendar::DayNumberFromDate(1, 1, date.year, calendar::ReformOf(base::Settings));
     YearPlace p = PlaceInYear(n, date, firstDay);
     MoonApsisInstants result;
     // Meeus (50.2): k counts the apsides from that of December 1999.
@@ -233,7 +232,7 @@ std::string MoonLatitudeText(double latitude) {
 }
 
 MoonPositionText MoonPositionLine(DayNumber n, std::int32_t clockSeconds) {
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n);
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     double jd = (n - 0.5) + clockSeconds / 86400.0 - ZoneHoursOn(date.day, date.month, date.year) / 24;
     MoonPosition p = MoonEclipticPosition(jd);
     MoonPositionText line;

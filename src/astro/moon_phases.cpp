@@ -97,8 +97,7 @@ bool IsEclipseName(std::string_view name) { return !name.empty() && (name[0] == 
 LunarPhase LunarPhaseForDay(DayNumber n, bool newMoonSwitch, std::string_view name) {
     // The lunation estimate from the day's place in its Julian year, pushed some days forward.
     const calendar::CalendarDate date = calendar::DayNumberToJulianDate(n);
-    calendar::SetFebruaryLength(date.day, date.month, date.year);
-    const double yearLength = calendar::MonthLengths[2] + 337;
+    const double yearLength = calendar::FebruaryLength(date, calendar::ReformOf(base::Settings)) + 337;
     const std::int32_t year = calendar::AstronomicalYear(date.year);
     const double yearStart =
         static_cast<double>(calendar::JulianDateToDayNumber(1, 1, date.year)) - (year > 1999 ? 6 : 10);

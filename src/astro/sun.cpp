@@ -124,7 +124,7 @@ std::string SunApsidesPageText(DayNumber n) {
 }
 
 std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds) {
-    const calendar::CalendarDate date = calendar::DateFromDayNumber(n);
+    const calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     const double zone = ZoneHoursOn(date.day, date.month, date.year);
     const SunPosition p = SunEclipticPosition((n - 0.5) + clockSeconds / 86400.0 - zone / 24);
     const double longitude = Normalize360(p.longitude);

@@ -2,7 +2,6 @@
 
 #include "base/number_text.h"
 #include "base/numeric.h"
-#include "base/settings_state.h"
 #include "calendar/date_check.h"
 #include "calendar/date_text.h"
 #include "data/names.h"
@@ -10,9 +9,6 @@
 namespace merido::calendar {
 
 using base::FloorDiv;
-using base::Settings;
-
-std::array<std::int16_t, 13> MonthLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 namespace {
 
@@ -23,6 +19,10 @@ int DaysBeforeMonth(int month, int february) {
     for (int i = 1; i < month && i <= 12; ++i) days += i == 2 ? february : data::kMonthLengths[static_cast<std::size_t>(i - 1)];
     return days;
 }
+
+// The leap rules on astronomical years.
+bool JulianLeap(std::int64_t a) { return base::FloorMod(a, 4) == 0; }
+bool GregorianLeap(std::int64_t a) { return JulianLeap(a) && (base::FloorMod(a, 100) != 0 || base::FloorMod(a, 400) == 0); }
 
 // Year 0 does not exist; the conversions read it as year 1.
 std::int64_t YearForConversion(std::int32_t year) { return year == 0 ? 1 : AstronomicalYear(year); }
@@ -47,24 +47,32 @@ std::int64_t DateKey(std::int64_t day, std::int64_t month, std::int64_t year) {
     return year * 10000 + month * 100 + day;
 }
 
-bool IsJulianLeapYear(std::int32_t year) { return base::FloorMod(AstronomicalYear(year), 4) == 0; }
+bool IsJulianLeapYear(std::int32_t year) { return JulianLeap(AstronomicalYear(year)); }
 
-bool IsGregorianLeapYear(std::int32_t year) {
-    std::int64_t a = AstronomicalYear(year);
-    return base::FloorMod(a, 4) == 0 && (base::FloorMod(a, 100) != 0 || base::FloorMod(a, 400) == 0);
+bool IsGregorianLeapYear(std::int32_t year) { return GregorianLeap(AstronomicalYear(year)); }
+
+int MonthLength(int month, bool leapYear) {
+    return month == 2 && leapYear ? 29 : data::kMonthLengths[static_cast<std::size_t>(month - 1)];
+}
+
+int FebruaryLength(const CalendarDate& on, const Reform& reform) {
+    const bool gregorian = DateKey(on.day, on.month, on.year) >= reform.LastJulianDateKey;
+    return MonthLength(2, gregorian ? IsGregorianLeapYear(on.year) : IsJulianLeapYear(on.year));
+}
+
+int MainMonthLength(const CalendarDate& date, const Reform& reform) {
+    return date.month == 2 ? FebruaryLength(date, reform) : MonthLength(date.month, false);
 }
 
 std::int64_t JulianDateToDayNumber(int day, int month, std::int32_t year) {
     std::int64_t a = YearForConversion(year);
-    bool leap = base::FloorMod(a, 4) == 0;
-    return 1721423 + 365 * (a - 1) + FloorDiv(a - 1, 4) + DaysBeforeMonth(month, leap ? 29 : 28) + day;
+    return 1721423 + 365 * (a - 1) + FloorDiv(a - 1, 4) + DaysBeforeMonth(month, MonthLength(2, JulianLeap(a))) + day;
 }
 
 std::int64_t GregorianDateToDayNumber(int day, int month, std::int32_t year) {
     std::int64_t a = YearForConversion(year);
-    bool leap = base::FloorMod(a, 4) == 0 && (base::FloorMod(a, 100) != 0 || base::FloorMod(a, 400) == 0);
     return 1721425 + 365 * (a - 1) + FloorDiv(a - 1, 4) - FloorDiv(a - 1, 100) + FloorDiv(a - 1, 400) +
-           DaysBeforeMonth(month, leap ? 29 : 28) + day;
+           DaysBeforeMonth(month, MonthLength(2, GregorianLeap(a))) + day;
 }
 
 CalendarDate DayNumberToJulianDate(DayNumber n) {
@@ -92,26 +100,17 @@ CalendarDate DayNumberToGregorianDate(DayNumber n) {
     return {static_cast<std::int16_t>(md.day), static_cast<std::int16_t>(md.month), YearFromAstronomical(a)};
 }
 
-CalendarDate DateFromDayNumber(DayNumber n) {
-    return n >= Settings.FirstGregorianDay ? DayNumberToGregorianDate(n) : DayNumberToJulianDate(n);
+CalendarDate DateFromDayNumber(DayNumber n, const Reform& reform) {
+    return n >= reform.FirstGregorianDay ? DayNumberToGregorianDate(n) : DayNumberToJulianDate(n);
 }
 
-std::int64_t DayNumberFromDate(int day, int month, std::int32_t year) {
-    return DateKey(day, month, year) > Settings.LastJulianDateKey ? GregorianDateToDayNumber(day, month, year)
-                                                                  : JulianDateToDayNumber(day, month, year);
+std::int64_t DayNumberFromDate(int day, int month, std::int32_t year, const Reform& reform) {
+    return DateKey(day, month, year) > reform.LastJulianDateKey ? GregorianDateToDayNumber(day, month, year)
+                                                                : JulianDateToDayNumber(day, month, year);
 }
 
-void SetFebruaryLength(int day, int month, std::int32_t year) {
-    std::int64_t a = AstronomicalYear(year);
-    MonthLengths[2] = a % 4 == 0 ? 29 : 28;
-    if (DateKey(day, month, year) >= Settings.LastJulianDateKey) {
-        if (a % 100 == 0) MonthLengths[2] = 28;
-        if (a % 400 == 0) MonthLengths[2] = 29;
-    }
-}
-
-int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n) {
-    if (n == 0 && year != 0) n = static_cast<DayNumber>(DayNumberFromDate(day, month, year));
+int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n, const Reform& reform) {
+    if (n == 0 && year != 0) n = static_cast<DayNumber>(DayNumberFromDate(day, month, year, reform));
     return WeekdayOf(n);
 }
 
@@ -123,10 +122,10 @@ int WeekdayOf(DayNumber n) {
 namespace {
 
 Validation ValidateWestern(int day, int month, std::int32_t year, bool gregorian) {
-    MonthLengths[2] = gregorian ? (IsGregorianLeapYear(year) ? 29 : 28) : (IsJulianLeapYear(year) ? 29 : 28);
     if (year == 0) return {1, "Ungültige Jahreszahl"};
     if (month < 1 || month > 12) return {2, "Ungültige Monatszahl"};
-    if (day < 1 || day > MonthLengths[static_cast<std::size_t>(month)]) return {3, "Ungültige Tageszahl"};
+    const bool leap = gregorian ? IsGregorianLeapYear(year) : IsJulianLeapYear(year);
+    if (day < 1 || day > MonthLength(month, leap)) return {3, "Ungültige Tageszahl"};
     std::int64_t n = gregorian ? GregorianDateToDayNumber(day, month, year) : JulianDateToDayNumber(day, month, year);
     return CheckRange(n, gregorian ? RangeMessages{"Zeitrahmen (22.1.3268) überschritten", "Zeitrahmen (24.11.-4714) unterschritten"}
                                    : RangeMessages{"Zeitrahmen (31.12.3267) überschritten", "Zeitrahmen (1.1.-4713) unterschritten"});
@@ -138,9 +137,9 @@ Validation ValidateGregorianDate(int day, int month, std::int32_t year) { return
 
 Validation ValidateJulianDate(int day, int month, std::int32_t year) { return ValidateWestern(day, month, year, false); }
 
-Validation ValidateMainDate(int day, int month, std::int32_t year) {
-    return DateKey(day, month, year) > Settings.LastJulianDateKey ? ValidateGregorianDate(day, month, year)
-                                                                  : ValidateJulianDate(day, month, year);
+Validation ValidateMainDate(int day, int month, std::int32_t year, const Reform& reform) {
+    return DateKey(day, month, year) > reform.LastJulianDateKey ? ValidateGregorianDate(day, month, year)
+                                                                : ValidateJulianDate(day, month, year);
 }
 
 EntryOutcome AcceptEntry(std::int64_t day) { return {true, static_cast<DayNumber>(day), {}}; }
@@ -155,8 +154,10 @@ EntryOutcome CheckJulianEntry(std::string_view text) {
     return CheckDateEntry(text, YearWindow::kOn, ValidateJulianDate, JulianDateToDayNumber);
 }
 
-EntryOutcome CheckMainEntry(std::string_view text) {
-    return CheckDateEntry(text, YearWindow::kOn, ValidateMainDate, DayNumberFromDate);
+EntryOutcome CheckMainEntry(std::string_view text, const Reform& reform) {
+    return CheckDateEntry(
+        text, YearWindow::kOn, [&reform](int d, int m, std::int32_t y) { return ValidateMainDate(d, m, y, reform); },
+        [&reform](int d, int m, std::int32_t y) { return DayNumberFromDate(d, m, y, reform); });
 }
 
 EntryOutcome CheckDayNumberEntry(std::string_view text, int mode) {
@@ -175,9 +176,9 @@ EntryOutcome CheckDayJump(std::string_view text, DayNumber current) {
     return AcceptEntry(base::RoundToInt32(target));
 }
 
-EntryOutcome CheckYearJump(std::string_view text, DayNumber current) {
+EntryOutcome CheckYearJump(std::string_view text, DayNumber current, const Reform& reform) {
     static const char* const kOutside = "Berechnung liegt ausserhalb des Zeitrahmens (-4713 bis 3267)";
-    const CalendarDate date = DateFromDayNumber(current);
+    const CalendarDate date = DateFromDayNumber(current, reform);
     const double x = base::Val(text);
     if (!(date.year + x >= -4713 && date.year + x <= 3267)) return RefuseEntry(kOutside);
     // Years are counted without a year 0: one year back from 1 is -1.
@@ -185,7 +186,7 @@ EntryOutcome CheckYearJump(std::string_view text, DayNumber current) {
     if (date.year > 0 && year <= 0) --year;
     if (date.year < 0 && year >= 0) ++year;
     if (year < -4713 || year > 3267) return RefuseEntry(kOutside);
-    const std::int64_t n = DayNumberFromDate(date.day, date.month, static_cast<std::int32_t>(year));
+    const std::int64_t n = DayNumberFromDate(date.day, date.month, static_cast<std::int32_t>(year), reform);
     if (n < 0 || n > kMaxDayNumber) return RefuseEntry(kOutside);
     return AcceptEntry(n);
 }
@@ -217,9 +218,9 @@ const std::array<ReformPreset, kReformPresetCount> ReformPresets = {{
     {"Griechenland", 19230215, 2423480},
 }};
 
-void SetReform(int lastJulianDay, int lastJulianMonth, std::int32_t lastJulianYear) {
-    Settings.FirstGregorianDay = static_cast<DayNumber>(JulianDateToDayNumber(lastJulianDay, lastJulianMonth, lastJulianYear) + 1);
-    Settings.LastJulianDateKey = static_cast<std::int32_t>(DateKey(lastJulianDay, lastJulianMonth, lastJulianYear));
+Reform ReformEndingOn(int lastJulianDay, int lastJulianMonth, std::int32_t lastJulianYear) {
+    return {static_cast<DayNumber>(JulianDateToDayNumber(lastJulianDay, lastJulianMonth, lastJulianYear) + 1),
+            static_cast<std::int32_t>(DateKey(lastJulianDay, lastJulianMonth, lastJulianYear))};
 }
 
 }  // namespace merido::calendar

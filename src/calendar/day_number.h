@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/settings_state.h"
+
 namespace merido::calendar {
 
 // Day N is the civil day, midnight to midnight, whose noon is Julian Date N.
@@ -26,14 +28,29 @@ struct CalendarDate {
 // year x 10000 + month x 100 + day. Wide, so that any typed year compares without overflow.
 std::int64_t DateKey(std::int64_t day, std::int64_t month, std::int64_t year);
 
-// Month lengths of the main calendar, index 1 ... 12. February's cell is shared state: the
-// validators and SetFebruaryLength set it for a year, and their callers read it right after.
-extern std::array<std::int16_t, 13> MonthLengths;
+// The calendar reform of the main calendar: Julian up to the date with key LastJulianDateKey,
+// Gregorian from the day FirstGregorianDay on (the two describe the same switch).
+struct Reform {
+    DayNumber FirstGregorianDay = 2299161;
+    std::int32_t LastJulianDateKey = 15821004;
+};
+inline Reform ReformOf(const base::SettingsState& s) { return {s.FirstGregorianDay, s.LastJulianDateKey}; }
+// The reform whose last Julian day is the given Julian date.
+Reform ReformEndingOn(int lastJulianDay, int lastJulianMonth, std::int32_t lastJulianYear);
 
 // The astronomical year (-1 is 0, -2 is -1, ...); leap rules apply to it.
 inline std::int32_t AstronomicalYear(std::int32_t year) { return year < 0 ? year + 1 : year; }
 bool IsJulianLeapYear(std::int32_t year);
 bool IsGregorianLeapYear(std::int32_t year);
+
+// Days of month 1 ... 12 in a common or a leap year of the Julian or Gregorian calendar.
+int MonthLength(int month, bool leapYear);
+// February's length in the main calendar as it stands on that date: the Gregorian leap rule
+// counts from the last Julian date on, so a reform inside February gives the days before it the
+// Julian February and the days from it on the Gregorian one.
+int FebruaryLength(const CalendarDate& on, const Reform& reform);
+// The length of the month of that date in the main calendar, February as on that date.
+int MainMonthLength(const CalendarDate& date, const Reform& reform);
 
 // Conversions. The to-day-number directions check nothing: a day beyond its month runs on into
 // the next (31.4. converts like 1.5.); year 0 converts like year 1. The result is wide so that
@@ -44,17 +61,14 @@ CalendarDate DayNumberToJulianDate(DayNumber n);
 CalendarDate DayNumberToGregorianDate(DayNumber n);
 
 // The main calendar: Julian before FirstGregorianDay, Gregorian from it on.
-CalendarDate DateFromDayNumber(DayNumber n);
+CalendarDate DateFromDayNumber(DayNumber n, const Reform& reform);
 // A date after LastJulianDateKey is read as Gregorian, any other as Julian (so a date in the
 // reform gap lands ten days earlier in the Julian part).
-std::int64_t DayNumberFromDate(int day, int month, std::int32_t year);
-
-// Sets MonthLengths[2] for the main calendar's year of that date.
-void SetFebruaryLength(int day, int month, std::int32_t year);
+std::int64_t DayNumberFromDate(int day, int month, std::int32_t year, const Reform& reform);
 
 // 1 = Monday ... 7 = Sunday. With n = 0 and a year other than 0, n is first taken from the
-// date and written back.
-int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n);
+// main calendar's date and written back.
+int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n, const Reform& reform);
 int WeekdayOf(DayNumber n);
 
 // The result of a check of a typed date: code 0 is valid, otherwise the German message.
@@ -66,7 +80,7 @@ struct Validation {
 
 Validation ValidateGregorianDate(int day, int month, std::int32_t year);
 Validation ValidateJulianDate(int day, int month, std::int32_t year);
-Validation ValidateMainDate(int day, int month, std::int32_t year);
+Validation ValidateMainDate(int day, int month, std::int32_t year, const Reform& reform);
 
 // The outcome of a typed entry on the input line: accepted with its day number, or refused with
 // the message to show (the user then edits the same text again).
@@ -81,11 +95,11 @@ EntryOutcome RefuseEntry(std::string message);
 
 EntryOutcome CheckGregorianEntry(std::string_view text);  // "Gregorianisches:"
 EntryOutcome CheckJulianEntry(std::string_view text);     // "Julianisches Datum:"
-EntryOutcome CheckMainEntry(std::string_view text);       // "Datum:", "Differenzdatum:"
+EntryOutcome CheckMainEntry(std::string_view text, const Reform& reform);  // "Datum:", "Differenzdatum:"
 // mode 1: a modified Julian day; otherwise a Julian day.
 EntryOutcome CheckDayNumberEntry(std::string_view text, int mode);
 EntryOutcome CheckDayJump(std::string_view text, DayNumber current);
-EntryOutcome CheckYearJump(std::string_view text, DayNumber current);
+EntryOutcome CheckYearJump(std::string_view text, DayNumber current, const Reform& reform);
 
 // The year of the Julian period (1 ... 7980) and the text "  <SZ.GZ.RZ>" of its solar cycle,
 // golden number and indiction.
@@ -103,8 +117,5 @@ struct ReformPreset {
 };
 inline constexpr int kReformPresetCount = 14;
 extern const std::array<ReformPreset, kReformPresetCount> ReformPresets;
-
-// Sets the reform so that the given Julian date is the last Julian day.
-void SetReform(int lastJulianDay, int lastJulianMonth, std::int32_t lastJulianYear);
 
 }  // namespace merido::calendar

@@ -1,7 +1,6 @@
 #include "calendar/easter.h"
 
 #include "base/numeric.h"
-#include "calendar/day_number.h"
 
 namespace merido::calendar {
 
@@ -45,12 +44,16 @@ bool GregorianFullMoonMovesBack(const Epact& epact) {
     return epact.epact == 24 || (epact.epact == 25 && epact.cycle > 10);
 }
 
-int PaschalFullMoon(std::int32_t year, EasterRule rule) {
-    int february = IsJulianLeapYear(year) ? 29 : 28;
-    if (rule == EasterRule::kGregorian) {
-        SetFebruaryLength(1, 1, year);
-        february = MonthLengths[2];
-    }
+int PaschalFebruary(std::int32_t year, EasterRule rule, const Reform& reform) {
+    if (rule == EasterRule::kGregorian) return FebruaryLength({1, 1, year}, reform);
+    return MonthLength(2, IsJulianLeapYear(year));
+}
+
+int PaschalFullMoon(std::int32_t year, EasterRule rule, const Reform& reform) {
+    return PaschalFullMoonCounted(year, rule, PaschalFebruary(year, rule, reform));
+}
+
+int PaschalFullMoonCounted(std::int32_t year, EasterRule rule, int february) {
     const Epact epact = rule == EasterRule::kJulian ? JulianEpact(year) : GregorianEpact(year);
     // A full moon of January by the epact, then lunations of 30 and 29 days until the first full
     // moon on or after 21 March (F + 51 days after 1 January).
@@ -60,8 +63,8 @@ int PaschalFullMoon(std::int32_t year, EasterRule rule) {
     return p;
 }
 
-int EasterSundayOffset(std::int32_t year, EasterRule rule) {
-    const int p = PaschalFullMoon(year, rule);
+int EasterSundayOffset(std::int32_t year, EasterRule rule, const Reform& reform) {
+    const int p = PaschalFullMoon(year, rule, reform);
     const std::int64_t newYear = rule == EasterRule::kJulian ? JulianDateToDayNumber(1, 1, year) : GregorianDateToDayNumber(1, 1, year);
     const int w = WeekdayOf(static_cast<DayNumber>(newYear + p));
     return p + 7 - (w == 7 ? 0 : w);

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "calendar/day_number.h"
+
 namespace merido::calendar {
 
 enum class EasterRule { kJulian, kGregorian };
@@ -21,11 +23,15 @@ Epact GregorianEpact(std::int32_t year);
 // (epact 24), or on 18 April (epact 25) in the years 12 ... 19 of the cycle, is taken a day earlier.
 bool GregorianFullMoonMovesBack(const Epact& epact);
 
-// The day after which Easter falls. The Gregorian rule takes February's length from the main
-// calendar on 1 January of the year and leaves MonthLengths[2] as SetFebruaryLength sets it.
-int PaschalFullMoon(std::int32_t year, EasterRule rule);
+// The February that the reckoning counts with: the Julian rule the Julian one, the Gregorian rule
+// the main calendar's February as it stands on 1 January of the year.
+int PaschalFebruary(std::int32_t year, EasterRule rule, const Reform& reform);
+
+// The day after which Easter falls; counted with a February of the given length.
+int PaschalFullMoon(std::int32_t year, EasterRule rule, const Reform& reform);
+int PaschalFullMoonCounted(std::int32_t year, EasterRule rule, int february);
 
 // The first Sunday strictly after the Paschal full moon.
-int EasterSundayOffset(std::int32_t year, EasterRule rule);
+int EasterSundayOffset(std::int32_t year, EasterRule rule, const Reform& reform);
 
 }  // namespace merido::calendar

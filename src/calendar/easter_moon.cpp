@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "base/settings_state.h"
 #include "calendar/easter.h"
 
 namespace merido::calendar {
@@ -47,31 +46,31 @@ void ShowPreviousYear(EasterMoonDate& r, std::int32_t year, const Reckoning& k) 
 }
 
 // The Paschal full moon is counted with the February that the rule takes (for the Gregorian
-// rule the main calendar's, left in MonthLengths[2]); it falls on the same date of March or April
-// whatever that length, so it is moved onto this calendar's own February.
-bool IsEasterLimit(const MoonYear& y, EasterRule rule) {
+// rule the main calendar's); it falls on the same date of March or April whatever that length,
+// so it is moved onto this calendar's own February.
+bool IsEasterLimit(const MoonYear& y, EasterRule rule, const Reform& reform) {
     const int february = y.leap ? 29 : 28;
-    const int p = PaschalFullMoon(y.year, rule);
-    const int counted = rule == EasterRule::kGregorian ? MonthLengths[2] : february;
+    const int counted = PaschalFebruary(y.year, rule, reform);
+    const int p = PaschalFullMoonCounted(y.year, rule, counted);
     return y.day > 79 && y.day < 118 && y.day == p - counted + february + 1;
 }
 
 // The year, day of the year and epact of a day, and the parts of its date that follow from them
 // alone: the golden number, the epact and the Easter-limit flag.
-MoonYear BeginMoonDate(DayNumber n, const Reckoning& k, EasterMoonDate& r) {
+MoonYear BeginMoonDate(DayNumber n, const Reckoning& k, const Reform& reform, EasterMoonDate& r) {
     const std::int32_t year = k.toDate(n).year;
     const MoonYear y = {year, static_cast<int>(n - k.toDayNumber(1, 1, year) + 1), k.epactOf(year), k.isLeapYear(year)};
     r.goldenNumber = y.epact.cycle + 1;
     r.epact = y.epact.epact;
-    r.easterLimit = IsEasterLimit(y, k.rule);
+    r.easterLimit = IsEasterLimit(y, k.rule, reform);
     return y;
 }
 
 }  // namespace
 
-EasterMoonDate JulianEasterMoonDate(DayNumber n) {
+EasterMoonDate JulianEasterMoonDate(DayNumber n, const Reform& reform) {
     EasterMoonDate r;
-    const MoonYear y = BeginMoonDate(n, kJulian, r);
+    const MoonYear y = BeginMoonDate(n, kJulian, reform, r);
     const int D = y.day;
     const Epact& ep = y.epact;
     // Entry 0: the days of January in the lunation begun last year; entries 1 ... 13 the
@@ -121,9 +120,9 @@ EasterMoonDate JulianEasterMoonDate(DayNumber n) {
     return r;
 }
 
-EasterMoonDate GregorianEasterMoonDate(DayNumber n) {
+EasterMoonDate GregorianEasterMoonDate(DayNumber n, const Reform& reform) {
     EasterMoonDate r;
-    const MoonYear y = BeginMoonDate(n, kGregorian, r);
+    const MoonYear y = BeginMoonDate(n, kGregorian, reform, r);
     const int D = y.day;
     const Epact& ep = y.epact;
     // After the days left of last year's lunation: 30, 29 or 30 (a 29 February), 30, then
@@ -156,8 +155,8 @@ EasterMoonDate GregorianEasterMoonDate(DayNumber n) {
     return r;
 }
 
-EasterMoonDate EasterMoonDateInUse(DayNumber n) {
-    return base::Settings.EasterMoonVariant == 1 ? GregorianEasterMoonDate(n) : JulianEasterMoonDate(n);
+EasterMoonDate EasterMoonDateOf(DayNumber n, int variant, const Reform& reform) {
+    return variant == 1 ? GregorianEasterMoonDate(n, reform) : JulianEasterMoonDate(n, reform);
 }
 
 }  // namespace merido::calendar

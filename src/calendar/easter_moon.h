@@ -1,7 +1,7 @@
 // The ecclesiastical lunar calendars of the Easter reckoning: months of 29 and 30 days from the
 // day after the new moon, so that moon day 14 is the full moon; the Paschal full moon is the
-// Easter limit. Two variants: the traditional Julian one and the Gregorian one
-// (Settings.EasterMoonVariant: 0 Julian, 1 Gregorian).
+// Easter limit. Two variants: the traditional Julian one and the Gregorian one. The Gregorian
+// Easter limit follows the main calendar's February (see PaschalFebruary), hence the reform.
 #pragma once
 
 #include "calendar/day_number.h"
@@ -17,9 +17,9 @@ struct EasterMoonDate {
     int embolismicMonth = 0;   // Julian variant: the inserted month of the year, 0 for none
 };
 
-EasterMoonDate JulianEasterMoonDate(DayNumber n);
-EasterMoonDate GregorianEasterMoonDate(DayNumber n);
-// The variant of Settings.EasterMoonVariant.
-EasterMoonDate EasterMoonDateInUse(DayNumber n);
+EasterMoonDate JulianEasterMoonDate(DayNumber n, const Reform& reform);
+EasterMoonDate GregorianEasterMoonDate(DayNumber n, const Reform& reform);
+// The variant as the settings hold it: 1 Gregorian, any other Julian.
+EasterMoonDate EasterMoonDateOf(DayNumber n, int variant, const Reform& reform);
 
 }  // namespace merido::calendar

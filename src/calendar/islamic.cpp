@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "base/numeric.h"
-#include "base/settings_state.h"
 #include "calendar/date_check.h"
 #include "data/names.h"
 
@@ -18,26 +17,22 @@ constexpr DayNumber kAstronomicalEpoch = 1948438;  // one day earlier
 constexpr std::int64_t kCycleDays = 10631;         // 30 x 354 + 11 leap days
 static_assert(kCycleDays == 30 * 354 + 11);
 
-std::array<std::int16_t, 13> InitialMonthLengths() {
-    std::array<std::int16_t, 13> lengths{};
-    for (std::size_t m = 1; m <= 12; ++m) lengths[m] = data::kIslamicMonthLengths[m - 1];
-    return lengths;
+// Month 1 ... 12 of a common or a leap year.
+int MonthLengthOf(int month, bool leapYear) {
+    return month == 12 && leapYear ? 30 : data::kIslamicMonthLengths[static_cast<std::size_t>(month - 1)];
 }
 
-// Days of months 1 ... month - 1 of a year whose last month has `lastMonth` days; months above
-// 12 count as 12.
-int DaysBeforeIslamicMonth(int month, int lastMonth) {
+// Days of months 1 ... month - 1 of a common or a leap year; months above 12 count as 12.
+int DaysBeforeIslamicMonth(int month, bool leapYear) {
     int days = 0;
-    for (int i = 1; i < month && i <= 12; ++i) days += i == 12 ? lastMonth : data::kIslamicMonthLengths[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i < month && i <= 12; ++i) days += MonthLengthOf(i, leapYear);
     return days;
 }
 
 }  // namespace
 
-std::array<std::int16_t, 13> IslamicMonthLengths = InitialMonthLengths();
-
-IslamicVariantRule IslamicVariantInUse() {
-    switch (base::Settings.IslamicVariant) {
+IslamicVariantRule IslamicVariantOf(int variant) {
+    switch (variant) {
         case 2: return {2, kCivilEpoch, 15, false};
         case 3: return {3, kAstronomicalEpoch, 16, true};
         case 4: return {4, kAstronomicalEpoch, 15, true};
@@ -45,52 +40,54 @@ IslamicVariantRule IslamicVariantInUse() {
     }
 }
 
-bool IsIslamicLeapYear(std::int32_t year) {
+bool IsIslamicLeapYear(std::int32_t year, int variant) {
     // The residue is taken without sign, so the years before 1 mirror the cycle; every block of
     // years 30c + 1 ... 30c + 30 still holds each residue once.
     const int r = std::abs(year % 30);
     switch (r) {
         case 2: case 5: case 7: case 10: case 13: case 18: case 21: case 24: case 26: case 29: return true;
-        default: return r == IslamicVariantInUse().extraLeapResidue;
+        default: return r == IslamicVariantOf(variant).extraLeapResidue;
     }
 }
 
-int IslamicYearLength(std::int32_t year) { return IsIslamicLeapYear(year) ? 355 : 354; }
+int IslamicYearLength(std::int32_t year, int variant) { return IsIslamicLeapYear(year, variant) ? 355 : 354; }
 
-void SetIslamicLeapMonth(std::int32_t year) { IslamicMonthLengths[12] = IsIslamicLeapYear(year) ? 30 : 29; }
+int IslamicMonthLength(int month, std::int32_t year, int variant) {
+    return MonthLengthOf(month, month == 12 && IsIslamicLeapYear(year, variant));
+}
 
-CalendarDate DayNumberToIslamicDate(DayNumber n) {
-    const std::int64_t r = std::int64_t{n} - IslamicVariantInUse().epoch;  // 1 = 1 Moharrem 1
+CalendarDate DayNumberToIslamicDate(DayNumber n, int variant) {
+    const std::int64_t r = std::int64_t{n} - IslamicVariantOf(variant).epoch;  // 1 = 1 Moharrem 1
     const std::int64_t cycle = FloorDiv(r - 1, kCycleDays);
     auto year = static_cast<std::int32_t>(30 * cycle + 1);
     std::int64_t d = r - kCycleDays * cycle;  // 1 ... 10631
-    while (d > IslamicYearLength(year)) d -= IslamicYearLength(year++);
-    SetIslamicLeapMonth(year);
+    while (d > IslamicYearLength(year, variant)) d -= IslamicYearLength(year++, variant);
+    const bool leap = IsIslamicLeapYear(year, variant);
     int month = 1;
-    while (d > IslamicMonthLengths[static_cast<std::size_t>(month)]) d -= IslamicMonthLengths[static_cast<std::size_t>(month++)];
+    while (d > MonthLengthOf(month, leap)) d -= MonthLengthOf(month++, leap);
     return {static_cast<std::int16_t>(d), static_cast<std::int16_t>(month), year};
 }
 
-std::int64_t IslamicDateToDayNumber(int day, int month, std::int32_t year) {
+std::int64_t IslamicDateToDayNumber(int day, int month, std::int32_t year, int variant) {
     const std::int64_t cycle = FloorDiv(std::int64_t{year} - 1, 30);
-    std::int64_t n = IslamicVariantInUse().epoch + kCycleDays * cycle;
-    for (std::int64_t y = 30 * cycle + 1; y < year; ++y) n += IslamicYearLength(static_cast<std::int32_t>(y));
-    SetIslamicLeapMonth(year);
-    return n + DaysBeforeIslamicMonth(month, IslamicMonthLengths[12]) + day;
+    std::int64_t n = IslamicVariantOf(variant).epoch + kCycleDays * cycle;
+    for (std::int64_t y = 30 * cycle + 1; y < year; ++y) n += IslamicYearLength(static_cast<std::int32_t>(y), variant);
+    return n + DaysBeforeIslamicMonth(month, IsIslamicLeapYear(year, variant)) + day;
 }
 
-Validation ValidateIslamicDate(int day, int month, std::int32_t year) {
+Validation ValidateIslamicDate(int day, int month, std::int32_t year, int variant) {
     // Year 0 is a year of this calendar, so there is no year check.
     if (month < 1 || month > 12) return {2, "Ungültige Monatszahl"};
-    SetIslamicLeapMonth(year);
-    if (day < 1 || day > IslamicMonthLengths[static_cast<std::size_t>(month)]) return {3, "Ungültige Tageszahl"};
+    if (day < 1 || day > IslamicMonthLength(month, year, variant)) return {3, "Ungültige Tageszahl"};
     // The limits named are those of the civil variants.
-    return CheckRange(IslamicDateToDayNumber(day, month, year),
+    return CheckRange(IslamicDateToDayNumber(day, month, year, variant),
                       {"Zeitrahmen (15.9.2727) überschritten", "Zeitrahmen (16.8.-5498) unterschritten"});
 }
 
-EntryOutcome CheckIslamicEntry(std::string_view text) {
-    return CheckDateEntry(text, YearWindow::kOff, ValidateIslamicDate, IslamicDateToDayNumber);
+EntryOutcome CheckIslamicEntry(std::string_view text, int variant) {
+    return CheckDateEntry(
+        text, YearWindow::kOff, [variant](int d, int m, std::int32_t y) { return ValidateIslamicDate(d, m, y, variant); },
+        [variant](int d, int m, std::int32_t y) { return IslamicDateToDayNumber(d, m, y, variant); });
 }
 
 }  // namespace merido::calendar

@@ -3,7 +3,6 @@
 // counted with a year 0 (the year before 1 is 0, then -1, ...).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -11,7 +10,7 @@
 
 namespace merido::calendar {
 
-// The one-line choice of the variant; keys "1" ... "4" store 1 ... 4 in Settings.IslamicVariant.
+// The one-line choice of the variant; keys "1" ... "4" choose variants 1 ... 4.
 inline constexpr std::string_view kIslamicVariantChoice =
     "'1'=bürgerlich(16)  '2'=bürgerlich(15)  '3'=astronomisch(16) '4'=astronomisch(15)";
 
@@ -22,21 +21,20 @@ struct IslamicVariantRule {
     bool astronomical;
 };
 
-// The variant of Settings.IslamicVariant; 0 (never chosen) and any stray value count as 1.
-IslamicVariantRule IslamicVariantInUse();
+// Every function below takes the variant as the settings hold it (1 ... 4); 0 (never chosen)
+// and any stray value count as 1.
+IslamicVariantRule IslamicVariantOf(int variant);
 
-// Month lengths, index 1 ... 12. Entry 12 is shared state: SetIslamicLeapMonth sets it for a year.
-extern std::array<std::int16_t, 13> IslamicMonthLengths;
+bool IsIslamicLeapYear(std::int32_t year, int variant);
+int IslamicYearLength(std::int32_t year, int variant);  // 354 or 355
+// Month 1 ... 12 of that year: 30 and 29 days in turn, the last month 30 in a leap year.
+int IslamicMonthLength(int month, std::int32_t year, int variant);
 
-bool IsIslamicLeapYear(std::int32_t year);  // for the variant in use
-int IslamicYearLength(std::int32_t year);   // 354 or 355
-void SetIslamicLeapMonth(std::int32_t year);
-
-CalendarDate DayNumberToIslamicDate(DayNumber n);
+CalendarDate DayNumberToIslamicDate(DayNumber n, int variant);
 // Checks nothing; a day beyond its month runs on into the next.
-std::int64_t IslamicDateToDayNumber(int day, int month, std::int32_t year);
+std::int64_t IslamicDateToDayNumber(int day, int month, std::int32_t year, int variant);
 
-Validation ValidateIslamicDate(int day, int month, std::int32_t year);
-EntryOutcome CheckIslamicEntry(std::string_view text);  // "Islamisches Datum:"
+Validation ValidateIslamicDate(int day, int month, std::int32_t year, int variant);
+EntryOutcome CheckIslamicEntry(std::string_view text, int variant);  // "Islamisches Datum:"
 
 }  // namespace merido::calendar

@@ -5,7 +5,6 @@
 
 #include "base/number_text.h"
 #include "base/numeric.h"
-#include "base/settings_state.h"
 #include "base/text.h"
 #include "data/names.h"
 
@@ -13,10 +12,9 @@ namespace merido::calendar {
 
 using base::FloorDiv;
 using base::FloorMod;
-using base::Settings;
 
-LongCount DayNumberToLongCount(DayNumber n) {
-    std::int64_t d = std::int64_t{n} - Settings.MayaLongCountEpoch;
+LongCount DayNumberToLongCount(DayNumber n, const MayaEpochs& epochs) {
+    std::int64_t d = std::int64_t{n} - epochs.LongCount;
     LongCount c;
     c.baktun = static_cast<int>(FloorDiv(d, 144000));
     d -= 144000 * std::int64_t{c.baktun};  // 0 ... 143999 from here on
@@ -34,9 +32,9 @@ std::string LongCountDigits(const LongCount& c) {
            base::ZeroPaddedText(c.uinal, 2) + base::ZeroPaddedText(c.kin, 2);
 }
 
-std::int64_t LongCountToDayNumber(std::string_view digits) {
+std::int64_t LongCountToDayNumber(std::string_view digits, const MayaEpochs& epochs) {
     static constexpr std::array<std::int64_t, 5> kPlaces = {144000, 7200, 360, 20, 1};
-    std::int64_t n = Settings.MayaLongCountEpoch;
+    std::int64_t n = epochs.LongCount;
     for (std::size_t k = 0; k < kPlaces.size(); ++k) {
         std::string_view pair = 2 * k < digits.size() ? digits.substr(2 * k, 2) : std::string_view();
         n += kPlaces[k] * static_cast<std::int64_t>(std::abs(base::Val(pair)));
@@ -44,23 +42,25 @@ std::int64_t LongCountToDayNumber(std::string_view digits) {
     return n;
 }
 
-std::string TzolkinText(DayNumber n) {
-    std::int64_t d = std::int64_t{n} - Settings.TzolkinEpoch;
+std::string TzolkinText(DayNumber n, const MayaEpochs& epochs) {
+    std::int64_t d = std::int64_t{n} - epochs.Tzolkin;
     std::int64_t number = FloorMod(d, 13) + 1;
     std::int64_t name = FloorMod(d, 20);
     return base::FormatPicture("##", static_cast<double>(number)) + " " +
            base::PadRight(data::kTzolkinNames[static_cast<std::size_t>(name)], 8);
 }
 
-std::string HaabText(DayNumber n) {
-    std::int64_t r = FloorMod(std::int64_t{n} - Settings.HaabEpoch, 365);
+std::string HaabText(DayNumber n, const MayaEpochs& epochs) {
+    std::int64_t r = FloorMod(std::int64_t{n} - epochs.Haab, 365);
     std::int64_t month = r / 20;  // 18 = the five days of Uayeb
     std::int64_t day = r - 20 * month;
     return base::FormatPicture("##", static_cast<double>(day)) + " " +
            base::PadRight(data::kHaabNames[static_cast<std::size_t>(month)], 7);
 }
 
-std::string MayaDateText(DayNumber n) { return TzolkinText(n) + HaabText(n) + LongCountDigits(DayNumberToLongCount(n)); }
+std::string MayaDateText(DayNumber n, const MayaEpochs& epochs) {
+    return TzolkinText(n, epochs) + HaabText(n, epochs) + LongCountDigits(DayNumberToLongCount(n, epochs));
+}
 
 namespace {
 
@@ -75,7 +75,7 @@ std::string TooLargeMessage(int k) {
 
 }  // namespace
 
-MayaParse ParseMayaText(std::string_view text) {
+MayaParse ParseMayaText(std::string_view text, const MayaEpochs& epochs) {
     std::array<int, 6> numbers{};  // 1-based
     int k = 1;
     std::string token;
@@ -93,17 +93,17 @@ MayaParse ParseMayaText(std::string_view text) {
     if (TooLarge(k, numbers[static_cast<std::size_t>(k)])) return {{}, 4, TooLargeMessage(k)};
     std::string digits;
     for (int i = 1; i <= 5; ++i) digits += base::ZeroPaddedText(numbers[static_cast<std::size_t>(i)], 2);
-    std::int64_t n = LongCountToDayNumber(digits);
+    std::int64_t n = LongCountToDayNumber(digits, epochs);
     // Both limits are fixed numbers, whatever the epoch.
     if (n > kMaxDayNumber) return {{}, 5, "Zeitrahmen (16.03.13.06.11) überschritten"};
     if (n < 584283) return {{}, 6, "Zeitrahmen (0.0.0.0.0) unterschritten"};
     return {digits, 0, {}};
 }
 
-EntryOutcome CheckMayaEntry(std::string_view text) {
-    MayaParse parsed = ParseMayaText(text);
+EntryOutcome CheckMayaEntry(std::string_view text, const MayaEpochs& epochs) {
+    MayaParse parsed = ParseMayaText(text, epochs);
     if (parsed.code != 0) return RefuseEntry(parsed.message);
-    return AcceptEntry(LongCountToDayNumber(parsed.digits));
+    return AcceptEntry(LongCountToDayNumber(parsed.digits, epochs));
 }
 
 }  // namespace merido::calendar

@@ -1,13 +1,25 @@
 // The Maya calendar: Tzolkin, Haab and the long count, each tied to the day numbers by an epoch
-// of its own (settings; defaults 167, 303 and 584286, the day of 0.0.0.0.0).
+// of its own, which the settings hold.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::calendar {
+
+// The day numbers of the three counts' beginnings: the long count's 0.0.0.0.0, the Tzolkin's
+// and the Haab's.
+struct MayaEpochs {
+    std::int32_t LongCount = 584286;
+    std::int32_t Tzolkin = 167;
+    std::int32_t Haab = 303;
+};
+inline MayaEpochs MayaEpochsOf(const base::SettingsState& s) {
+    return {s.MayaLongCountEpoch, s.TzolkinEpoch, s.HaabEpoch};
+}
 
 struct LongCount {
     int baktun = 0;  // 144000 days; negative before the epoch
@@ -17,15 +29,15 @@ struct LongCount {
     int kin = 0;     // 1
 };
 
-LongCount DayNumberToLongCount(DayNumber n);
+LongCount DayNumberToLongCount(DayNumber n, const MayaEpochs& epochs);
 // The ten-digit text, two characters per number ("0912110518"; -1 gives "-1").
 std::string LongCountDigits(const LongCount& count);
 // The day number of a ten-digit text (absolute values of the five pairs).
-std::int64_t LongCountToDayNumber(std::string_view digits);
+std::int64_t LongCountToDayNumber(std::string_view digits, const MayaEpochs& epochs);
 
-std::string TzolkinText(DayNumber n);  // number in two places, blank, name padded to 8
-std::string HaabText(DayNumber n);     // day in two places, blank, month padded to 7
-std::string MayaDateText(DayNumber n);  // Tzolkin, Haab and the ten digits
+std::string TzolkinText(DayNumber n, const MayaEpochs& epochs);  // number in two places, blank, name padded to 8
+std::string HaabText(DayNumber n, const MayaEpochs& epochs);     // day in two places, blank, month padded to 7
+std::string MayaDateText(DayNumber n, const MayaEpochs& epochs);  // Tzolkin, Haab and the ten digits
 
 // A typed long count (up to five numbers of at most two digits; the fourth 0 ... 17, the others
 // 0 ... 19). Code 0 with the ten-digit text, or a fault code with its message.
@@ -34,8 +46,8 @@ struct MayaParse {
     int code = 0;
     std::string message;
 };
-MayaParse ParseMayaText(std::string_view text);
+MayaParse ParseMayaText(std::string_view text, const MayaEpochs& epochs);
 
-EntryOutcome CheckMayaEntry(std::string_view text);  // "Maya Datum:"
+EntryOutcome CheckMayaEntry(std::string_view text, const MayaEpochs& epochs);  // "Maya Datum:"
 
 }  // namespace merido::calendar

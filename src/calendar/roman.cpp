@@ -74,10 +74,10 @@ std::string RomanNumeral(std::int32_t n) {
     return text;
 }
 
-RomanDay RomanDayDesignation(DayNumber n) {
-    const CalendarDate date = DateFromDayNumber(n);
+RomanDay RomanDayDesignation(DayNumber n, const Reform& reform) {
+    const CalendarDate date = DateFromDayNumber(n, reform);
     // The main calendar decides whether this February has a 29th.
-    const bool leapFebruary = date.month == 2 && DateFromDayNumber(n - date.day + 29).day == 29;
+    const bool leapFebruary = date.month == 2 && DateFromDayNumber(n - date.day + 29, reform).day == 29;
     Designation designation = DesignationOf(date.day, date.month, leapFebruary);
     return {static_cast<char>('A' + base::FloorMod(std::int64_t{n} - 6, 8)), std::move(designation.longText),
             std::move(designation.shortText)};

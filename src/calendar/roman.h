@@ -18,7 +18,7 @@ struct RomanDay {
     std::string shortText;  // "a.d.IV"
 };
 
-// Reads the main calendar; leaves MonthLengths as it is.
-RomanDay RomanDayDesignation(DayNumber n);
+// The day n of the main calendar.
+RomanDay RomanDayDesignation(DayNumber n, const Reform& reform);
 
 }  // namespace merido::calendar

@@ -529,7 +529,7 @@ ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
     ImportOutcome outcome{true, "", {}};
     Store s = ReadStore();
     const calendar::CalendarDate today = calendar::Today();
-    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year));
+    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
     const Window window{std::max<DayNumber>(0, todayNumber - kDaysBeforeToday),
                         std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday)};
     for (const Component& root : calendars) ImportComponents(root.get(), s, window, outcome.report);

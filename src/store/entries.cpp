@@ -26,14 +26,13 @@ WeekdayEntryKeyParts SplitWeekdayEntryKey(std::int32_t key) {
 }
 
 std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n);
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     const int weekday = calendar::WeekdayOf(n);
     const int fromStart = WeekdayOccurrence(n, d.day, d.month, d.year);
     // From the end: 6 is the last such weekday; a month with this weekday on the 29th or later
     // holds it five times.
-    calendar::SetFebruaryLength(d.day, d.month, d.year);
     int fromEnd = 10 - fromStart;
-    const int length = calendar::MonthLengths[static_cast<std::size_t>(d.month)];
+    const int length = calendar::MainMonthLength(d, calendar::ReformOf(base::Settings));
     for (int k = length; k >= 29; --k) {
         if (calendar::WeekdayOf(n - d.day + k) == weekday) {
             ++fromEnd;
@@ -52,7 +51,7 @@ std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n) {
 }
 
 DayTexts CollectDayTexts(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n);
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     DayTexts texts;
     texts.absolute = FindText(kAbsoluteEntryFile, n);
     texts.recurring = FindText(kYearlyEntryFile, YearlyEntryKey(d.day, d.month));

@@ -19,7 +19,7 @@ std::string TextOf(std::string_view file, std::int32_t key) { return FindText(fi
 std::int32_t DayKey(int day, int month) { return 100 * month + day; }
 
 DayNumber MainDay(int day, int month, std::int32_t year) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year));
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year, calendar::ReformOf(base::Settings)));
 }
 
 // The last day worked out for a year (and a variant of the rule), kept with the reform it was
@@ -72,7 +72,7 @@ calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year) {
 DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule) {
     static YearCache cache;
     return cache.Get(year, static_cast<int>(rule),
-                     [&] { return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule); });
+                     [&] { return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule, calendar::ReformOf(base::Settings)); });
 }
 
 std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year) { return n - EasterSundayOf(year, EasterRuleOf(n, year)); }

@@ -152,7 +152,7 @@ void AppendCell(std::string& row, std::string_view opening, std::string_view col
 
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
 void AppendHtmlRow(std::string& row, DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n);
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(n, d);
     const std::string_view font = FontColour(weekday, holidays);

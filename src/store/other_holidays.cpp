@@ -37,7 +37,7 @@ std::string OtherCalendarHoliday(std::span<const data::KeyedText> list, int day,
 }
 
 std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list) {
-    return AnchoredFeast(n, julianYear, calendar::EasterSundayOffset(julianYear, calendar::EasterRule::kJulian), list);
+    return AnchoredFeast(n, julianYear, calendar::EasterSundayOffset(julianYear, calendar::EasterRule::kJulian, calendar::ReformOf(base::Settings)), list);
 }
 
 std::string JulianAdventSunday(DayNumber n, std::int32_t julianYear) {
@@ -82,7 +82,7 @@ std::vector<std::string> CopticHolidaysOn(DayNumber n) {
 }
 
 std::string IslamicHolidayOn(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DayNumberToIslamicDate(n);
+    const calendar::CalendarDate d = calendar::DayNumberToIslamicDate(n, base::Settings.IslamicVariant);
     return OtherCalendarHoliday(data::kIslamicHolidays, d.day, d.month);
 }
 

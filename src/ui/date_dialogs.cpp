@@ -11,7 +11,8 @@ namespace merido::ui {
 using base::Settings;
 
 bool EnterMainDate(std::string_view prompt, std::string_view initial, DayNumber& day) {
-    return EnterDateOnInputLine(prompt, initial, 11, calendar::CheckMainEntry, day);
+    return EnterDateOnInputLine(
+        prompt, initial, 11, [](std::string_view t) { return calendar::CheckMainEntry(t, calendar::ReformOf(Settings)); }, day);
 }
 
 bool EnterDayNumber(std::string_view prompt, std::string_view initial, DayNumber& day, int mode) {
@@ -28,7 +29,10 @@ bool YearJump(std::string_view prompt, std::string_view initial, DayNumber& day)
     std::string text(initial);
     if (text == "*") text = "+";
     if (text == "/") text = "-";
-    return EnterJumpOnInputLine(prompt, text, 5, calendar::CheckYearJump, day);
+    return EnterJumpOnInputLine(
+        prompt, text, 5,
+        [](std::string_view t, DayNumber current) { return calendar::CheckYearJump(t, current, calendar::ReformOf(Settings)); },
+        day);
 }
 
 void ChooseIslamicVariant() {

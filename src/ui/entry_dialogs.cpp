@@ -28,14 +28,14 @@ std::string DateText(const calendar::CalendarDate& d) {
 // A date typed in a dialog field: the main calendar's check with its message.
 bool CheckedDate(const std::string& text, calendar::CalendarDate& date) {
     date = calendar::ParseDateText(text, calendar::YearWindow::kOff);
-    calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year);
+    calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year, calendar::ReformOf(base::Settings));
     if (v.Ok()) return true;
     ShowMessage(v.message);
     return false;
 }
 
 DayNumber DayOf(const calendar::CalendarDate& d) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year));
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year, calendar::ReformOf(base::Settings)));
 }
 
 bool Confirmed(const std::string& question) { return AskChoice(question, {"j", "n"}) == "j"; }
@@ -60,7 +60,7 @@ struct WeekdaySelection {
 bool EditAbsoluteEntry(DayNumber& day) {
     SetFieldWidthLimit(kEntryFieldWidth);
     Dialog* d = OpenDialog(0, 0, 9, 58, " Eingabe eines absoluten Textes ");
-    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, DateText(calendar::DateFromDayNumber(day)));
+    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings))));
     const int textField = AddTextField(d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
                                        store::FindRecord(store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
@@ -112,7 +112,7 @@ bool EditWeekdayEntries(DayNumber day) {
     std::vector<WeekdaySelection> selections(static_cast<std::size_t>(lines));
     std::vector<std::string> texts(static_cast<std::size_t>(lines));
     if (existing.empty()) {
-        const calendar::CalendarDate date = calendar::DateFromDayNumber(day);
+        const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
         selections[0] = {PositionOfOccurrence(store::WeekdayOccurrence(day, date.day, date.month, date.year)),
                          calendar::WeekdayOf(day), date.month};
     }
@@ -172,7 +172,7 @@ bool NewEntry(DayNumber day, std::string& command) {
     command.clear();
     switch (kind) {
         case 'J': {
-            calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+            calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
             return EditYearlyEntry(d.day, d.month);
         }
         case 'A': return EditAbsoluteEntry(day);
@@ -192,7 +192,7 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     if (command != "LA" && command != "LJ") {
         for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(day)) items.push_back({store::kWeekdayEntryFile, e.key, e.text});
     }
-    const calendar::CalendarDate date = calendar::DateFromDayNumber(day);
+    const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     const std::int32_t yearlyKey = store::YearlyEntryKey(date.day, date.month);
     const std::string yearly = store::FindRecord(store::kYearlyEntryFile, yearlyKey).text;
     if (command != "LW" && command != "LA" && !yearly.empty()) items.push_back({store::kYearlyEntryFile, yearlyKey, yearly});
@@ -256,7 +256,7 @@ bool DeleteEntriesBeforeToday() {
 }
 
 bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
-    auto preset = [](DayNumber n) { return n > 0 ? DateText(calendar::DateFromDayNumber(n)) : std::string(); };
+    auto preset = [](DayNumber n) { return n > 0 ? DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings))) : std::string(); };
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, 9, 28, title);
     const int startField = AddTextField(d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));

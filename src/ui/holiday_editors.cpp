@@ -108,23 +108,23 @@ std::int32_t DayKey(const calendar::CalendarDate& d) { return 100 * d.month + d.
 }  // namespace
 
 bool EditFixedHoliday(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     return EditPlainRow(store::kFixedHolidayFile, DayKey(d),
                         {" Feiertag ", 9, "Datum.........: " + DayAndMonth(d), "Feiertag......:", false, true});
 }
 
 bool EditEasterDay(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     return EditColouredRow(store::kEasterDayFile, store::EasterOffsetOf(day, d.year), " Ostertage ", "Ostersonntag..: ");
 }
 
 bool EditAdventDay(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     return EditColouredRow(store::kAdventDayFile, store::AdventOffsetOf(day, d.year), " Adventtag ", "1. Advent.....: ");
 }
 
 bool EditWeekdayHoliday(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     const int weekday = calendar::WeekdayOf(day);
     std::string caption = base::DigitsText(store::WeekdayOccurrence(day, d.day, d.month, d.year)) + ". " +
                           data::kWeekdayNames[static_cast<std::size_t>(weekday - 1)] + " im " + MonthName(d.month);
@@ -133,7 +133,7 @@ bool EditWeekdayHoliday(calendar::DayNumber day) {
 }
 
 bool EditNameDay(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day);
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
     return EditPlainRow(store::kNameDayFile, DayKey(d),
                         {" Eingabe eines Namenstages ", 9, "Datum.........: " + DayAndMonth(d), "Namenstag.....:", false, false});
 }
@@ -147,20 +147,17 @@ bool FindNameDay(calendar::DayNumber& day) {
     ClearInputLine();
     if (typed.escaped || typed.text.empty()) return false;
     search = typed.text;
-    const calendar::CalendarDate start = calendar::DateFromDayNumber(day + 1);
+    const calendar::CalendarDate start = calendar::DateFromDayNumber(day + 1, calendar::ReformOf(base::Settings));
     const std::int32_t key = store::FindNameDayKey(search);
     std::int32_t year = start.year;
     if (key != 0 && key < DayKey(start)) year = year == -1 ? 1 : year + 1;
     bool found = key != 0;
-    if (key == 229) {
-        calendar::SetFebruaryLength(29, 2, year);
-        found = calendar::MonthLengths[2] == 29;
-    }
+    if (key == 229) found = calendar::FebruaryLength({29, 2, year}, calendar::ReformOf(base::Settings)) == 29;
     if (!found) {
         ShowMessage("Namenstag nicht gefunden");
         return false;
     }
-    day = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(key % 100, key / 100, year));
+    day = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(key % 100, key / 100, year, calendar::ReformOf(base::Settings)));
     return true;
 }
 

@@ -67,14 +67,14 @@ struct CalendarEntry {
 
 const std::array<CalendarEntry, 12> kCalendarEntries = {{
     {"EQ", "Khayam Datum:", 11, calendar::CheckKhayamEntry},
-    {"EM", "Islamisches Datum:", 11, calendar::CheckIslamicEntry},
+    {"EM", "Islamisches Datum:", 11, [](std::string_view t) { return calendar::CheckIslamicEntry(t, Settings.IslamicVariant); }},
     {"EI", "Gregorianisches:", 11, calendar::CheckGregorianEntry},
     {"EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
     {"EH", "Jüdsches Datum:", 11, calendar::CheckJewishEntry},
     {"EA", "Ägyptisches Datum:", 11, calendar::CheckEgyptianEntry},
     {"EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
     {"EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry},
-    {"EC", "Maya Datum:", 14, calendar::CheckMayaEntry},
+    {"EC", "Maya Datum:", 14, [](std::string_view t) { return calendar::CheckMayaEntry(t, calendar::MayaEpochsOf(Settings)); }},
     {"EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry},
     {"EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, calendar::CheckChineseEntry},
     {"EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry},
@@ -285,7 +285,7 @@ void MainLoop(const calendar::CalendarDate& start) {
     DrawFrame();
     Page.CursorRow = 4;
     ResetPageRows();
-    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year)));
+    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
     std::string key;
     int redraw = 0;
     do {
@@ -308,7 +308,7 @@ void MainLoop(const calendar::CalendarDate& start) {
                 } else if (input.row == rows && input.column < 20) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
-                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year)));
+                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
                     CursorToRow4();
                     redraw = 1;
                 }

@@ -65,7 +65,7 @@ int DaysOnPage(DayNumber first) {
     std::int32_t lastYear = 0;
     DayNumber n = first;
     for (int r = 3; r <= LastPageRow(); ++r) {
-        CalendarDate d = calendar::DateFromDayNumber(n);
+        CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         if (d.month != lastMonth || d.year != lastYear) {
             lastMonth = d.month;
             lastYear = d.year;
@@ -133,7 +133,7 @@ CalendarDate DrawPage() {
     DayNumber n = Page.FirstDayNumber;
     CalendarDate date;
     for (int r = 3; r <= LastPageRow(); ++r) {
-        date = calendar::DateFromDayNumber(n);
+        date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         std::size_t index = static_cast<std::size_t>(r);
         Page.RowDayNumbers[index] = n;
         if (date.month != lastMonth || date.year != lastYear) {

@@ -99,7 +99,7 @@ ColumnText GregorianForm(const DayLine& line) {
 }
 
 ColumnText RomanForm(const DayLine& line) {
-    calendar::RomanDay r = calendar::RomanDayDesignation(line.n);
+    calendar::RomanDay r = calendar::RomanDayDesignation(line.n, calendar::ReformOf(base::Settings));
     ColumnText c;
     c.colour = r.weekLetter == 'A' ? 13 : line.colours.julian;
     c.shortForm = r.shortText;
@@ -110,10 +110,10 @@ ColumnText RomanForm(const DayLine& line) {
 }
 
 ColumnText IslamicForm(const DayLine& line) {
-    CalendarDate d = calendar::DayNumberToIslamicDate(line.n);
+    CalendarDate d = calendar::DayNumberToIslamicDate(line.n, base::Settings.IslamicVariant);
     const char* name = data::kIslamicMonthNames[static_cast<std::size_t>(d.month - 1)];
     ColumnText c = DateColumn(d, name, line.weekday == 5 ? 6 : line.colours.islamic, 39);
-    calendar::IslamicVariantRule rule = calendar::IslamicVariantInUse();
+    calendar::IslamicVariantRule rule = calendar::IslamicVariantOf(base::Settings.IslamicVariant);
     c.header = Places(d.day, 3, ".") + name + StandardNumberText(d.year) + (rule.astronomical ? " astr." : " bürg.") +
                (rule.extraLeapResidue == 15 ? "(15)" : "(16)");
     return c;
@@ -178,7 +178,8 @@ ColumnText WorldForm(const DayLine& line) {
 }
 
 ColumnText EasterMoonForm(const DayLine& line) {
-    calendar::EasterMoonDate e = calendar::EasterMoonDateInUse(line.n);
+    calendar::EasterMoonDate e =
+        calendar::EasterMoonDateOf(line.n, base::Settings.EasterMoonVariant, calendar::ReformOf(base::Settings));
     ColumnText c;
     c.colour = 10;
     if (e.moonDay == 14) c.colour = 14;
@@ -246,7 +247,7 @@ ColumnText ChineseForm(const DayLine& line) {
 ColumnText MayaForm(const DayLine& line) {
     ColumnText c;
     c.colour = 10;
-    std::string text = calendar::MayaDateText(line.n);
+    std::string text = calendar::MayaDateText(line.n, calendar::MayaEpochsOf(base::Settings));
     c.shortForm = base::LastChars(text, 10);
     c.shortColumn = 7;
     c.longForm = text;

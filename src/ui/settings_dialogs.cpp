@@ -178,7 +178,7 @@ bool ReformDialog(calendar::DayNumber& day) {
             choice = now;
         } else if (control == 2) {
             working = calendar::ParseDateText(DialogText(d, 2), calendar::YearWindow::kOff);
-            calendar::Validation v = calendar::ValidateMainDate(working.day, working.month, working.year);
+            calendar::Validation v = calendar::ValidateMainDate(working.day, working.month, working.year, calendar::ReformOf(base::Settings));
             if (!v.Ok()) {
                 ShowMessage(v.message);
                 FocusControl(d, 2);
@@ -190,7 +190,9 @@ bool ReformDialog(calendar::DayNumber& day) {
     }
     CloseDialog(d);
     if (!accepted) return false;
-    calendar::SetReform(working.day, working.month, working.year);
+    const calendar::Reform reform = calendar::ReformEndingOn(working.day, working.month, working.year);
+    Settings.FirstGregorianDay = reform.FirstGregorianDay;
+    Settings.LastJulianDateKey = reform.LastJulianDateKey;
     day = static_cast<calendar::DayNumber>(calendar::JulianDateToDayNumber(working.day, working.month, working.year));
     return true;
 }

@@ -46,7 +46,7 @@ void ClockTick() {
     const int r = ScreenRowCount();
     calendar::CalendarDate today = calendar::Today();
     calendar::DayNumber n = 0;
-    int w = calendar::WeekdayOf(today.day, today.month, today.year, n);
+    int w = calendar::WeekdayOf(today.day, today.month, today.year, n, calendar::ReformOf(Settings));
     WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + DateText(today) + "     ",
               kStatusColour);
     if (!base::OptionOn(base::kOptStopClock)) {
