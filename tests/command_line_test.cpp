@@ -23,12 +23,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Every file and folder below `dir` with its content, to see that nothing changed.
 std::map<std::string, std::string> Tree(const fs::path& dir) {
     std::map<std::string, std::string> tree;
@@ -42,19 +36,7 @@ std::map<std::string, std::string> Tree(const fs::path& dir) {
 
 class CommandLineTest : public InTempDir {
 protected:
-    // Runs a shell command line in the current folder; stderr is caught outside of it.
-    RunResult Shell(const std::string& command) {
-        const fs::path errFile = dir_.string() + ".stderr";
-        RunResult run;
-        std::FILE* pipe = ::popen(("(" + command + ") 2>" + ShellQuote(errFile.string())).c_str(), "r");
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        const int rc = ::pclose(pipe);
-        run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
-        run.err = FileBytes(errFile.string());
-        fs::remove(errFile);
-        return run;
-    }
+    RunResult Shell(const std::string& command) { return RunShell(command); }
     RunResult Merido(const std::string& arguments) { return Shell(std::string(MERIDO_BINARY) + " " + arguments); }
 };
 

@@ -159,7 +159,8 @@ bool ReformDialog(calendar::DayNumber& day) {
     std::string names;
     for (const calendar::ReformPreset& p : calendar::ReformPresets) names += std::string(p.name) + ":";
     names += "Sonstiges Datum";
-    Dialog* d = OpenDialog(3, 0, 23, 62, " Gregorianische Kalenderreform ");
+    // From row 2 and one row lower than the list needs: box and shadow end above the status line.
+    Dialog* d = OpenDialog(2, 0, 22, 62, " Gregorianische Kalenderreform ");
     AddOptionList(d, 2, 2, " ", 2, 2, names, choice);
     AddTextField(d, 18, 2, "Datum:", 18, 9, 10, DateTextOf(working));
     AddButton(d, 20, 48, "Übernehmen");
