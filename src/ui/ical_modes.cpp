@@ -4,6 +4,7 @@
 
 #include "ical/entry_export.h"
 #include "ical/import.h"
+#include "ical/range_export.h"
 #include "store/file_io.h"
 #include "store/file_set.h"
 #include "store/keyed_text_file.h"
@@ -21,6 +22,11 @@ int ExportEntriesMode(const std::string& path) {
     const std::string target = path.empty() ? std::string(ical::kDefaultCalendarFile) : path;
     ical::EntryExportReport report = ical::ExportEntries(target);
     if (report.leftOut > 0) Say(ical::EntryExportText(report, target));
+    return 0;
+}
+
+int ExportPeriodMode(calendar::DayNumber start, calendar::DayNumber end, const std::string& path) {
+    ical::ExportPeriod(start, end, path.empty() ? std::string(ical::kDefaultPeriodFile) : path);
     return 0;
 }
 
