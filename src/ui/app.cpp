@@ -20,6 +20,7 @@
 #include "ui/entry_columns.h"
 #include "ui/error_messages.h"
 #include "ui/headless_backend.h"
+#include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
@@ -102,7 +103,7 @@ Screen RenderStartPage(calendar::DayNumber first) {
     ResetPageRows();
     Page.FirstDayNumber = ClampFirstDay(first);
     DrawPage();
-    DrawEntryColumns(4, 41, 38);
+    DrawEntryColumns(layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
     MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
     ShowDifference(CursorDay());

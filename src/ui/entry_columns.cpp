@@ -5,6 +5,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "ui/backend.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
@@ -113,9 +114,9 @@ std::vector<Scroller> MakeScrollers(int firstRow, int firstColumn, int width, bo
         const int row = firstRow - 1 + static_cast<int>(i);
         EntryLayout l = LayOutEntryTexts(static_cast<int>(base::CodePointLength(t.absolute)),
                                          static_cast<int>(base::CodePointLength(t.recurring)), width);
-        scrollers.push_back(MakeScroller(t.absolute, l.absoluteWindow, l.absoluteScrolls, row, firstColumn, 10));
+        scrollers.push_back(MakeScroller(t.absolute, l.absoluteWindow, l.absoluteScrolls, row, firstColumn, kAbsoluteEntryColour));
         scrollers.push_back(
-            MakeScroller(t.recurring, l.recurringWindow, l.recurringScrolls, row, firstColumn + l.recurringColumnOffset, 14));
+            MakeScroller(t.recurring, l.recurringWindow, l.recurringScrolls, row, firstColumn + l.recurringColumnOffset, kRecurringEntryColour));
         scrolling = scrolling || l.absoluteScrolls || l.recurringScrolls;
     }
     return scrollers;

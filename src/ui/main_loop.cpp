@@ -12,7 +12,9 @@
 #include "ui/html_dialog.h"
 #include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
+#include "ui/colours.h"
 #include "ui/input.h"
+#include "ui/layout.h"
 #include "ui/menu_bar.h"
 #include "ui/menus.h"
 #include "ui/page.h"
@@ -84,7 +86,7 @@ bool MoveByLine(std::string& key) {
 }
 
 bool MoveByPage(std::string& key) {
-    const int lines = ScreenRowCount() - 7;
+    const int lines = layout::PageStep(ScreenRowCount());
     Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines));
     return true;
 }
@@ -141,7 +143,7 @@ bool StepThroughEntries(std::string& key) {
 }
 
 bool ExportPeriod(std::string& key) {
-    ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(ScreenRowCount() - 2)));
+    ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount()))));
     return StepThroughEntries(key);
 }
 
@@ -195,7 +197,7 @@ bool DeleteEntriesOfCursorDay(std::string& key) {
 bool SwitchScreenLines(std::string& key) {
     SetScreenLines(key);
     DrawFrame();
-    Page.CursorRow = 4;
+    Page.CursorRow = layout::kCursorHomeRow;
     ResetPageRows();
     return true;
 }
@@ -255,26 +257,26 @@ bool Takes(std::string_view keys, std::string_view key) {
 }  // namespace
 
 void PageClick(int button, int row, int column, std::string& key) {
+    using namespace layout;
     const int r = ScreenRowCount();
-    if (row >= 3 && row <= r - 2) {
-        WriteText(Page.CursorRow, 1, "║", 7);
-        WriteText(Page.CursorRow, 40, "║", 7);
-        WriteText(Page.CursorRow, 80, "║", 7);
+    if (row >= kFirstPageRow && row <= LastPageRow(r)) {
+        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(Page.CursorRow, bar, "║", kFrameColour);
         Page.CursorRow = row;
-        WriteText(row, 1, "║", 1);
-        WriteText(row, 40, "║", 1);
-        WriteText(row, 80, "║", 1);
+        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(row, bar, "║", kClickedRowColour);
         if (button == 2) key = keytext::kEnter;
     }
-    if (row == 2) key = button == 1 ? keytext::kUp : keytext::kPageUp;
-    if (row == r - 1) key = button == 1 ? keytext::kDown : keytext::kPageDown;
+    if (row == kTopFrameRow) key = button == 1 ? keytext::kUp : keytext::kPageUp;
+    if (row == BottomFrameRow(r)) key = button == 1 ? keytext::kDown : keytext::kPageDown;
     if (key != keytext::kEnter || button != 2) return;
+    // A right click on a day line: on the date a marking, on the text a name day, on the second
+    // calendar its date entry.
     const bool calendarText = OptionOn(base::kOptCalendarText);
-    if (column >= 2 && column <= 6) {
+    const int secondCalendarEnd = calendarText ? kDayTextColumn - 1 : kLeftHalfEnd;
+    if (column >= kDateColumn && column <= kDateFieldEnd) {
         key = "MI";
-    } else if (column >= 17 && column <= 39 && OptionOn(base::kOptNameDays) && calendarText) {
+    } else if (column >= kDayTextColumn && column <= kLeftHalfEnd && OptionOn(base::kOptNameDays) && calendarText) {
         key = "NA";
-    } else if ((column >= 7 && column <= 16) || (column >= 7 && column <= 39 && !calendarText)) {
+    } else if (column >= kSecondCalendarClickColumn && column <= secondCalendarEnd) {
         const SecondCalendarRow* chosen = ChosenSecondCalendar();
         if (chosen != nullptr && chosen->entry.command != nullptr) key = chosen->entry.command;
     }
@@ -308,7 +310,7 @@ void Dispatch(std::string& key, int& redraw) {
 
 void MainLoop(const calendar::CalendarDate& start) {
     DrawFrame();
-    Page.CursorRow = 4;
+    Page.CursorRow = layout::kCursorHomeRow;
     ResetPageRows();
     Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
     std::string key;
@@ -319,18 +321,18 @@ void MainLoop(const calendar::CalendarDate& start) {
         for (;;) {
             MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
             ShowDifference(CursorDay());
-            PageInput input = ScrollEntryColumns(4, 41, 38);
+            PageInput input = ScrollEntryColumns(layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
             if (input.button != 0) {
                 const int rows = ScreenRowCount();
-                if (input.row == 1 && input.column == 1) {
+                if (input.row == layout::kMenuRow && input.column == 1) {
                     key = keytext::kEsc;
-                } else if (input.row == 1) {
+                } else if (input.row == layout::kMenuRow) {
                     RunMainMenu(key, MenuAtColumn(input.column));
-                } else if (input.row >= 2 && input.row <= rows - 1) {
+                } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
                     PageClick(input.button, input.row, input.column, key);
-                } else if (input.row == rows && input.column < 20) {
+                } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
                         static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));

@@ -8,7 +8,9 @@
 #include "base/text.h"
 #include "data/names.h"
 #include "store/file_io.h"
+#include "ui/colours.h"
 #include "ui/day_text.h"
+#include "ui/layout.h"
 #include "ui/entry_columns.h"
 #include "ui/menus.h"
 #include "ui/panel.h"
@@ -23,11 +25,6 @@ PageState Page;
 
 namespace {
 
-constexpr std::uint8_t kFrameColour = 7;
-constexpr std::uint8_t kHeadingColour = 11;
-constexpr std::uint8_t kCursorColour = 9;
-constexpr std::uint8_t kCursorMiddleColour = 128 + 9;  // light blue on dark grey
-
 std::string Repeat(std::string_view s, int n) {
     std::string out;
     for (int i = 0; i < n; ++i) out += s;
@@ -35,27 +32,29 @@ std::string Repeat(std::string_view s, int n) {
 }
 
 void DrawFrameLine(int row, std::string_view left, std::string_view middle, std::string_view right) {
-    WriteText(row, 1, std::string(left) + Repeat("═", 38) + std::string(middle) + Repeat("═", 39) + std::string(right),
+    WriteText(row, layout::kLeftBar,
+              std::string(left) + Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + Repeat("═", layout::kPanelWidth) +
+                  std::string(right),
               kFrameColour);
 }
 
 void DrawBars(int row, std::uint8_t outer, std::uint8_t middle) {
-    WriteText(row, 1, "║", outer);
-    WriteText(row, 40, "║", middle);
-    WriteText(row, 80, "║", outer);
+    WriteText(row, layout::kLeftBar, "║", outer);
+    WriteText(row, layout::kMiddleBar, "║", middle);
+    WriteText(row, layout::kRightBar, "║", outer);
 }
 
-int LastPageRow() { return ScreenRowCount() - 2; }
+int LastPageRow() { return layout::LastPageRow(ScreenRowCount()); }
 
 void DrawHeading(int row, const CalendarDate& date) {
     std::string text = std::string(data::kMonthNames[static_cast<std::size_t>(date.month - 1)]) +
                        base::StandardNumberText(date.year);
-    WriteText(row, 2, base::PadRight(text, 38), kHeadingColour);
+    WriteText(row, layout::kDateColumn, base::PadRight(text, layout::kLeftHalfWidth), kHeadingColour);
     if (OptionOn(base::kOptGermanMonthNames)) {
         std::string old = data::kOldMonthNames[static_cast<std::size_t>(date.month - 1)];
-        WriteText(row, 39 - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
+        WriteText(row, layout::kLeftHalfEnd - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
     }
-    WriteChars(row, 41, base::Blanks(39));
+    WriteChars(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth));
 }
 
 // Walks the page lines of a page starting at `first`: visit(row, day, date, heading) for rows
@@ -65,7 +64,7 @@ void WalkPage(DayNumber first, Visit visit) {
     int lastMonth = 0;
     std::int32_t lastYear = 0;
     DayNumber n = first;
-    for (int r = 3; r <= LastPageRow(); ++r) {
+    for (int r = layout::kFirstPageRow; r <= LastPageRow(); ++r) {
         const CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         const bool heading = d.month != lastMonth || d.year != lastYear;
         if (heading) {
@@ -137,13 +136,13 @@ DayNumber ClampFirstDay(DayNumber first) {
     return first;
 }
 
-void DrawTopFrameLine() { DrawFrameLine(2, "╔", "╦", "╗"); }
+void DrawTopFrameLine() { DrawFrameLine(layout::kTopFrameRow, "╔", "╦", "╗"); }
 
 void DrawFrame() {
     const int r = ScreenRowCount();
     DrawTopFrameLine();
-    DrawFrameLine(r - 1, "╚", "╩", "╝");
-    for (int row = 3; row <= r - 2; ++row) DrawBars(row, kFrameColour, kFrameColour);
+    DrawFrameLine(layout::BottomFrameRow(r), "╚", "╩", "╝");
+    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row) DrawBars(row, kFrameColour, kFrameColour);
     BuildMenuBar();
 }
 
@@ -170,30 +169,31 @@ void DrawDateRow(int row, const CalendarDate& date, DayNumber n) {
     line.n = n;
     line.date = date;
     line.weekday = calendar::WeekdayOf(n);
-    WriteText(row, 2, base::Blanks(38), 15);
-    WriteText(row, 41, base::Blanks(39), 15);
+    WriteText(row, layout::kDateColumn, base::Blanks(layout::kLeftHalfWidth), kDayColour);
+    WriteText(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth), kDayColour);
     bool red = false;
     CollectDayText(line, red);
-    const std::uint8_t background = DayIsMarked(n) ? 1 : 0;
+    const std::uint8_t background = DayIsMarked(n) ? kMarkedBackground : colour::kBlack;
     std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
                         base::FormatPicture("##", date.day);
-    WriteText(row, 2, field, static_cast<std::uint8_t>(background * 16 + (red ? 12 : 15)));
+    WriteText(row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
     const int textColumn = DrawSecondCalendar(line);
     if (OptionOn(base::kOptCalendarText))
-        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(40 - textColumn)), line.textColour);
+        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
+                  line.textColour);
     if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
-        WriteText(row, 37, " " + WeekNumberText(date), 7);
+        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
     DrawPanel(line);
 }
 
 void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw) {
     DrawBars(cursorRow, kFrameColour, kFrameColour);
     if (redraw == -1) {
-        cursorRow = 4;
+        cursorRow = layout::kCursorHomeRow;
         step = 0;
     }
     redraw = 0;
-    if (cursorRow + step > 2 && cursorRow + step < ScreenRowCount() - 1) {
+    if (cursorRow + step >= layout::kFirstPageRow && cursorRow + step <= LastPageRow()) {
         cursorRow += step;
     } else if (step != 0) {
         // The page scrolls by one day. Going down, a heading that leaves the top or one that

@@ -12,7 +12,9 @@
 #include "calendar/date_text.h"
 #include "data/names.h"
 #include "store/settings_file.h"
+#include "ui/colours.h"
 #include "ui/error_messages.h"
+#include "ui/layout.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"
 #include "ui/page.h"
@@ -27,10 +29,6 @@ std::string ClockText = "00:00:00";
 std::int32_t ClockOffset = 0;
 
 namespace {
-
-constexpr std::uint8_t kStatusColour = 11;
-constexpr std::uint8_t kDifferenceColour = 3;
-constexpr std::uint8_t kInputColour = 15;
 
 std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
 
@@ -75,20 +73,20 @@ void ClockTick() {
 
 void ShowDifference(calendar::DayNumber cursorDay) {
     std::string text = "      Differenz:" + base::StandardNumberText(std::int64_t{cursorDay} - Settings.ReferenceDay) + " Tage     ";
-    int column = 40 - base::RoundToInt32(static_cast<double>(base::CodePointLength(text)) / 2);
+    int column = layout::kScreenMiddle - base::RoundToInt32(static_cast<double>(base::CodePointLength(text)) / 2);
     WriteText(ScreenRowCount(), column, text, kDifferenceColour);
 }
 
 void ShowMessage(std::string_view text) {
     const std::string shown = " " + std::string(text) + "! ";
     const int length = static_cast<int>(base::CodePointLength(text));
-    const int column = 40 - base::RoundToInt32((1 + length) / 2.0);
-    WriteText(2, column, shown, 0x1F);
+    const int column = layout::kScreenMiddle - base::RoundToInt32((1 + length) / 2.0);
+    WriteText(layout::kTopFrameRow, column, shown, kMessageColour);
     DiscardPendingKeys();
     for (;;) {
         InputEvent e = WaitInput(-1);
         if (e.kind == InputEvent::kKey) break;
-        if (e.kind == InputEvent::kMouseDown && e.button == 1 && e.row == 2 && e.column >= column &&
+        if (e.kind == InputEvent::kMouseDown && e.button == 1 && e.row == layout::kTopFrameRow && e.column >= column &&
             e.column <= column + length + 3)
             break;
     }
@@ -116,7 +114,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
     const std::u32string q = base::DecodeUtf8(" " + std::string(question) + " ");
     int quotes = 0;
     for (char32_t c : q) quotes += c == U'\'' ? 1 : 0;
-    const int start = 40 - base::RoundToInt32((static_cast<double>(q.size()) - quotes) / 2);
+    const int start = layout::kScreenMiddle - base::RoundToInt32((static_cast<double>(q.size()) - quotes) / 2);
     // The shown characters: column, character, whether it is an answer letter.
     struct Shown {
         int column;
@@ -132,7 +130,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
             continue;
         }
         shown.push_back({column, c, inside});
-        WriteText(2, column, base::EncodeUtf8(std::u32string(1, c)), inside ? 38 : 40);
+        WriteText(layout::kTopFrameRow, column, base::EncodeUtf8(std::u32string(1, c)), inside ? kAnswerColour : kQuestionColour);
         ++column;
     }
     auto accepted = [&answers](char32_t c) -> std::string {
@@ -152,7 +150,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
             continue;
         }
         if (e.kind != InputEvent::kMouseDown || e.button != 1) continue;
-        if (e.row != 2) break;
+        if (e.row != layout::kTopFrameRow) break;
         // A click on a word chooses the marked letter of that word.
         auto at = std::find_if(shown.begin(), shown.end(), [&e](const Shown& s) { return s.column == e.column; });
         if (at == shown.end() || at->ch == U' ') continue;
