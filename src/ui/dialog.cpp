@@ -404,12 +404,14 @@ int RunDialog(Dialog* d) {
     }
 }
 
+bool Pressed(int control, int button) { return control == button && button != 0 && LastKey() == keys::kEnter; }
+
 bool RunUntilAccepted(Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left) {
     for (;;) {
         const int control = RunDialog(d);
-        if (LastKey() == keys::kEsc || control == cancelButton) return false;
-        if (control == acceptButton && LastKey() == keys::kEnter) {
+        if (LastKey() == keys::kEsc || Pressed(control, cancelButton)) return false;
+        if (Pressed(control, acceptButton)) {
             if (accept()) return true;
             continue;
         }
