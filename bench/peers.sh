@@ -52,16 +52,20 @@ with open(os.path.join(work, "every", "Datebokp.dat"), "wb") as f:
 devnull = os.open(os.devnull, os.O_WRONLY)
 
 
+class Failed(Exception):
+    pass
+
+
 def run(argv, folder):
     """Wall time of one run in seconds; the output goes nowhere."""
     os.chdir(folder)
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, os.environ,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1)])
+                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
     _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit("peers.sh: %s ended with status %d" % (" ".join(argv), os.waitstatus_to_exitcode(status)))
+        raise Failed("%s ended with status %d" % (" ".join(argv), os.waitstatus_to_exitcode(status)))
     return elapsed
 
 
@@ -74,9 +78,13 @@ def which(name):
 
 
 def compare(title, ours, peer, folder, count):
-    for _ in range(3):  # warm the caches; the first run may also create the data files
-        run(ours, folder)
-        run(peer, folder)
+    try:
+        for _ in range(3):  # warm the caches; the first run may also create the data files
+            run(ours, folder)
+            run(peer, folder)
+    except Failed as failure:  # an older merido may not know the mode
+        print("%s\n  not measured: %s" % (title, failure))
+        return
     ratios, our_times, peer_times = [], [], []
     for _ in range(count):
         if random.random() < 0.5:

@@ -55,7 +55,7 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     for (int i = 0; i < 6; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kEnter).Type("j").Snap().Key(keys::kEsc);
     base::SetOption(base::kOptRiseSet, true);
-    MainLoop({1, 3, 2000});
+    MainLoop(session, {1, 3, 2000});
 
     // The entries show once one is saved.
     EXPECT_FALSE(base::OptionOn(base::kOptRiseSet));
@@ -93,7 +93,7 @@ TEST_F(EntrySession, RecurringTextsJoinAndTheEntryKindQuestion) {
     base::SetOption(base::kOptRiseSet, false);
     // Enter asks for the kind; Esc there stores nothing.
     screen.Snap().Key(keys::kEnter).Snap().Key(keys::kEsc).Key(keys::kEsc);
-    MainLoop({29, 3, 2000});
+    MainLoop(session, {29, 3, 2000});
     // No absolute text: the recurring text takes the whole width from column 42 and scrolls.
     EXPECT_EQ(base::MidChars(Row(0, 4), 41, 38), "Jahrestag | letzter Mittwoch im März |");
     EXPECT_EQ(Attr(0, 4, 42), 14);
