@@ -21,6 +21,9 @@ struct SunPosition {
     double distance = 0;
 };
 SunPosition SunEclipticPosition(double jd);
+// Its longitude and its distance alone, the very values it gives, for less work.
+double SunEclipticLongitude(double jd);
+double SunDistance(double jd);
 
 // The perihelion and aphelion of the Earth's year that holds day n (mean orbit with the periodic
 // terms of the Earth, Meeus, chapter 38). The one whose local day lies within one day of n is
