@@ -9,6 +9,7 @@
 #include "sky_calendar/chinese.h"
 #include "sky_calendar/french.h"
 #include "sky_calendar/khayam.h"
+#include "ui/sky_text.h"
 
 namespace merido {
 namespace {
@@ -29,9 +30,9 @@ void BM_SkyPage(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t size = 0;
         for (calendar::DayNumber n = first; n < first + kPageDays; ++n) {
-            size += astro::MoonPhasePageText(n).size() + astro::SeasonPageText(n).size() +
-                    astro::SunApsidesPageText(n).size() + astro::SunPositionLine(n, 43200).size();
-            size += calendar::ChineseDateFromDayNumber(n).day;
+            size += ui::MoonPhasePageText(n, base::Settings).size() + ui::SeasonPageText(n, base::Settings).size() +
+                    ui::SunApsidesPageText(n, base::Settings).size() + ui::SunPositionLine(n, 43200, base::Settings).size();
+            size += calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).day;
         }
         benchmark::DoNotOptimize(size);
         first += 7;  // the next page starts elsewhere, so the month cache has to follow
@@ -59,7 +60,7 @@ BENCHMARK(BM_EquinoxCalendarsPage)->Unit(benchmark::kMicrosecond);
 void BM_ChineseTypedDate(benchmark::State& state) {
     int cycleYear = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calendar::DayNumberFromChineseDate(15, 12, cycleYear, 78));
+        benchmark::DoNotOptimize(calendar::DayNumberFromChineseDate(15, 12, cycleYear, 78, calendar::ChineseSkyOf(base::Settings)));
         cycleYear = cycleYear % 60 + 1;
     }
 }
@@ -68,7 +69,7 @@ BENCHMARK(BM_ChineseTypedDate)->Unit(benchmark::kMicrosecond);
 // The apsis refinement near a perihelion (34 sun positions).
 void BM_SunApsidesNearPerihelion(benchmark::State& state) {
     AllSkyOptions();
-    for (auto _ : state) benchmark::DoNotOptimize(astro::SunApsidesPageText(2451547));
+    for (auto _ : state) benchmark::DoNotOptimize(ui::SunApsidesPageText(2451547, base::Settings));
 }
 BENCHMARK(BM_SunApsidesNearPerihelion)->Unit(benchmark::kMicrosecond);
 

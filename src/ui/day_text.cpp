@@ -2,16 +2,13 @@
 // text replaces the text found so far.
 #include "ui/day_text.h"
 
-#include "astro/moon.h"
-#include "astro/moon_phases.h"
-#include "astro/seasons.h"
-#include "astro/sun.h"
 #include "astro/zodiac.h"
 #include "base/settings_state.h"
 #include "store/holidays.h"
 #include "store/markings.h"
 #include "store/other_holidays.h"
 #include "ui/second_calendar.h"
+#include "ui/sky_text.h"
 
 namespace merido::ui {
 
@@ -72,17 +69,17 @@ void CollectDayText(DayLine& line, bool& red) {
         }
     }
     if (OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kAstronomyColour);
-    if (OptionOn(base::kOptMoonPhases) || OptionOn(base::kOptEclipses)) Take(line, astro::MoonPhasePageText(line.n), kAstronomyColour);
-    if (OptionOn(base::kOptMoonDeclination)) Take(line, astro::MoonDeclinationPageText(line.n), kAstronomyColour);
-    if (OptionOn(base::kOptSeasons)) Take(line, astro::SeasonPageText(line.n), kAstronomyColour);
-    if (OptionOn(base::kOptSunApsides)) Take(line, astro::SunApsidesPageText(line.n), kAstronomyColour);
-    if (OptionOn(base::kOptMoonApsides)) Take(line, astro::MoonApsidesPageText(line.n), kAstronomyColour);
+    if (OptionOn(base::kOptMoonPhases) || OptionOn(base::kOptEclipses)) Take(line, MoonPhasePageText(line.n, base::Settings), kAstronomyColour);
+    if (OptionOn(base::kOptMoonDeclination)) Take(line, MoonDeclinationPageText(line.n, base::Settings), kAstronomyColour);
+    if (OptionOn(base::kOptSeasons)) Take(line, SeasonPageText(line.n, base::Settings), kAstronomyColour);
+    if (OptionOn(base::kOptSunApsides)) Take(line, SunApsidesPageText(line.n, base::Settings), kAstronomyColour);
+    if (OptionOn(base::kOptMoonApsides)) Take(line, MoonApsidesPageText(line.n, base::Settings), kAstronomyColour);
 }
 
 bool DayIsMarked(calendar::DayNumber n) { return store::IsMarked(n); }
 
 std::string WeekNumberText(const calendar::CalendarDate& date) {
-    return Places(astro::WeekNumber(date.day, date.month, date.year), 2);
+    return Places(astro::WeekNumber(date.day, date.month, date.year, calendar::ReformOf(base::Settings)), 2);
 }
 
 }  // namespace merido::ui

@@ -76,7 +76,8 @@ const std::array<CalendarEntry, 12> kCalendarEntries = {{
     {"EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry},
     {"EC", "Maya Datum:", 14, [](std::string_view t) { return calendar::CheckMayaEntry(t, calendar::MayaEpochsOf(Settings)); }},
     {"EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry},
-    {"EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, calendar::CheckChineseEntry},
+    {"EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13,
+     [](std::string_view t) { return calendar::CheckChineseEntry(t, calendar::ChineseSkyOf(Settings)); }},
     {"EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry},
 }};
 

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "astro/moon.h"
 #include "astro/rise_set.h"
-#include "astro/sun.h"
 #include "base/settings_state.h"
 #include "store/entries.h"
 #include "ui/entry_columns.h"
+#include "ui/sky_text.h"
 #include "data/farmers_rules.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
@@ -45,13 +44,13 @@ void DrawPanel(const DayLine& line) {
         };
         for (Column c : {Column{astro::kRiseSetMoon, 42, 14}, Column{astro::kRiseSetSun, 55, 15},
                          Column{astro::kRiseSetTwilight, 68, 7}}) {
-            astro::RiseSetText t = astro::RiseSetTexts(c.mode, line.n, d.day, d.month, d.year);
+            RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, base::Settings);
             WriteText(line.row, c.column, t.rise + t.set, c.colour);
         }
     }
     if (OptionOn(base::kOptSunPosition)) {
         if (headings) WriteText(3, 41, "    Länge        Breite   Abstand (km)", 15);
-        WriteText(line.row, 42, astro::SunPositionLine(line.n, CurrentClockSeconds()), 15);
+        WriteText(line.row, 42, SunPositionLine(line.n, CurrentClockSeconds(), base::Settings), 15);
     }
     if (!base::AnyPanelOptionOn()) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
@@ -60,7 +59,7 @@ void DrawPanel(const DayLine& line) {
     }
     if (OptionOn(base::kOptMoonPosition)) {
         if (headings) WriteText(3, 41, "Tierkr.   Länge    Breite  Abstand (km)", 14);
-        astro::MoonPositionText p = astro::MoonPositionLine(line.n, CurrentClockSeconds());
+        MoonPositionText p = MoonPositionLine(line.n, CurrentClockSeconds(), base::Settings);
         WriteText(line.row, 43, p.zodiacCode, 14);
         WriteText(line.row, 50, p.numbers, 14);
     }

@@ -217,7 +217,7 @@ std::string StemAndBranch(int stem, int branch) {
 }
 
 ColumnText ChineseForm(const DayLine& line) {
-    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n);
+    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n, calendar::ChineseSkyOf(base::Settings));
     const bool leap = d.month > 100;
     const int month = leap ? d.month - 100 : d.month;
     const std::string marker = leap ? "*." : ".";

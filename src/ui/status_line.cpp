@@ -61,13 +61,13 @@ void ClockTick() {
         std::string clock = astro::JewishClock(ClockText);
         WriteText(r, 64 - static_cast<int>(base::CodePointLength(clock)), base::Blanks(13) + clock + " Uhr", kStatusColour);
     } else if (OptionOn(base::kOptLocalMeanTime)) {
-        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(ClockText) + " Ortszeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(ClockText, astro::ObserverOf(Settings)) + " Ortszeit", kStatusColour);
     } else if (OptionOn(base::kOptSiderealTime)) {
-        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(ClockText) + " Sternzeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(ClockText, astro::ObserverOf(Settings)) + " Sternzeit", kStatusColour);
     } else if (OptionOn(base::kOptYearClock)) {
-        WriteText(r, 56, base::Blanks(12) + astro::YearClock() + " %", kStatusColour);
+        WriteText(r, 56, base::Blanks(12) + astro::YearClock(astro::ObserverOf(Settings)) + " %", kStatusColour);
     } else if (OptionOn(base::kOptJulianTime)) {
-        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock() + " JD", kStatusColour);
+        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock(astro::ObserverOf(Settings)) + " JD", kStatusColour);
     } else {
         WriteText(r, 56, base::Blanks(13) + ClockText + " Uhr", kStatusColour);
     }
