@@ -6,7 +6,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all setup build run test bench package asan fuzz clean
+.PHONY: all setup build run test bench package screenshot asan fuzz clean
 
 all: build
 
@@ -29,6 +29,11 @@ test: setup
 
 bench: build
 	$(BUILD)/merido_bench
+
+# docs/screen.png, the README's picture of the real screen.
+screenshot: setup
+	$(MAKE) build
+	scripts/screenshot
 
 # The Debian package, in $(BUILD): merido_<version>_<arch>.deb.
 package: build

@@ -5,7 +5,8 @@
 #      rise-and-set panel, every sky event) against `gcal -n -qDE_BY 1 2027`, one month with
 #      German holidays;
 #   2. `merido --html 1.1.2000 31.12.2099` with the default options against
-#      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates.
+#      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates; and the same export
+#      to the standard output (`-`), where hebcal writes too.
 #
 # Each pair runs the two commands back to back, in a random order; a pair's ratio is Merido's
 # wall time over the peer's, and the figure is the median of the ratios (the quartiles show the
@@ -100,5 +101,9 @@ compare("Page with every option: merido --print 1.1.2027  vs  gcal -n -qDE_BY 1 
         os.path.join(work, "every"), pairs)
 compare("A century: merido --html 1.1.2000 31.12.2099  vs  hebcal -d -o -s --years 100 2000",
         [merido, "--html", "1.1.2000", "31.12.2099"], [hebcal, "-d", "-o", "-s", "--years", "100", "2000"],
+        os.path.join(work, "default"), max(5, pairs // 4))
+# The same written to the standard output, as hebcal writes: no file to synchronise and rename.
+compare("The century to the standard output: merido --html 1.1.2000 31.12.2099 -  vs  hebcal",
+        [merido, "--html", "1.1.2000", "31.12.2099", "-"], [hebcal, "-d", "-o", "-s", "--years", "100", "2000"],
         os.path.join(work, "default"), max(5, pairs // 4))
 PY

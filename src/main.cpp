@@ -95,6 +95,12 @@ int WriteHtml(Arguments args) {
 }
 
 int ExportEntries(Arguments args) { return ui::ExportEntriesMode(args.empty() ? "" : FromStartFolder(args[0])); }
+int ExportPeriod(Arguments args) {
+    calendar::DayNumber days[2] = {};
+    for (int i = 0; i < 2; ++i)
+        if (!DateArgument(args[static_cast<std::size_t>(i)], days[i])) return 2;
+    return ui::ExportPeriodMode(days[0], days[1], args.size() > 2 ? FromStartFolder(args[2]) : "");
+}
 int SyncVdir(Arguments args) { return ui::VdirMode(FromStartFolder(args[0])); }
 int ImportCalendar(Arguments args) { return ui::ImportMode(FromStartFolder(args[0])); }
 
@@ -125,6 +131,10 @@ const Mode kModes[] = {
     {"--ics-entries", 0, 1, ExportEntries, true, "[DATEI|-]",
      "schreibt die Einträge und Markierungen als iCalendar-Datei nach DATEI\n"
      "(sonst Merido.ics im Datenverzeichnis; - ist die Standardausgabe)"},
+    {"--ics", 2, 3, ExportPeriod, true, "VON BIS [DATEI|-]",
+     "schreibt die Tage von VON bis BIS als iCalendar-Datei zum Abonnieren nach\n"
+     "DATEI: Feiertage, Namenstage, Einträge und Himmelsereignisse wie auf der\n"
+     "Seite (sonst Merido-Zeitraum.ics im Datenverzeichnis; - ist die Standardausgabe)"},
     {"--vdir", 1, 1, SyncVdir, true, "VERZEICHNIS",
      "hält in VERZEICHNIS je Eintrag und Markierung eine .ics-Datei aktuell\n"
      "(für khal und vdirsyncer); fremde Dateien bleiben unberührt"},

@@ -14,6 +14,8 @@
 #include <vector>
 #include <string>
 
+#include "store/keyed_text_file.h"
+#include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
 #include "tmux_support.h"
@@ -22,12 +24,6 @@ namespace merido::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
 
 // Every file and folder below `dir` with its content, to see that nothing changed.
 std::map<std::string, std::string> Tree(const fs::path& dir) {
@@ -42,19 +38,7 @@ std::map<std::string, std::string> Tree(const fs::path& dir) {
 
 class CommandLineTest : public InTempDir {
 protected:
-    // Runs a shell command line in the current folder; stderr is caught outside of it.
-    RunResult Shell(const std::string& command) {
-        const fs::path errFile = dir_.string() + ".stderr";
-        RunResult run;
-        std::FILE* pipe = ::popen(("(" + command + ") 2>" + ShellQuote(errFile.string())).c_str(), "r");
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        const int rc = ::pclose(pipe);
-        run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
-        run.err = FileBytes(errFile.string());
-        fs::remove(errFile);
-        return run;
-    }
+    RunResult Shell(const std::string& command) { return RunShell(command); }
     RunResult Merido(const std::string& arguments) { return Shell(std::string(MERIDO_BINARY) + " " + arguments); }
 };
 
@@ -238,6 +222,28 @@ TEST_F(MountedFolderTest, FullDiskEndsTheExportWithItsMessageAndLeavesNoPart) {
     EXPECT_EQ(run.err.rfind("merido: Festplatte/Diskette voll! (", 0), 0u) << run.err;
     EXPECT_NE(FileBytes("vorher.txt").find("./voll"), std::string::npos);
     EXPECT_EQ(FileBytes("vorher.txt"), FileBytes("nachher.txt"));
+}
+
+// The interactive program on a read-only folder: the message before the first page, status 1.
+TEST_F(MountedFolderTest, InteractiveProgramRefusesAReadOnlyFolderBeforeTheFirstPage) {
+    if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
+    // Every data file there already, so that the start itself would create nothing.
+    fs::current_path("quelle");
+    for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
+                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
+        store::CreateDefaultTable(table);
+    store::WriteSettings();
+    for (const char* name : {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"}) PutFile(name, "");
+    fs::current_path(dir_);
+    const std::string inner = "mount -t tmpfs -o size=1m tmpfs daten && cp quelle/* daten/ && "
+                              "mount -o remount,ro daten && exec " + std::string(MERIDO_BINARY) + " -d daten";
+    TmuxSession session(dir_, "unshare -m sh -c " + ShellQuote(inner));
+    ASSERT_TRUE(session.WaitForText("Vor dem Start den Schreibschutz entfernen!")) << session.Capture();
+    EXPECT_EQ(TmuxSession::Line(session.Capture(), 4).find_first_not_of(' '), std::string::npos);  // no page
+    session.Keys("Enter");
+    ASSERT_TRUE(session.WaitForEnd());
+    EXPECT_EQ(FileBytes("exit-status.txt"), "1\n");
+    EXPECT_EQ(Tree("daten"), (std::map<std::string, std::string>{}));  // the mount is gone with its namespace
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_F(EntrySession, PeriodDialogChecksBothDatesAndRefusesOverlaps) {
     for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
     screen.Type("5.4.2000").Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
     EXPECT_FALSE(AddMarking(GregorianDay(17, 3, 2000)));
-    EXPECT_NE(Row(1, 2).find("Startdatum liegt vor dem Enddatum"), std::string::npos) << Row(1, 2);
+    EXPECT_NE(Row(1, 2).find("Enddatum liegt vor dem Startdatum"), std::string::npos) << Row(1, 2);
     // A wrong date keeps the dialog open.
     for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
     screen.Type("31.4.2000").Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Key(keys::kEsc);

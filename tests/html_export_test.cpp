@@ -18,6 +18,7 @@
 #include "store/markings.h"
 #include "store/settings_file.h"
 #include "store_files.h"
+#include "tmux_support.h"
 #include "ui/html_dialog.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
@@ -28,6 +29,8 @@ namespace {
 
 using testing::FileBytes;
 using testing::FileExists;
+using testing::RunResult;
+using testing::RunShell;
 namespace keys = ui::keys;
 
 DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::GregorianDateToDayNumber(d, m, y)); }
@@ -347,23 +350,7 @@ TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine)
 
 // --- merido --html -----------------------------------------------------------------------------
 
-struct RunResult {
-    int status = 0;
-    std::string out;
-    std::string err;
-};
-
-RunResult RunMerido(const std::string& arguments) {
-    const std::string command = std::string(MERIDO_BINARY) + " " + arguments + " 2>stderr.txt";
-    RunResult run;
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-    run.status = WEXITSTATUS(::pclose(pipe));
-    run.err = FileBytes("stderr.txt");
-    std::filesystem::remove("stderr.txt");
-    return run;
-}
+RunResult RunMerido(const std::string& arguments) { return RunShell(std::string(MERIDO_BINARY) + " " + arguments); }
 
 TEST_F(HtmlExportTest, CommandLineWritesTheSameFileQuietly) {
     PutOctoberFixture();

@@ -31,12 +31,6 @@ namespace fs = std::filesystem;
 // The Debian Python, which has the packages of the set-up list.
 constexpr const char* kPython = "/usr/bin/python3";
 
-struct RunResult {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 bool Have(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::string IsoDate(calendar::DayNumber n) {
@@ -57,18 +51,7 @@ std::vector<std::string> Lines(const std::string& text) {
 
 class IcalClientTest : public InTempDir {
 protected:
-    RunResult Shell(const std::string& command) {
-        const fs::path errFile = dir_.string() + ".stderr";
-        RunResult run;
-        std::FILE* pipe = ::popen(("(" + command + ") 2>" + ShellQuote(errFile.string())).c_str(), "r");
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-        const int rc = ::pclose(pipe);
-        run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
-        run.err = FileBytes(errFile.string());
-        fs::remove(errFile);
-        return run;
-    }
+    RunResult Shell(const std::string& command) { return RunShell(command); }
     RunResult Merido(const std::string& arguments) { return Shell(std::string(MERIDO_BINARY) + " -d data " + arguments); }
     RunResult Python(const std::string& script) {
         PutFile("script.py", script);

@@ -73,7 +73,12 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
         TypeDate(tmux, "1.1.2000");
         ASSERT_TRUE(RowStartsWith(tmux, 4, "║Sa  1")) << tmux.Capture();
         // A year of pages.
-        for (int i = 0; i < 20; ++i) tmux.Keys("NPage");
+        // One page at a time: each page drops the keys typed ahead of it, and a burst could also
+        // run past December before the screen is looked at.
+        for (int i = 0; i < 20 && tmux.Capture().find("Dezember 2000") == std::string::npos; ++i) {
+            tmux.Keys("NPage");
+            tmux.Settle();
+        }
         ASSERT_TRUE(tmux.WaitForText("Dezember 2000")) << tmux.Capture();
         TypeDate(tmux, "1.1.2000");
         ASSERT_TRUE(RowStartsWith(tmux, 4, "║Sa  1"));

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/day_number.h"
+#include "ui/date_dialogs.h"
 #include "ui/main_loop.h"
+#include "ui/date_dialogs.h"
 #include "ui/menus.h"
+#include "ui/second_calendar.h"
 #include "ui_support.h"
 
 namespace merido::ui {
@@ -76,6 +81,31 @@ TEST_F(MainLoopTest, CursorScrollsPastTheFirstAndLastLine) {
     EXPECT_EQ(DateField(2, 4), "Di 29");
     EXPECT_EQ(Attr(2, 3, 1), 9);
     EXPECT_EQ(Attr(2, 3, 40), 128 + 9);
+}
+
+// Scrolling down one day at a time moves the cursor by one day also where a heading leaves
+// the top (two rows go) or comes in at the bottom.
+TEST_F(MainLoopTest, ScrollingPastAHeadingMovesTheCursorOneDay) {
+    struct Case {
+        int startDay;
+        int cursorRow;
+        const char* dateField;
+    };
+    const Case cases[] = {
+        {31, 22, "Sa 19"},  // 31.1. and the January heading leave: 19.2. is on row 22
+        {12, 23, "Di  1"},  // the February heading would come in at the bottom: 1.2. shows below it
+    };
+    for (const Case& c : cases) {
+        screen = ui::HeadlessBackend{};
+        InitToolkit(screen);
+        for (int i = 0; i < 20; ++i) screen.Key(keys::kDown);
+        screen.Snap().Key(keys::kDown).Snap().Key(keys::kEsc);
+        Run(c.startDay, 1, 2000);
+        EXPECT_EQ(Attr(0, c.cursorRow, 1), 9) << c.startDay;
+        EXPECT_EQ(DateField(0, c.cursorRow), c.dateField) << c.startDay;
+        EXPECT_EQ(Attr(1, 23, 1), 9) << c.startDay;
+        EXPECT_EQ(DateField(1, 23), c.startDay == 31 ? "So 20" : "Mi  2") << c.startDay;
+    }
 }
 
 TEST_F(MainLoopTest, WheelMovesThreeDaysANotch) {
@@ -182,8 +212,8 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_TRUE(again.handled);
     EXPECT_FALSE(again.redraw);
     OptionOutcome islamic = ApplyOptionCommand("MK");
-    EXPECT_EQ(islamic.followUp, OptionFollowUp::kIslamicVariant);
-    EXPECT_EQ(ApplyOptionCommand("MK").followUp, OptionFollowUp::kIslamicVariant);
+    EXPECT_EQ(islamic.followUp, &ChooseIslamicVariant);
+    EXPECT_EQ(ApplyOptionCommand("MK").followUp, &ChooseIslamicVariant);
     // Clock modes exclude each other and redraw nothing.
     ApplyOptionCommand("UO");
     OptionOutcome binary = ApplyOptionCommand("UB");
@@ -211,6 +241,28 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_EQ(OptionStatus(base::kOptSeasons), "ein");
 }
 
+// Every calendar's row: its command chooses its bit, its holiday command switches its list, and
+// no command of the rows stands for two things.
+TEST(OptionCommands, EachCalendarRowIsReachedByItsCommands) {
+    std::set<std::string> commands;
+    for (const SecondCalendarRow& row : SecondCalendars()) {
+        base::Settings = base::SettingsState{};
+        EXPECT_TRUE(ApplyOptionCommand(row.command).handled) << row.command;
+        EXPECT_EQ(SecondCalendarBit(), row.bit) << row.command;
+        EXPECT_EQ(ChosenSecondCalendar(), &row) << row.command;
+        EXPECT_TRUE(commands.insert(row.command).second) << row.command;
+        if (row.entry.command != nullptr) {
+            EXPECT_TRUE(commands.insert(row.entry.command).second) << row.entry.command;
+        }
+        if (row.holidays.command == nullptr) continue;
+        EXPECT_TRUE(commands.insert(row.holidays.command).second) << row.holidays.command;
+        const bool before = base::OptionOn(row.holidays.bit);
+        EXPECT_TRUE(ApplyOptionCommand(row.holidays.command).redraw);
+        EXPECT_NE(base::OptionOn(row.holidays.bit), before) << row.holidays.command;
+    }
+    EXPECT_EQ(commands.size(), 18u + 15u + 5u);
+}
+
 TEST_F(MainLoopTest, EscOrAClickBelowTheMenuRunsNothing) {
     const std::uint64_t before = base::Settings.OptionWord;
     screen.Alt('p').Key(keys::kRight).Key(keys::kEsc);              // Kalender1, Esc
@@ -233,6 +285,51 @@ TEST_F(MainLoopTest, PageStaysWithinTheRange) {
     // At the end the last page line shows the last day, however far one pages or scrolls.
     EXPECT_NE(Row(1, 23).find("So 22"), std::string::npos) << Row(1, 23);
     EXPECT_NE(Row(2, 23).find("So 22"), std::string::npos) << Row(2, 23);
+}
+
+// A date near the end of the range: the page starts earlier, and the cursor stands on the
+// entered day, not on row 4; the same for a date typed in another calendar.
+TEST_F(MainLoopTest, DateNearTheEndOfTheRangeGetsTheCursor) {
+    screen.Type("20.1.3268").Key(keys::kEnter).Snap();
+    screen.Type("1.1.2000").Key(keys::kEnter).Snap();
+    screen.Key(ui::AltKey('d'));
+    screen.Key(keys::kDown).Key(keys::kEnter);  // "Julianisches Datum"
+    screen.Type("29.12.3267").Key(keys::kEnter).Snap().Key(keys::kEsc);
+    Run(1, 6, 2000);
+    EXPECT_EQ(DateField(0, 21), "Fr 20");
+    EXPECT_EQ(Attr(0, 21, 1), 9);
+    EXPECT_EQ(Attr(0, 4, 1), 7);
+    EXPECT_EQ(Attr(1, 4, 1), 9);  // an ordinary date: row 4
+    EXPECT_EQ(DateField(2, 21), "Fr 20");  // 29.12.3267 Julian is 20.1.3268 Gregorian
+    EXPECT_EQ(Attr(2, 21, 1), 9);
+}
+
+// Esc in the naming question keeps the names shown so far; with none yet, the German ones, so
+// that the column never shows empty names ("- -").
+TEST_F(MainLoopTest, CancelledChineseNamingKeepsNamesInTheColumn) {
+    struct Case {
+        int before;
+        const char* typed;  // nullptr: Esc
+        int after;
+    };
+    const Case cases[] = {{0, nullptr, 1}, {2, nullptr, 2}, {1, "2", 2}, {0, "1", 1}};
+    for (const Case& c : cases) {
+        base::Settings.ChineseNaming = static_cast<std::int16_t>(c.before);
+        if (c.typed) screen.Type(c.typed);
+        else screen.Key(keys::kEsc);
+        ChineseNamingDialog();
+        EXPECT_EQ(base::Settings.ChineseNaming, c.after) << c.before << " " << (c.typed ? c.typed : "Esc");
+    }
+    base::Settings.ChineseNaming = 0;
+    screen.Alt('p').Key(keys::kRight);
+    for (int i = 0; i < 11; ++i) screen.Key(keys::kDown);
+    screen.Key(keys::kEnter).Snap().Key(keys::kEsc).Snap().Key(keys::kEsc);
+    base::SetOption(base::kOptRiseSet, false);  // the column's header shows in row 3
+    Run(10, 2, 2000);
+    EXPECT_NE(Row(0, 2).find("deutsche Namen"), std::string::npos) << Row(0, 2);
+    EXPECT_TRUE(base::OptionOn(base::kOptChinese));
+    EXPECT_EQ(Row(1, 3).find("- -"), std::string::npos) << Row(1, 3);
+    EXPECT_NE(Row(1, 3).find("Drache"), std::string::npos) << Row(1, 3);  // the year from 5.2.2000
 }
 
 TEST_F(MainLoopTest, ChoosingIslamicAsksForTheVariant) {

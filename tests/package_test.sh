@@ -14,7 +14,7 @@ fail() {
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
 set -- "$work"/out/merido_*.deb
-[ $# -eq 1 ] && [ -f "$1" ] || fail "no single package in $work/out"
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "no single package in $work/out"; fi
 deb=$1
 
 depends=$(dpkg-deb -f "$deb" Depends)

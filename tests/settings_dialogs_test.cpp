@@ -148,15 +148,20 @@ TEST_F(DialogTest, ReformPresetsAreShownAndPreselected) {
     for (int i = 0; i < 9; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kTab).Snap().Key(keys::kTab).Key(keys::kEnter);
     DayNumber day = 0;
+    const std::string status(80, 'x');
+    WriteText(25, 1, status, 11);
     ASSERT_TRUE(ReformDialog(day));
-    EXPECT_NE(Row(0, 21).find("Datum: 2.9.1752"), std::string::npos) << Row(0, 21);
+    EXPECT_NE(Row(0, 20).find("Datum: 2.9.1752"), std::string::npos) << Row(0, 20);
+    // Box and shadow leave the status line as it was.
+    EXPECT_EQ(Row(0, 25), status);
+    for (int c = 1; c <= 80; ++c) EXPECT_EQ(Attr(0, 25, c), 11) << c;
     EXPECT_EQ(base::Settings.FirstGregorianDay, 2361222);
     EXPECT_EQ(base::Settings.LastJulianDateKey, 17520902);
     EXPECT_EQ(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings)), (calendar::CalendarDate{2, 9, 1752}));
     // Reopened, England is preselected; Russia, then "Abbruch", keeps the reform.
     screen.Snap().Key(keys::kDown).Key(keys::kDown).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
     EXPECT_FALSE(ReformDialog(day));
-    EXPECT_NE(Row(1, 14).find("(•) England"), std::string::npos) << Row(1, 14);
+    EXPECT_NE(Row(1, 13).find("(•) England"), std::string::npos) << Row(1, 13);
     EXPECT_EQ(base::Settings.FirstGregorianDay, 2361222);
 }
 

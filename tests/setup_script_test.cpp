@@ -19,8 +19,9 @@ protected:
     // The script on a list of packages, as the given user; stdout and stderr together.
     int Setup(const std::string& list, const std::string& user, std::string& output) {
         PutFile("packages", list);
-        const std::string script = std::string(MERIDO_SOURCE_DIR) + "/scripts/setup";
-        std::string command = "sh " + ShellQuote(script) + " " + ShellQuote((dir_ / "packages").string());
+        // A copy, which the other user can read wherever the sources lie.
+        PutFile("setup", FileBytes(std::string(MERIDO_SOURCE_DIR) + "/scripts/setup"));
+        std::string command = "sh " + ShellQuote((dir_ / "setup").string()) + " " + ShellQuote((dir_ / "packages").string());
         if (!user.empty()) command = "runuser -u " + user + " -- " + command;
         std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
         char buffer[4096];

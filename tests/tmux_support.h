@@ -2,6 +2,7 @@
 // user meets it: keys and mouse reports go in, the screen comes back through capture-pane.
 #pragma once
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -30,6 +31,36 @@ inline std::string ShellQuote(const std::string& s) {
     std::string out = "'";
     for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
+}
+
+// What a shell command gave: its exit status (128 + the signal when one ended it), its standard
+// output and its standard error.
+struct RunResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs a shell command line; its standard error is caught in a file of its own outside of the
+// folder it runs in.
+inline RunResult RunShell(const std::string& command) {
+    static int counter = 0;
+    const std::filesystem::path errFile = std::filesystem::temp_directory_path() /
+                                          ("merido-stderr-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    RunResult run;
+    std::FILE* pipe = ::popen(("(" + command + ") 2>" + ShellQuote(errFile.string())).c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+    const int rc = ::pclose(pipe);
+    run.status = WIFEXITED(rc) ? WEXITSTATUS(rc) : 128 + WTERMSIG(rc);
+    std::FILE* err = std::fopen(errFile.c_str(), "rb");
+    if (err != nullptr) {
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, err)) > 0;) run.err.append(buffer, n);
+        std::fclose(err);
+    }
+    std::filesystem::remove(errFile);
+    return run;
 }
 
 class TmuxSession {

@@ -111,12 +111,6 @@ bool AppendPart(std::string& cell, std::string_view prefix, std::string_view par
     return true;
 }
 
-bool AppendParts(std::string& cell, std::string_view prefix, const std::vector<std::string>& parts) {
-    bool any = false;
-    for (const std::string& part : parts) any = AppendPart(cell, prefix, part) || any;
-    return any;
-}
-
 void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
     out += base::DigitsText(d.day);
     out += '.';
@@ -187,16 +181,21 @@ void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view d
     WriteLine(file, "<BODY BGCOLOR=\"#FFFFFF\">");
 }
 
-HolidayCell HolidayCellText(DayNumber n, const calendar::CalendarDate& date) {
-    HolidayCell cell;
-    const bool holidays = OptionOn(base::kOptHolidays);
-    if (holidays) {
+DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
+    DayHolidays day;
+    auto add = [&](std::string_view prefix, const std::string& name) {
+        if (name.empty()) return false;
+        day.names.push_back(std::string(prefix) + name);
+        return true;
+    };
+    if (OptionOn(base::kOptHolidays)) {
         const ColouredText easter = EasterDayOf(n, date.day, date.month, date.year);
         const ColouredText advent = AdventDayOf(n, date.year);
-        AppendPart(cell.text, "", easter.white);
-        AppendPart(cell.text, "", advent.white);
-        cell.red = AppendParts(cell.text, "", {WeekdayHolidayOf(n, date.day, date.month, date.year),
-                                               FixedHolidayOf(date.day, date.month), easter.red, advent.red});
+        add("", easter.white);
+        add("", advent.white);
+        for (const std::string& red : {WeekdayHolidayOf(n, date.day, date.month, date.year), FixedHolidayOf(date.day, date.month),
+                                       easter.red, advent.red})
+            if (add("", red)) day.red = true;
     }
     struct Tradition {
         int option;
@@ -211,8 +210,17 @@ HolidayCell HolidayCellText(DayNumber n, const calendar::CalendarDate& date) {
         {base::kOptChineseHolidays, "Chinesisch: ", [](DayNumber x) { return std::vector<std::string>{ChineseHolidayOn(x)}; }},
     }};
     for (const Tradition& t : kTraditions)
-        if (OptionOn(t.option) && AppendParts(cell.text, t.prefix, t.holidaysOn(n))) cell.other = true;
-    if (holidays && cell.text.empty()) cell.text = kEmptyCell;
+        if (OptionOn(t.option))
+            for (const std::string& name : t.holidaysOn(n))
+                if (add(t.prefix, name)) day.other = true;
+    return day;
+}
+
+HolidayCell HolidayCellText(DayNumber n, const calendar::CalendarDate& date) {
+    const DayHolidays day = HolidaysOfDay(n, date);
+    HolidayCell cell{"", day.red, day.other};
+    for (const std::string& name : day.names) AppendPart(cell.text, "", name);
+    if (OptionOn(base::kOptHolidays) && cell.text.empty()) cell.text = kEmptyCell;
     return cell;
 }
 

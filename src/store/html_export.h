@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calendar/day_number.h"
 #include "store/file_io.h"
@@ -26,6 +27,16 @@ void HtmlEncode(std::string& text);
 // The document head up to the opening of the body, each line ended by CR LF; the title and
 // the description are escaped, and so is the home-page address of the settings.
 void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view description);
+
+// The holidays of a day as plain names: the editable tables when "Feiertage" is on, then the
+// other traditions that are on, each with its prefix ("Jüdisch: " …). `red` tells of a holiday
+// of the tables other than the white Easter and Advent days, `other` of another tradition's.
+struct DayHolidays {
+    std::vector<std::string> names;
+    bool red = false;
+    bool other = false;
+};
+DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date);
 
 // The holidays of a day as cell content, joined by "<BR>": the editable tables when
 // "Feiertage" is on ("&nbsp;" when the day has none), then the other traditions that are on.

@@ -1,6 +1,7 @@
 #include "store/keyed_text_file.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -72,6 +73,7 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
 struct SearchMemo {
     std::uint64_t generation = 0;
     std::unordered_map<std::uint64_t, FoundRecord> found;  // by file, width and key
+    std::array<OpenFile, std::size(kDataFiles)> opened;    // the batch's copies, by file
 };
 
 SearchMemo& Memo() {
@@ -154,18 +156,25 @@ auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     const DataFile& spec = DataFileOf(file);
     const int width = TextWidthOf(spec);
     const std::uint64_t generation = BatchGeneration();
-    // Day numbers as keys hardly repeat; keeping their results would only cost.
-    if (generation == 0 || spec.keyedByDay) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
+    if (generation == 0) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
     SearchMemo& memo = Memo();
     if (memo.generation != generation) {
         memo.found.clear();
+        memo.opened = {};
         memo.generation = generation;
     }
-    const std::uint64_t slot = static_cast<std::uint64_t>(&spec - kDataFiles) << 48 |
-                               static_cast<std::uint64_t>(width) << 32 | static_cast<std::uint32_t>(key);
+    const std::size_t index = static_cast<std::size_t>(&spec - kDataFiles);
+    const auto copy = [&]() -> const OpenFile& {
+        OpenFile& opened = memo.opened[index];
+        if (!opened.content) opened = OpenDataFile(spec.name, FileAccess::Read);
+        return opened;
+    };
+    // Day numbers as keys hardly repeat; keeping their results would only cost.
+    if (spec.keyedByDay) return use(Search(copy(), width, key));
+    const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
+                               static_cast<std::uint32_t>(key);
     auto kept = memo.found.find(slot);
-    if (kept == memo.found.end())
-        kept = memo.found.emplace(slot, Search(OpenDataFile(spec.name, FileAccess::Read), width, key)).first;
+    if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(copy(), width, key)).first;
     return use(kept->second);
 }
 

@@ -15,12 +15,6 @@ bool EnterMainDate(std::string_view prompt, std::string_view initial, DayNumber&
         prompt, initial, 11, [](std::string_view t) { return calendar::CheckMainEntry(t, calendar::ReformOf(Settings)); }, day);
 }
 
-bool EnterDayNumber(std::string_view prompt, std::string_view initial, DayNumber& day, int mode) {
-    EntryCheck check = mode == 1 ? +[](std::string_view t) { return calendar::CheckDayNumberEntry(t, 1); }
-                                 : +[](std::string_view t) { return calendar::CheckDayNumberEntry(t, 0); };
-    return EnterDateOnInputLine(prompt, initial, 8, check, day);
-}
-
 bool DayJump(std::string_view prompt, std::string_view initial, DayNumber& day) {
     return EnterJumpOnInputLine(prompt, initial, 8, calendar::CheckDayJump, day);
 }
@@ -42,7 +36,10 @@ void ChooseIslamicVariant() {
 
 void ChineseNamingDialog() {
     std::string answer = AskChoice("'1'=deutsche Namen  '2'=chinesische Namen", {"1", "2"});
-    Settings.ChineseNaming = static_cast<std::int16_t>(answer.empty() ? 0 : answer[0] - '0');
+    // Esc keeps the names shown so far; without any yet the column would show no names at all
+    // ("- -"), so it gets the German ones.
+    if (!answer.empty()) Settings.ChineseNaming = static_cast<std::int16_t>(answer[0] - '0');
+    else if (Settings.ChineseNaming == 0) Settings.ChineseNaming = 1;
 }
 
 void EasterMoonVariantDialog() {

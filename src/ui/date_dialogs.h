@@ -14,8 +14,6 @@ using calendar::DayNumber;
 // false after Esc (the day number stays). The other calendars' entries run the same loop with
 // their own checks (the dispatcher's table).
 bool EnterMainDate(std::string_view prompt, std::string_view initial, DayNumber& day);
-// mode 1: a modified Julian day; otherwise a Julian day.
-bool EnterDayNumber(std::string_view prompt, std::string_view initial, DayNumber& day, int mode);
 bool DayJump(std::string_view prompt, std::string_view initial, DayNumber& day);
 // The initial text "*" becomes "+", "/" becomes "-".
 bool YearJump(std::string_view prompt, std::string_view initial, DayNumber& day);

@@ -69,11 +69,7 @@ void CollectDayText(DayLine& line, bool& red) {
         }
     }
     if (OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kAstronomyColour);
-    if (OptionOn(base::kOptMoonPhases) || OptionOn(base::kOptEclipses)) Take(line, MoonPhasePageText(line.n, base::Settings), kAstronomyColour);
-    if (OptionOn(base::kOptMoonDeclination)) Take(line, MoonDeclinationPageText(line.n, base::Settings), kAstronomyColour);
-    if (OptionOn(base::kOptSeasons)) Take(line, SeasonPageText(line.n, base::Settings), kAstronomyColour);
-    if (OptionOn(base::kOptSunApsides)) Take(line, SunApsidesPageText(line.n, base::Settings), kAstronomyColour);
-    if (OptionOn(base::kOptMoonApsides)) Take(line, MoonApsidesPageText(line.n, base::Settings), kAstronomyColour);
+    for (const std::string& text : SkyEventTexts(line.n, base::Settings)) Take(line, text, kAstronomyColour);
 }
 
 bool DayIsMarked(calendar::DayNumber n) { return store::IsMarked(n); }

@@ -285,6 +285,98 @@ void FocusControl(Dialog* d, int n) {
 
 int FocusedControl(const Dialog* d) { return d->focus + 1; }
 
+namespace {
+
+// What an input does to a running dialog: nothing more (it waits on), or the control is left,
+// with the key LastKey then tells (0: the key read) and, when the focus moved, a redraw.
+struct Outcome {
+    bool leaves = false;
+    int key = 0;
+    bool redraw = false;
+};
+
+constexpr Outcome kWaitOn{};
+constexpr Outcome Leave(int key = 0) { return {true, key, false}; }
+
+Outcome MoveFocus(Dialog* d, int step, int key) {
+    d->focus = Focusable(d, d->focus, step);
+    return {true, key, true};
+}
+
+// Up and Down move the cursor of a list, and past its ends to the neighbouring control; Space
+// ticks a box or chooses an item.
+Outcome KeyOnList(Dialog* d, Control& c, int key) {
+    if (key == keys::kUp || key == keys::kDown) {
+        const int step = key == keys::kUp ? -1 : 1;
+        const int next = c.itemCursor + step;
+        if (next < 0 || next >= static_cast<int>(c.items.size())) return MoveFocus(d, step, step < 0 ? keys::kShiftTab : keys::kTab);
+        c.itemCursor = next;
+        if (c.kind == Control::kOption) c.value = static_cast<std::uint32_t>(next + 1);
+    } else if (key == keys::kSpace && c.kind == Control::kCheck) {
+        c.value ^= 1u << c.itemCursor;
+    } else if (key == keys::kSpace) {
+        c.value = static_cast<std::uint32_t>(c.itemCursor + 1);
+    }
+    return kWaitOn;
+}
+
+// Space presses a button; the arrows go on to the neighbouring control.
+Outcome KeyOnButton(Dialog* d, int key) {
+    if (key == keys::kSpace) return Leave(keys::kEnter);
+    if (key == keys::kUp || key == keys::kLeft) return MoveFocus(d, -1, keys::kTab);
+    if (key == keys::kDown || key == keys::kRight) return MoveFocus(d, 1, keys::kTab);
+    return kWaitOn;
+}
+
+// The field's editor takes the key; Up and Down, which it does not take, leave the field.
+Outcome KeyOnField(Dialog* d, Control& c, const InputEvent& e) {
+    if (EditField(c, e) || (e.key != keys::kUp && e.key != keys::kDown)) return kWaitOn;
+    return e.key == keys::kUp ? MoveFocus(d, -1, keys::kShiftTab) : MoveFocus(d, 1, keys::kTab);
+}
+
+Outcome OnKey(Dialog* d, const InputEvent& e) {
+    Control& c = d->controls[static_cast<std::size_t>(d->focus)];
+    const int key = e.key;
+    if (key == keys::kEsc) return Leave();
+    if (key == keys::kEnter && c.kind == Control::kButton) return Leave();
+    if (key == keys::kTab || key == keys::kEnter) return MoveFocus(d, 1, key);
+    if (key == keys::kShiftTab) return MoveFocus(d, -1, key);
+    switch (c.kind) {
+        case Control::kCheck:
+        case Control::kOption: return KeyOnList(d, c, key);
+        case Control::kButton: return KeyOnButton(d, key);
+        case Control::kText:
+        case Control::kFormatted: return KeyOnField(d, c, e);
+    }
+    return kWaitOn;
+}
+
+// A click ticks, chooses or places the cursor where it hits. On the control with the focus it
+// presses a button and takes a chosen item over at once; on another control it moves the focus
+// there (the control left is reported first; a clicked button is pressed on the next call).
+Outcome OnClick(Dialog* d, const InputEvent& e) {
+    const Hit hit = HitTest(d, e.row, e.column);
+    WaitForButtonsReleased();
+    if (hit.control < 0) return kWaitOn;
+    Control& target = d->controls[static_cast<std::size_t>(hit.control)];
+    if (target.kind == Control::kCheck && hit.item >= 0) {
+        target.value ^= 1u << hit.item;
+        target.itemCursor = hit.item;
+    } else if (target.kind == Control::kOption && hit.item >= 0) {
+        target.value = static_cast<std::uint32_t>(hit.item + 1);
+        target.itemCursor = hit.item;
+    } else if (target.kind == Control::kText || target.kind == Control::kFormatted) {
+        target.field.cursor = std::min(target.field.text.size(), target.scroll + hit.offset);
+    }
+    if (hit.control == d->focus)
+        return target.kind == Control::kButton || target.kind == Control::kOption ? Leave(keys::kEnter) : kWaitOn;
+    if (target.kind == Control::kButton) d->pendingPress = hit.control;
+    d->focus = hit.control;
+    return {true, keys::kTab, true};
+}
+
+}  // namespace
+
 int RunDialog(Dialog* d) {
     toolkit::State& s = State();
     if (d->controls.empty()) {
@@ -300,90 +392,14 @@ int RunDialog(Dialog* d) {
     }
     for (;;) {
         DrawDialog(d);
-        InputEvent e = WaitInput(-1);
-        Control& c = d->controls[static_cast<std::size_t>(d->focus)];
+        const InputEvent e = WaitInput(-1);
         const int here = d->focus + 1;
-        if (e.kind == InputEvent::kKey) {
-            const int key = e.key;
-            if (key == keys::kEsc) return here;
-            if (key == keys::kTab || key == keys::kEnter || key == keys::kShiftTab) {
-                if (key == keys::kEnter && c.kind == Control::kButton) return here;
-                d->focus = Focusable(d, d->focus, key == keys::kShiftTab ? -1 : 1);
-                s.lastKey = key;
-                DrawDialog(d);
-                return here;
-            }
-            if (c.kind == Control::kButton && key == keys::kSpace) {
-                s.lastKey = keys::kEnter;
-                return here;
-            }
-            if (c.kind == Control::kCheck || c.kind == Control::kOption) {
-                int n = static_cast<int>(c.items.size());
-                if (key == keys::kUp || key == keys::kDown) {
-                    int step = key == keys::kUp ? -1 : 1;
-                    int next = c.itemCursor + step;
-                    if (next < 0 || next >= n) {
-                        // Past the ends of a list the arrows go on to the neighbouring control.
-                        d->focus = Focusable(d, d->focus, step);
-                        s.lastKey = step < 0 ? keys::kShiftTab : keys::kTab;
-                        DrawDialog(d);
-                        return here;
-                    }
-                    c.itemCursor = next;
-                    if (c.kind == Control::kOption) c.value = static_cast<std::uint32_t>(next + 1);
-                } else if (key == keys::kSpace && c.kind == Control::kCheck) {
-                    c.value ^= 1u << c.itemCursor;
-                } else if (key == keys::kSpace) {
-                    c.value = static_cast<std::uint32_t>(c.itemCursor + 1);
-                }
-                continue;
-            }
-            if (c.kind == Control::kButton && (key == keys::kUp || key == keys::kDown || key == keys::kLeft || key == keys::kRight)) {
-                d->focus = Focusable(d, d->focus, (key == keys::kUp || key == keys::kLeft) ? -1 : 1);
-                s.lastKey = keys::kTab;
-                DrawDialog(d);
-                return here;
-            }
-            if (c.kind == Control::kText || c.kind == Control::kFormatted) {
-                if (!EditField(c, e) && (key == keys::kUp || key == keys::kDown)) {
-                    d->focus = Focusable(d, d->focus, key == keys::kUp ? -1 : 1);
-                    s.lastKey = key == keys::kUp ? keys::kShiftTab : keys::kTab;
-                    DrawDialog(d);
-                    return here;
-                }
-            }
-            continue;
-        }
-        if (e.kind != InputEvent::kMouseDown) continue;
-        Hit hit = HitTest(d, e.row, e.column);
-        WaitForButtonsReleased();
-        if (hit.control < 0) continue;
-        Control& target = d->controls[static_cast<std::size_t>(hit.control)];
-        if (target.kind == Control::kCheck && hit.item >= 0) {
-            target.value ^= 1u << hit.item;
-            target.itemCursor = hit.item;
-        } else if (target.kind == Control::kOption && hit.item >= 0) {
-            target.value = static_cast<std::uint32_t>(hit.item + 1);
-            target.itemCursor = hit.item;
-        } else if (target.kind == Control::kText || target.kind == Control::kFormatted) {
-            target.field.cursor = std::min(target.field.text.size(), target.scroll + hit.offset);
-        }
-        if (hit.control == d->focus) {
-            if (target.kind == Control::kButton) {
-                s.lastKey = keys::kEnter;
-                return here;
-            }
-            if (target.kind == Control::kOption) {
-                s.lastKey = keys::kEnter;  // a chosen item is taken over at once
-                return here;
-            }
-            continue;
-        }
-        // The control left is reported first; a clicked button is pressed on the next call.
-        if (target.kind == Control::kButton) d->pendingPress = hit.control;
-        d->focus = hit.control;
-        s.lastKey = keys::kTab;
-        DrawDialog(d);
+        const Outcome outcome = e.kind == InputEvent::kKey         ? OnKey(d, e)
+                                : e.kind == InputEvent::kMouseDown ? OnClick(d, e)
+                                                                   : kWaitOn;
+        if (!outcome.leaves) continue;
+        if (outcome.key != 0) s.lastKey = outcome.key;
+        if (outcome.redraw) DrawDialog(d);
         return here;
     }
 }

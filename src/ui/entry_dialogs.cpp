@@ -285,7 +285,7 @@ bool AddMarking(DayNumber day) {
     } while (!TrySave([&] { result = store::AddMarkingPeriod(start, end); }));
     switch (result) {
         case store::MarkingResult::kStored: return true;
-        case store::MarkingResult::kEndBeforeStart: ShowMessage("Startdatum liegt vor dem Enddatum"); return false;
+        case store::MarkingResult::kEndBeforeStart: ShowMessage("Enddatum liegt vor dem Startdatum"); return false;
         case store::MarkingResult::kOverlap: ShowMessage("Datumsüberlappung"); return false;
     }
     return false;

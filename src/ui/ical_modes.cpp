@@ -4,10 +4,12 @@
 
 #include "ical/entry_export.h"
 #include "ical/import.h"
+#include "ical/range_export.h"
 #include "store/file_io.h"
 #include "store/file_set.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
+#include "ui/sky_text.h"
 
 namespace merido::ui {
 
@@ -21,6 +23,12 @@ int ExportEntriesMode(const std::string& path) {
     const std::string target = path.empty() ? std::string(ical::kDefaultCalendarFile) : path;
     ical::EntryExportReport report = ical::ExportEntries(target);
     if (report.leftOut > 0) Say(ical::EntryExportText(report, target));
+    return 0;
+}
+
+int ExportPeriodMode(calendar::DayNumber start, calendar::DayNumber end, const std::string& path) {
+    ical::ExportPeriod(start, end, path.empty() ? std::string(ical::kDefaultPeriodFile) : path,
+                       [](calendar::DayNumber n) { return SkyEventTexts(n, base::Settings); });
     return 0;
 }
 

@@ -5,11 +5,16 @@
 
 #include <string>
 
+#include "calendar/day_number.h"
+
 namespace merido::ui {
 
 // --ics-entries [DATEI|-]: the entries and markings; an empty path is "Merido.ics" in the data
 // folder.
 int ExportEntriesMode(const std::string& path);
+// --ics VON BIS [DATEI|-]: the days of a period as a calendar to subscribe to; an empty path is
+// "Merido-Zeitraum.ics" in the data folder.
+int ExportPeriodMode(calendar::DayNumber start, calendar::DayNumber end, const std::string& path);
 // --vdir VERZEICHNIS
 int VdirMode(const std::string& folder);
 // --ics-import DATEI|VERZEICHNIS: the only face that writes the data folder, and only the entry

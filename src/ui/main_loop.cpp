@@ -1,16 +1,10 @@
 #include "ui/main_loop.h"
 
-#include <array>
+#include <algorithm>
+#include <string_view>
+
 #include "base/settings_state.h"
-#include "calendar/badi.h"
-#include "calendar/coptic.h"
 #include "calendar/date_text.h"
-#include "calendar/islamic.h"
-#include "calendar/jewish.h"
-#include "calendar/maya.h"
-#include "sky_calendar/chinese.h"
-#include "sky_calendar/french.h"
-#include "sky_calendar/khayam.h"
 #include "store/entries.h"
 #include "ui/date_dialogs.h"
 #include "ui/entry_dialogs.h"
@@ -35,8 +29,6 @@ using base::Settings;
 
 namespace {
 
-bool StartsWith(const std::string& s, char c) { return !s.empty() && s[0] == c; }
-
 // The Alt keys that open the menu bar: P, S, D, V, Z, I on a US layout.
 bool IsMenuAltKey(int code) {
     for (char letter : {'p', 's', 'd', 'v', 'z', 'i'})
@@ -53,47 +45,211 @@ int MenuForAltKey(int code) {
 // Days the cursor moves for one notch of the mouse wheel.
 constexpr int kWheelNotchDays = 3;
 
-void CursorToRow4() {
-    int redraw = -1;
-    MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
+// The row of the day a jump asked for: row 4, or lower where the page starts earlier to stay
+// within the range (a date near its end).
+int RowOfRequestedDay() {
+    const int row = RowOfDay(ClampFirstDay(Page.FirstDayNumber), Page.FirstDayNumber);
+    return row != 0 ? row : 4;
 }
 
-struct CalendarEntry {
-    const char* command;
-    const char* prompt;
-    int maximum;
-    EntryCheck check;
-};
+// Puts the cursor on the day a jump asked for (the old bars go).
+void CursorToRequestedDay() {
+    const int row = RowOfRequestedDay();
+    int redraw = -1;
+    MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
+    if (row != 4) MoveCursor(Page.CursorRow, row - 4, Page.FirstDayNumber, redraw);
+}
 
-const std::array<CalendarEntry, 12> kCalendarEntries = {{
-    {"EQ", "Khayam Datum:", 11, calendar::CheckKhayamEntry},
-    {"EM", "Islamisches Datum:", 11, [](std::string_view t) { return calendar::CheckIslamicEntry(t, Settings.IslamicVariant); }},
-    {"EI", "Gregorianisches:", 11, calendar::CheckGregorianEntry},
-    {"EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
-    {"EH", "Jüdsches Datum:", 11, calendar::CheckJewishEntry},
-    {"EA", "Ägyptisches Datum:", 11, calendar::CheckEgyptianEntry},
-    {"EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
-    {"EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry},
-    {"EC", "Maya Datum:", 14, [](std::string_view t) { return calendar::CheckMayaEntry(t, calendar::MayaEpochsOf(Settings)); }},
-    {"EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry},
-    {"EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13,
-     [](std::string_view t) { return calendar::CheckChineseEntry(t, calendar::ChineseSkyOf(Settings)); }},
-    {"EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry},
-}};
-
-const CalendarEntry* FindCalendarEntry(const std::string& key) {
-    for (const CalendarEntry& e : kCalendarEntries)
-        if (key == e.command) return &e;
+// The date entry of a calendar, from the command of its row (nullptr when none).
+const DateEntryRow* FindDateEntry(const std::string& key) {
+    for (const SecondCalendarRow& row : SecondCalendars())
+        if (row.entry.command != nullptr && key == row.entry.command) return &row.entry;
     return nullptr;
 }
 
-void RunFollowUp(OptionFollowUp followUp) {
-    switch (followUp) {
-        case OptionFollowUp::kNone: break;
-        case OptionFollowUp::kIslamicVariant: ChooseIslamicVariant(); break;
-        case OptionFollowUp::kChineseNaming: ChineseNamingDialog(); break;
-        case OptionFollowUp::kEasterMoonVariant: EasterMoonVariantDialog(); break;
+// --- the commands -----------------------------------------------------------------------------
+// Each carries out one command and tells whether the page must be drawn again. The key may be
+// changed for what follows (the main loop ends on Esc).
+
+bool EndProgram(std::string& key) {
+    key = keytext::kEsc;
+    base::SetOption(base::kOptStopClock, false);
+    return false;
+}
+
+bool MoveByLine(std::string& key) {
+    int redraw = 0;
+    MoveCursor(Page.CursorRow, key == keytext::kUp ? -1 : 1, Page.FirstDayNumber, redraw);
+    return redraw != 0;
+}
+
+bool MoveByPage(std::string& key) {
+    const int lines = ScreenRowCount() - 7;
+    Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines));
+    return true;
+}
+
+// A typed digit starts a date, "+" or "-" a day jump, "*" or "/" a year jump; the cursor goes
+// to the day asked for afterwards (row 4 but near the end of the range).
+bool EnterTypedDate(std::string& key) {
+    const bool moved = EnterMainDate("Datum:", key, Page.FirstDayNumber);
+    CursorToRequestedDay();
+    return moved;
+}
+
+bool EnterDayJump(std::string& key) {
+    const bool moved = DayJump("Tagessprung:", key, Page.FirstDayNumber);
+    CursorToRequestedDay();
+    return moved;
+}
+
+bool EnterYearJump(std::string& key) {
+    const bool moved = YearJump("Jahressprung:", key, Page.FirstDayNumber);
+    CursorToRequestedDay();
+    return moved;
+}
+
+bool SetClock(std::string&) {
+    EnterClockTime();
+    return true;
+}
+
+bool SetAutoEnd(std::string&) {
+    EnterAutoEnd();
+    return false;
+}
+
+bool SetCoordinates(std::string&) {
+    CoordinatesDialog(1);
+    return true;
+}
+
+bool SetReform(std::string&) { return ReformDialog(Page.FirstDayNumber); }
+
+bool SetMayaEpochs(std::string&) {
+    MayaEpochDialog();
+    DrawFrame();
+    return true;
+}
+
+// "TH" goes on to the step through the absolute entries, which leaves the page where it is.
+bool StepThroughEntries(std::string& key) {
+    if (key == "N") key = "TV";
+    if (key == "R") key = "TR";
+    Page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(key, Page.FirstDayNumber));
+    return true;
+}
+
+bool ExportPeriod(std::string& key) {
+    ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(ScreenRowCount() - 2)));
+    return StepThroughEntries(key);
+}
+
+bool ExportCalendarFile(std::string&) {
+    ExportIcsDialog();
+    return false;
+}
+
+bool ImportCalendarFile(std::string&) { return ImportIcsDialog(); }
+
+bool SearchNameDay(std::string&) {
+    const bool found = FindNameDay(Page.FirstDayNumber);
+    Page.CursorRow = RowOfRequestedDay();
+    DrawFrame();
+    return found;
+}
+
+bool EditHolidayTable(std::string& key) {
+    const DayNumber day = CursorDay();
+    if (key == "MG") EditFixedHoliday(day);
+    if (key == "ML") EditEasterDay(day);
+    if (key == "MN") EditAdventDay(day);
+    if (key == "MQ") EditWeekdayHoliday(day);
+    DrawFrame();
+    return true;
+}
+
+bool EditMarking(std::string& key) {
+    if (key == "MO") RemoveMarking(CursorDay());
+    else AddMarking(CursorDay());
+    DrawFrame();
+    return true;
+}
+
+bool DeleteAllEntries(std::string& key) {
+    DeleteAllEntriesDialog(key);
+    return true;
+}
+
+bool DeleteOldEntries(std::string&) { return DeleteEntriesBeforeToday(); }
+
+bool EnterNameDay(std::string& key) {
+    key = "N";
+    return NewEntry(CursorDay(), key);
+}
+
+bool DeleteEntriesOfCursorDay(std::string& key) {
+    return CursorOnDayLine() && !base::AnyPanelOptionOn() && DeleteEntriesOfDay(CursorDay(), key);
+}
+
+bool SwitchScreenLines(std::string& key) {
+    SetScreenLines(key);
+    DrawFrame();
+    Page.CursorRow = 4;
+    ResetPageRows();
+    return true;
+}
+
+bool EnterEntry(std::string& key) {
+    // An entry saved while a panel covers the entries switches the panels off, so that it shows.
+    if (!CursorOnDayLine() || !NewEntry(CursorDay(), key)) return false;
+    ApplyOptionCommand("PA");
+    return true;
+}
+
+// The command table: the keys of a row are separated by blanks; a key ending in "*" takes every
+// key that begins with its letter. The first row that takes the key runs; the option commands,
+// the date entries of the calendars and the info pages have tables of their own.
+struct CommandRow {
+    std::string_view keys;
+    bool (*run)(std::string& key);
+};
+
+const CommandRow kCommands[] = {
+    {"EN \x1b", EndProgram},
+    {std::string_view("\0H \0P", 5), MoveByLine},
+    {std::string_view("\0I \0Q", 5), MoveByPage},
+    {"0 1 2 3 4 5 6 7 8 9", EnterTypedDate},
+    {"+ -", EnterDayJump},
+    {"* /", EnterYearJump},
+    {"UE", SetClock},
+    {"EP", SetAutoEnd},
+    {"EO", SetCoordinates},
+    {"ER", SetReform},
+    {"TH", ExportPeriod},
+    {"TI", ExportCalendarFile},
+    {"TM", ImportCalendarFile},
+    {"ES", SearchNameDay},
+    {"MG ML MN MQ", EditHolidayTable},
+    {"MO MI", EditMarking},
+    {"ME", SetMayaEpochs},
+    {"D*", DeleteAllEntries},
+    {"H HA", DeleteOldEntries},
+    {"NA", EnterNameDay},
+    {"L*", DeleteEntriesOfCursorDay},
+    {"Z*", SwitchScreenLines},
+    {"A* J* W* \r", EnterEntry},
+    {"N R T*", StepThroughEntries},
+};
+
+bool Takes(std::string_view keys, std::string_view key) {
+    while (!keys.empty()) {
+        const std::size_t end = std::min(keys.find(' ', keys[0] == '\0' ? 2 : 0), keys.size());
+        const std::string_view one = keys.substr(0, end);
+        keys.remove_prefix(std::min(end + 1, keys.size()));
+        if (one.size() == 2 && one[1] == '*' ? !key.empty() && key[0] == one[0] : key == one) return true;
     }
+    return false;
 }
 
 }  // namespace
@@ -120,91 +276,21 @@ void PageClick(int button, int row, int column, std::string& key) {
         key = "NA";
     } else if ((column >= 7 && column <= 16) || (column >= 7 && column <= 39 && !calendarText)) {
         const SecondCalendarRow* chosen = ChosenSecondCalendar();
-        if (chosen != nullptr && chosen->entryCommand != nullptr) key = chosen->entryCommand;
+        if (chosen != nullptr && chosen->entry.command != nullptr) key = chosen->entry.command;
     }
 }
 
 void Dispatch(std::string& key, int& redraw) {
-    const int rows = ScreenRowCount();
-    if (key == "EN") key = keytext::kEsc;
-    if (key == keytext::kEsc) {
-        base::SetOption(base::kOptStopClock, false);
-        return;
-    }
-    if (key == keytext::kUp || key == keytext::kDown) {
-        MoveCursor(Page.CursorRow, key == keytext::kUp ? -1 : 1, Page.FirstDayNumber, redraw);
-        return;
-    }
-    if (key == keytext::kPageUp || key == keytext::kPageDown) {
-        Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber + (key == keytext::kPageUp ? -(rows - 7) : rows - 7));
-        redraw = 1;
-        return;
-    }
-    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
-        if (EnterMainDate("Datum:", key, Page.FirstDayNumber)) redraw = 1;
-        CursorToRow4();
-        return;
-    }
-    if (key == "+" || key == "-") {
-        if (DayJump("Tagessprung:", key, Page.FirstDayNumber)) redraw = 1;
-        CursorToRow4();
-        return;
-    }
-    if (key == "*" || key == "/") {
-        if (YearJump("Jahressprung:", key, Page.FirstDayNumber)) redraw = 1;
-        CursorToRow4();
-        return;
-    }
     if (OptionOutcome option = ApplyOptionCommand(key); option.handled) {
-        RunFollowUp(option.followUp);
+        if (option.followUp != nullptr) option.followUp();
         if (option.redraw) redraw = 1;
         return;
     }
-    if (key == "UE") {
-        EnterClockTime();
-        redraw = 1;
-        return;
-    }
-    if (key == "ED") {
-        if (EnterMainDate("Differenzdatum:", "", Settings.ReferenceDay)) redraw = 1;
+    if (const DateEntryRow* entry = FindDateEntry(key)) {
+        DayNumber& day = entry->setsReferenceDay ? Settings.ReferenceDay : Page.FirstDayNumber;
+        if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, entry->check, day)) redraw = 1;
         DrawFrame();
-        Page.CursorRow = 4;
-        return;
-    }
-    if (const CalendarEntry* entry = FindCalendarEntry(key)) {
-        if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, entry->check, Page.FirstDayNumber)) redraw = 1;
-        DrawFrame();
-        Page.CursorRow = 4;
-        return;
-    }
-    if (key == "EB" || key == "ET") {
-        const int mode = key == "ET" ? 1 : 0;
-        if (EnterDayNumber(mode == 1 ? "Mod. Julianischer Tag:" : "Julianischer Tag:", "", Page.FirstDayNumber, mode)) redraw = 1;
-        DrawFrame();
-        Page.CursorRow = 4;
-        return;
-    }
-    if (key == "EP") {
-        EnterAutoEnd();
-        return;
-    }
-    if (key == "EO") {
-        CoordinatesDialog(1);
-        redraw = 1;
-        return;
-    }
-    if (key == "ER") {
-        if (ReformDialog(Page.FirstDayNumber)) redraw = 1;
-        return;
-    }
-    // "TH" goes on to the absolute-entry step below, which leaves the page where it is.
-    if (key == "TH") ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(rows - 2)));
-    if (key == "TI") {
-        ExportIcsDialog();
-        return;
-    }
-    if (key == "TM") {
-        if (ImportIcsDialog()) redraw = 1;
+        Page.CursorRow = RowOfRequestedDay();
         return;
     }
     if (const char* page = InfoPageOfCommand(key)) {
@@ -213,72 +299,10 @@ void Dispatch(std::string& key, int& redraw) {
         redraw = 1;
         return;
     }
-    if (key == "ES") {
-        if (FindNameDay(Page.FirstDayNumber)) redraw = 1;
-        Page.CursorRow = 4;
-        DrawFrame();
+    for (const CommandRow& command : kCommands) {
+        if (!Takes(command.keys, key)) continue;
+        if (command.run(key)) redraw = 1;
         return;
-    }
-    if (key == "MG" || key == "ML" || key == "MN" || key == "MQ") {
-        const DayNumber day = CursorDay();
-        if (key == "MG") EditFixedHoliday(day);
-        if (key == "ML") EditEasterDay(day);
-        if (key == "MN") EditAdventDay(day);
-        if (key == "MQ") EditWeekdayHoliday(day);
-        DrawFrame();
-        redraw = 1;
-        return;
-    }
-    if (key == "MO" || key == "MI") {
-        if (key == "MO") RemoveMarking(CursorDay());
-        else AddMarking(CursorDay());
-        DrawFrame();
-        redraw = 1;
-        return;
-    }
-    if (key == "ME") {
-        MayaEpochDialog();
-        DrawFrame();
-        redraw = 1;
-        return;
-    }
-    if (StartsWith(key, 'D')) {
-        DeleteAllEntriesDialog(key);
-        redraw = 1;
-        return;
-    }
-    if (key == "H" || key == "HA") {
-        if (DeleteEntriesBeforeToday()) redraw = 1;
-        return;
-    }
-    if (key == "NA") {
-        key = "N";
-        if (NewEntry(CursorDay(), key)) redraw = 1;
-    }
-    if (StartsWith(key, 'L')) {
-        if (CursorOnDayLine() && !base::AnyPanelOptionOn() && DeleteEntriesOfDay(CursorDay(), key)) redraw = 1;
-        return;
-    }
-    if (StartsWith(key, 'Z')) {
-        SetScreenLines(key);
-        DrawFrame();
-        Page.CursorRow = 4;
-        ResetPageRows();
-        redraw = 1;
-        return;
-    }
-    if (StartsWith(key, 'A') || StartsWith(key, 'J') || StartsWith(key, 'W') || key == keytext::kEnter) {
-        // An entry saved while a panel covers the entries switches the panels off, so that it shows.
-        if (CursorOnDayLine() && NewEntry(CursorDay(), key)) {
-            ApplyOptionCommand("PA");
-            redraw = 1;
-        }
-    }
-    if (key == "N") key = "TV";
-    if (key == "R") key = "TR";
-    if (StartsWith(key, 'T')) {
-        Page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(key, Page.FirstDayNumber));
-        redraw = 1;
     }
 }
 
@@ -310,7 +334,7 @@ void MainLoop(const calendar::CalendarDate& start) {
                     calendar::CalendarDate today = calendar::Today();
                     Page.FirstDayNumber = ClampFirstDay(
                         static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
-                    CursorToRow4();
+                    CursorToRequestedDay();
                     redraw = 1;
                 }
                 WaitForButtonsReleased();

@@ -175,6 +175,76 @@ int MenuAtColumn(int column) {
     return 0;
 }
 
+namespace {
+
+// The bar while it runs: the menu pulled down, the item under the cursor, and, once the run
+// is over, the key LastKey tells (Enter: the item was chosen).
+struct MenuRun {
+    int menu = 1;
+    int item = 0;
+    bool done = false;
+    int result = keys::kEsc;
+
+    const Menu& Current() const { return State().menus[static_cast<std::size_t>(menu - 1)]; }
+    void SwitchTo(int m) {
+        menu = m;
+        item = StepItem(Current(), 0, 1);
+    }
+    void End(int key) {
+        result = key;
+        done = true;
+    }
+};
+
+void OnMenuKey(MenuRun& run, const InputEvent& e) {
+    const int count = static_cast<int>(State().menus.size());
+    const Menu& m = run.Current();
+    const int key = e.key;
+    if (key == keys::kEsc) {
+        run.End(keys::kEsc);
+    } else if (key == keys::kLeft) {
+        run.SwitchTo((run.menu - 2 + count) % count + 1);
+    } else if (key == keys::kRight) {
+        run.SwitchTo(run.menu % count + 1);
+    } else if (key == keys::kUp || key == keys::kDown) {
+        run.item = StepItem(m, run.item, key == keys::kUp ? -1 : 1);
+    } else if (key == keys::kEnter) {
+        if (run.item > 0) run.End(keys::kEnter);
+    } else if ((key & 0xFF) == 0 && key != 0) {
+        // Alt with a letter pulls down the menu of that hot key.
+        for (char letter = 'a'; letter <= 'z'; ++letter)
+            if (AltKey(letter) == key && MenuOfHotKey(letter) != 0) run.SwitchTo(MenuOfHotKey(letter));
+    } else if (e.wide != 0) {
+        // The hot key of an item chooses it.
+        for (std::size_t i = 0; i < m.items.size(); ++i) {
+            const MenuItem& it = m.items[i];
+            if (!it.separator && it.label.hot >= 0 && LowerAscii(HotChar(it.label)) == LowerAscii(e.wide)) {
+                run.item = static_cast<int>(i) + 1;
+                run.End(keys::kEnter);
+                return;
+            }
+        }
+    }
+}
+
+// A press on a title pulls its menu down; on an item it moves the cursor there, and the release
+// chooses it. A press anywhere else closes the menu, or acts as the key of a mouse zone there.
+void OnMenuClick(MenuRun& run, const InputEvent& e) {
+    const int hit = ItemAt(run.Current(), e.row, e.column);
+    const bool pressed = e.kind == InputEvent::kMouseDown;
+    if (e.row == 1 && MenuAtColumn(e.column) != 0) {
+        if (pressed && MenuAtColumn(e.column) != run.menu) run.SwitchTo(MenuAtColumn(e.column));
+    } else if (hit != 0) {
+        run.item = hit;
+        if (!pressed) run.End(keys::kEnter);
+    } else if (pressed) {
+        run.End(MouseZoneKey(e.row, e.column, keys::kEsc));
+        WaitForButtonsReleased();
+    }
+}
+
+}  // namespace
+
 MenuChoice RunMenuBar(int openMenu) {
     toolkit::RequiredBackend();
     toolkit::State& s = State();
@@ -184,81 +254,22 @@ MenuChoice RunMenuBar(int openMenu) {
         return choice;
     }
     const Screen saved = s.screen;
-    int menu = std::clamp(openMenu, 1, static_cast<int>(s.menus.size()));
-    int item = StepItem(s.menus[static_cast<std::size_t>(menu - 1)], 0, 1);
-    auto redraw = [&] {
+    MenuRun run;
+    run.SwitchTo(std::clamp(openMenu, 1, static_cast<int>(s.menus.size())));
+    while (!run.done) {
         s.screen = saved;
-        DrawBar(menu);
-        DrawPullDown(s.menus[static_cast<std::size_t>(menu - 1)], item);
-    };
-    auto switchTo = [&](int m) {
-        menu = m;
-        item = StepItem(s.menus[static_cast<std::size_t>(menu - 1)], 0, 1);
-    };
-    int result = keys::kEsc;
-    bool done = false;
-    while (!done) {
-        redraw();
-        InputEvent e = WaitInput(-1);
-        const Menu& m = s.menus[static_cast<std::size_t>(menu - 1)];
-        const int count = static_cast<int>(s.menus.size());
-        if (e.kind == InputEvent::kKey) {
-            int key = e.key;
-            if (key == keys::kEsc) {
-                done = true;
-            } else if (key == keys::kLeft) {
-                switchTo((menu - 2 + count) % count + 1);
-            } else if (key == keys::kRight) {
-                switchTo(menu % count + 1);
-            } else if (key == keys::kUp) {
-                item = StepItem(m, item, -1);
-            } else if (key == keys::kDown) {
-                item = StepItem(m, item, 1);
-            } else if (key == keys::kEnter) {
-                if (item > 0) {
-                    result = keys::kEnter;
-                    done = true;
-                }
-            } else if ((key & 0xFF) == 0 && key != 0) {
-                // Alt with a letter pulls down the menu of that hot key.
-                for (char letter = 'a'; letter <= 'z'; ++letter) {
-                    if (AltKey(letter) == key && MenuOfHotKey(letter) != 0) switchTo(MenuOfHotKey(letter));
-                }
-            } else if (e.wide != 0) {
-                for (std::size_t i = 0; i < m.items.size(); ++i) {
-                    const MenuItem& it = m.items[i];
-                    if (!it.separator && it.label.hot >= 0 && LowerAscii(HotChar(it.label)) == LowerAscii(e.wide)) {
-                        item = static_cast<int>(i) + 1;
-                        result = keys::kEnter;
-                        done = true;
-                        break;
-                    }
-                }
-            }
-        } else if (e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kMouseUp) {
-            int hit = ItemAt(m, e.row, e.column);
-            if (e.row == 1 && MenuAtColumn(e.column) != 0) {
-                if (e.kind == InputEvent::kMouseDown && MenuAtColumn(e.column) != menu) switchTo(MenuAtColumn(e.column));
-            } else if (hit != 0) {
-                item = hit;
-                if (e.kind == InputEvent::kMouseUp) {
-                    result = keys::kEnter;
-                    done = true;
-                }
-            } else if (e.kind == InputEvent::kMouseDown) {
-                // Outside the menu: a mouse zone acts as its key; elsewhere the menu closes.
-                result = MouseZoneKey(e.row, e.column, keys::kEsc);
-                done = true;
-                WaitForButtonsReleased();
-            }
-        }
+        DrawBar(run.menu);
+        DrawPullDown(run.Current(), run.item);
+        const InputEvent e = WaitInput(-1);
+        if (e.kind == InputEvent::kKey) OnMenuKey(run, e);
+        else if (e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kMouseUp) OnMenuClick(run, e);
     }
     s.screen = saved;
     DrawBar(0);
     ClearMouseZones();
-    s.lastKey = result;
-    choice.menu = menu;
-    choice.item = result == keys::kEnter ? item : 0;
+    s.lastKey = run.result;
+    choice.menu = run.menu;
+    choice.item = run.result == keys::kEnter ? run.item : 0;
     return choice;
 }
 

@@ -6,6 +6,7 @@
 #include "base/settings_state.h"
 #include "ui/input.h"
 #include "ui/menu_bar.h"
+#include "ui/second_calendar.h"
 #include "ui/toolkit.h"
 
 
@@ -26,6 +27,35 @@ struct MenuDef {
     std::vector<MenuItemDef> items;
 };
 
+// The second calendars of menu 1 or 2, as the items that choose them.
+std::vector<MenuItemDef> CalendarItems(int menu) {
+    std::vector<MenuItemDef> items;
+    for (const SecondCalendarRow& row : SecondCalendars())
+        if (row.menu == menu) items.push_back({row.menuItem, row.command});
+    return items;
+}
+
+// The "Datum" menu: the date entry of every calendar that has one.
+std::vector<MenuItemDef> DateEntryItems() {
+    std::vector<MenuItemDef> items;
+    for (const SecondCalendarRow& row : SecondCalendars())
+        if (row.entry.menuItem != nullptr) items.push_back({row.entry.menuItem, row.entry.command});
+    return items;
+}
+
+// The "Text" menu: the text column and the tables, with the holiday lists of the calendars.
+std::vector<MenuItemDef> TextItems() {
+    std::vector<MenuItemDef> items = {{"Kalendertext          ", "KS", kOptCalendarText}, {"-:", ""},
+                                      {"Namenstage            ", "KN", kOptNameDays},
+                                      {"Feiertage             ", "KF", kOptHolidays}};
+    for (const SecondCalendarRow& row : SecondCalendars())
+        if (row.holidays.menuItem != nullptr) items.push_back({row.holidays.menuItem, row.holidays.command, row.holidays.bit});
+    items.insert(items.end(), {{"-:", ""}, {"Suche Namenstag^:", "ES"}, {"Namenstag eingeben^:", "NA"},
+                               {"Feiertag eingeben^:", "MG"}, {"Ostertag eingeben^:", "ML"},
+                               {"Adventtag eingeben^:", "MN"}, {"Monatswochentag eingeben^:", "MQ"}});
+    return items;
+}
+
 const std::vector<MenuDef>& MenuTree() {
     static const std::vector<MenuDef> tree = {
         {"^Programm",
@@ -33,27 +63,10 @@ const std::vector<MenuDef>& MenuTree() {
           {"Kalenderreform^:", "ER"}, {"Epochen der Mayakalender^:", "ME"}, {"-:", ""},
           {"Kalendermarkierung^:", "MI"}, {"Kalendermarkierung löschen^:", "MO"},
           {"Alle Kalendermarkierungen löschen^:", "DM"}}},
-        {"^Kalender1",
-         {{"Gregorianischer^:", "KE"}, {"Julianischer^:", "OK"}, {"Islamischer^:", "MK"}, {"Koptischer^:", "KO"},
-          {"Jüdischer^:", "KH"}, {"Khayam^:", "KQ"}, {"Äthiopischer^:", "KU"}, {"Badí - Bahá'í^:", "OA"},
-          {"Ägyptischer^:", "KA"}, {"Französicher^:", "KG"}, {"Kalender der Mayas^:", "KC"},
-          {"Chinesischer^:", "KK"}, {"Julianische Tage^:", "KJ"}, {"Modif. Julianische Tage^:", "KM"},
-          {"Biorhythmus^:", "KB"}}},
-        {"K^alender2",
-         {{"Weltkalender der UNO^:", "KL"}, {"Römische Tagesbezeichnung^:", "KI"}, {"Ostermondkalender^:", "KV"}}},
-        {"^Datum",
-         {{"Gregorianisch^:", "EI"}, {"Julianisch^:", "EJ"}, {"Islamisch^:", "EM"}, {"Koptisch^:", "EG"},
-          {"Jüdisch^:", "EH"}, {"Khayam^:", "EQ"}, {"Äthiopisch^:", "EU"}, {"Badí - Bahá'í:", "EE"},
-          {"Ägyptisch^:", "EA"}, {"Französisch^:", "EF"}, {"Mayadatum^:", "EC"}, {"Chinesisch^:", "EK"},
-          {"Julianische Tage^:", "EB"}, {"Mod. Julian. Tage^:", "ET"}, {"Differenzdatum^:", "ED"}}},
-        {"^Text",
-         {{"Kalendertext          ", "KS", kOptCalendarText}, {"-:", ""},
-          {"Namenstage            ", "KN", kOptNameDays}, {"Feiertage             ", "KF", kOptHolidays},
-          {"Orthodoxe Feiertage   ", "OF", kOptOrthodoxHolidays}, {"Islamische Feiertage  ", "ON", kOptIslamicHolidays},
-          {"Koptische Feiertage   ", "FK", kOptCopticHolidays}, {"Jüdische Feiertage    ", "FJ", kOptJewishHolidays},
-          {"Chinesische Feiertage ", "FC", kOptChineseHolidays}, {"-:", ""}, {"Suche Namenstag^:", "ES"},
-          {"Namenstag eingeben^:", "NA"}, {"Feiertag eingeben^:", "MG"}, {"Ostertag eingeben^:", "ML"},
-          {"Adventtag eingeben^:", "MN"}, {"Monatswochentag eingeben^:", "MQ"}}},
+        {"^Kalender1", CalendarItems(1)},
+        {"K^alender2", CalendarItems(2)},
+        {"^Datum", DateEntryItems()},
+        {"^Text", TextItems()},
         {"T^erm1",
          {{"Termine anzeigen^:", "PA"}, {"Termine als HTML-Datei^:", "TH"},
           {"iCalendar-Export …^:", "TI"}, {"iCalendar-Import …^:", "TM"}, {"-:", ""},
@@ -89,7 +102,7 @@ const std::vector<MenuDef>& MenuTree() {
     return tree;
 }
 
-enum class Kind { kSecondCalendar, kSecondCalendarAlways, kToggle, kPanel, kClockMode, kToggleNoRedraw };
+enum class Kind { kToggle, kPanel, kClockMode, kToggleNoRedraw };
 
 struct OptionCommandDef {
     const char* command;
@@ -97,25 +110,7 @@ struct OptionCommandDef {
     Kind kind;
 };
 
-constexpr std::array<OptionCommandDef, 47> kOptionCommands = {{
-    {"KJ", kOptJulianDays, Kind::kSecondCalendar},
-    {"KM", kOptModifiedJulianDays, Kind::kSecondCalendar},
-    {"OK", kOptJulian, Kind::kSecondCalendar},
-    {"KB", kOptBiorhythm, Kind::kSecondCalendar},
-    {"MK", kOptIslamic, Kind::kSecondCalendarAlways},
-    {"KA", kOptEgyptian, Kind::kSecondCalendar},
-    {"KH", kOptJewish, Kind::kSecondCalendar},
-    {"KG", kOptFrench, Kind::kSecondCalendar},
-    {"KC", kOptMaya, Kind::kSecondCalendar},
-    {"KO", kOptCoptic, Kind::kSecondCalendar},
-    {"KE", kOptGregorian, Kind::kSecondCalendar},
-    {"KI", kOptRoman, Kind::kSecondCalendar},
-    {"KK", kOptChinese, Kind::kSecondCalendarAlways},
-    {"KL", kOptWorld, Kind::kSecondCalendar},
-    {"KQ", kOptKhayam, Kind::kSecondCalendar},
-    {"KU", kOptEthiopian, Kind::kSecondCalendar},
-    {"KV", kOptEasterMoon, Kind::kSecondCalendarAlways},
-    {"OA", kOptBadi, Kind::kSecondCalendar},
+constexpr std::array<OptionCommandDef, 24> kOptionCommands = {{
     {"UJ", kOptJewishClock, Kind::kClockMode},
     {"US", kOptAutoSummerTime, Kind::kToggle},
     {"MD", kOptEclipses, Kind::kToggle},
@@ -127,23 +122,18 @@ constexpr std::array<OptionCommandDef, 47> kOptionCommands = {{
     {"UH", kOptStopClock, Kind::kToggleNoRedraw},
     {"MC", kOptSunPosition, Kind::kPanel},
     {"UA", kOptYearClock, Kind::kClockMode},
-    {"ON", kOptIslamicHolidays, Kind::kToggle},
-    {"FK", kOptCopticHolidays, Kind::kToggle},
     {"MH", kOptMoonDeclination, Kind::kToggle},
-    {"OF", kOptOrthodoxHolidays, Kind::kToggle},
     {"KD", kOptGermanMonthNames, Kind::kToggle},
     {"MP", kOptSunApsides, Kind::kToggle},
     {"MF", kOptMoonPhases, Kind::kToggle},
     {"MM", kOptMoonApsides, Kind::kToggle},
     {"MJ", kOptSeasons, Kind::kToggle},
-    {"FC", kOptChineseHolidays, Kind::kToggle},
     {"KS", kOptCalendarText, Kind::kToggle},
     {"KR", kOptFarmersRules, Kind::kPanel},
     {"UI", kOptJulianTime, Kind::kClockMode},
     {"UB", kOptBinaryClock, Kind::kClockMode},
     {"MA", kOptRiseSet, Kind::kPanel},
     {"MB", kOptMoonPosition, Kind::kPanel},
-    {"FJ", kOptJewishHolidays, Kind::kToggle},
     {"KN", kOptNameDays, Kind::kToggle},
 }};
 
@@ -203,23 +193,26 @@ OptionOutcome ApplyOptionCommand(std::string_view command) {
         outcome.handled = outcome.redraw = true;
         return outcome;
     }
+    for (const SecondCalendarRow& row : SecondCalendars()) {
+        if (command == row.command) {
+            // Choosing the calendar shown again changes nothing, unless choosing it asks a question.
+            outcome.handled = true;
+            if (OptionOn(row.bit) && row.afterChoosing == nullptr) return outcome;
+            ChooseSecondCalendar(row.bit);
+            outcome.redraw = true;
+            outcome.followUp = row.afterChoosing;
+            return outcome;
+        }
+        if (row.holidays.command != nullptr && command == row.holidays.command) {
+            SetOption(row.holidays.bit, !OptionOn(row.holidays.bit));
+            outcome.handled = outcome.redraw = true;
+            return outcome;
+        }
+    }
     for (const OptionCommandDef& def : kOptionCommands) {
         if (command != def.command) continue;
         outcome.handled = true;
         switch (def.kind) {
-            case Kind::kSecondCalendar:
-                if (!OptionOn(def.bit)) {
-                    ChooseSecondCalendar(def.bit);
-                    outcome.redraw = true;
-                }
-                break;
-            case Kind::kSecondCalendarAlways:
-                ChooseSecondCalendar(def.bit);
-                outcome.redraw = true;
-                outcome.followUp = def.bit == kOptIslamic   ? OptionFollowUp::kIslamicVariant
-                                   : def.bit == kOptChinese ? OptionFollowUp::kChineseNaming
-                                                            : OptionFollowUp::kEasterMoonVariant;
-                break;
             case Kind::kToggle:
                 SetOption(def.bit, !OptionOn(def.bit));
                 outcome.redraw = true;

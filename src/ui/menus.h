@@ -16,13 +16,10 @@ void BuildMenuBar();
 // becomes the command of the chosen item, or stays as it was after Esc or a click below the bar.
 void RunMainMenu(std::string& key, int openMenu = 0);
 
-// What choosing an option command asks of the main loop afterwards.
-enum class OptionFollowUp { kNone, kIslamicVariant, kChineseNaming, kEasterMoonVariant };
-
 struct OptionOutcome {
     bool handled = false;  // the command is an option command
     bool redraw = false;
-    OptionFollowUp followUp = OptionFollowUp::kNone;
+    void (*followUp)() = nullptr;  // the question the main loop asks afterwards (nullptr: none)
 };
 // Switches the option of a command by the rules of its kind (second calendar, toggle, panel,
 // clock mode; "PA" clears the four panels).

@@ -58,23 +58,39 @@ void DrawHeading(int row, const CalendarDate& date) {
     WriteChars(row, 41, base::Blanks(39));
 }
 
-// How many days a page starting at `first` shows (heading lines take rows of their own).
-int DaysOnPage(DayNumber first) {
-    int days = 0;
+// Walks the page lines of a page starting at `first`: visit(row, day, date, heading) for rows
+// 3 ... ScreenRows - 2. A heading line opens every month; its day is that of the line below.
+template <typename Visit>
+void WalkPage(DayNumber first, Visit visit) {
     int lastMonth = 0;
     std::int32_t lastYear = 0;
     DayNumber n = first;
     for (int r = 3; r <= LastPageRow(); ++r) {
-        CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
-        if (d.month != lastMonth || d.year != lastYear) {
+        const CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+        const bool heading = d.month != lastMonth || d.year != lastYear;
+        if (heading) {
             lastMonth = d.month;
             lastYear = d.year;
-            continue;
         }
-        ++days;
-        ++n;
+        visit(r, n, d, heading);
+        if (!heading) ++n;
     }
+}
+
+// How many days a page starting at `first` shows (heading lines take rows of their own).
+int DaysOnPage(DayNumber first) {
+    int days = 0;
+    WalkPage(first, [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
     return days;
+}
+
+// The day a page line stands for.
+DayNumber DayOnRow(DayNumber first, int row) {
+    DayNumber day = first;
+    WalkPage(first, [&](int r, DayNumber n, const CalendarDate&, bool) {
+        if (r == row) day = n;
+    });
+    return day;
 }
 
 }  // namespace
@@ -100,6 +116,14 @@ DayNumber CursorDay() {
 bool CursorOnDayLine() {
     std::size_t r = static_cast<std::size_t>(Page.CursorRow);
     return r < Page.RowMonthMarks.size() && Page.RowMonthMarks[r] == 0;
+}
+
+int RowOfDay(DayNumber first, DayNumber day) {
+    int row = 0;
+    WalkPage(first, [&](int r, DayNumber n, const CalendarDate&, bool heading) {
+        if (!heading && n == day) row = r;
+    });
+    return row;
 }
 
 DayNumber ClampFirstDay(DayNumber first) {
@@ -128,26 +152,16 @@ CalendarDate DrawPage() {
     Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber);
     if (Page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows();
     ResetPanelTexts();
-    int lastMonth = 0;
-    std::int32_t lastYear = 0;
-    DayNumber n = Page.FirstDayNumber;
-    CalendarDate date;
-    for (int r = 3; r <= LastPageRow(); ++r) {
-        date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
-        std::size_t index = static_cast<std::size_t>(r);
+    CalendarDate last;
+    WalkPage(Page.FirstDayNumber, [&last](int r, DayNumber n, const CalendarDate& date, bool heading) {
+        const std::size_t index = static_cast<std::size_t>(r);
         Page.RowDayNumbers[index] = n;
-        if (date.month != lastMonth || date.year != lastYear) {
-            DrawHeading(r, date);
-            Page.RowMonthMarks[index] = date.month;
-            lastMonth = date.month;
-            lastYear = date.year;
-            continue;
-        }
-        DrawDateRow(r, date, n);
-        Page.RowMonthMarks[index] = 0;
-        ++n;
-    }
-    return date;
+        Page.RowMonthMarks[index] = heading ? date.month : 0;
+        if (heading) DrawHeading(r, date);
+        else DrawDateRow(r, date, n);
+        last = date;
+    });
+    return last;
 }
 
 void DrawDateRow(int row, const CalendarDate& date, DayNumber n) {
@@ -181,11 +195,22 @@ void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw) {
     redraw = 0;
     if (cursorRow + step > 2 && cursorRow + step < ScreenRowCount() - 1) {
         cursorRow += step;
-    } else {
-        DayNumber moved = ClampFirstDay(firstDay + step);
+    } else if (step != 0) {
+        // The page scrolls by one day. Going down, a heading that leaves the top or one that
+        // comes in at the bottom changes how many days the page shows: the cursor goes to the
+        // day after its own, scrolling once more where that day is not on the page yet.
+        const DayNumber target = DayOnRow(firstDay, cursorRow) + step;
+        DayNumber moved = firstDay;
+        for (int tries = 0; tries < 2; ++tries) {
+            const DayNumber next = ClampFirstDay(moved + step);
+            if (next == moved) break;
+            moved = next;
+            if (step < 0 || RowOfDay(moved, target) != 0) break;
+        }
         if (moved != firstDay) {
             firstDay = moved;
             redraw = 1;
+            if (step > 0 && RowOfDay(moved, target) != 0) cursorRow = RowOfDay(moved, target);
         }
     }
     DrawBars(cursorRow, kCursorColour, kCursorMiddleColour);

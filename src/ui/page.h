@@ -45,6 +45,9 @@ void DrawDateRow(int row, const CalendarDate& date, DayNumber n);
 // instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.
 void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw);
 
+// The row of a page starting at `first` that shows the day (0: not on that page).
+int RowOfDay(DayNumber first, DayNumber day);
+
 // The first day kept so that the page never runs past the last day of the range.
 DayNumber ClampFirstDay(DayNumber first);
 

@@ -18,6 +18,7 @@
 #include "calendar/roman.h"
 #include "calendar/world.h"
 #include "data/names.h"
+#include "ui/date_dialogs.h"
 #include "ui/menus.h"
 #include "ui/toolkit.h"
 
@@ -286,28 +287,71 @@ void DrawBiorhythm(const DayLine& line) {
 
 ColumnText NoForm(const DayLine&) { return {}; }
 
-const std::array<SecondCalendarRow, 18> kRows = {{
-    {base::kOptJulianDays, "EB", JulianDaysForm},
-    {base::kOptModifiedJulianDays, "ET", ModifiedJulianDaysForm},
-    {base::kOptJulian, "EJ", JulianForm},
-    {base::kOptBiorhythm, "ED", NoForm, DrawBiorhythm},
-    {base::kOptIslamic, "EM", IslamicForm},
-    {base::kOptEgyptian, "EA", EgyptianForm},
-    {base::kOptJewish, "EH", JewishForm},
-    {base::kOptMaya, "EC", MayaForm},
-    {base::kOptCoptic, "EG", CopticForm},
-    {base::kOptGregorian, "EI", GregorianForm},
-    {base::kOptRoman, nullptr, RomanForm},
-    {base::kOptWorld, nullptr, WorldForm},
-    {base::kOptEthiopian, "EU", EthiopianForm},
-    {base::kOptEasterMoon, nullptr, EasterMoonForm},
-    {base::kOptBadi, "EE", BadiForm},
-    {base::kOptKhayam, "EQ", KhayamForm},
-    {base::kOptFrench, "EF", FrenchForm},
-    {base::kOptChinese, "EK", ChineseForm},
-}};
+// The checks of the entries that need a setting.
+calendar::EntryOutcome CheckJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 0); }
+calendar::EntryOutcome CheckModifiedJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 1); }
+calendar::EntryOutcome CheckIslamicEntry(std::string_view text) {
+    return calendar::CheckIslamicEntry(text, base::Settings.IslamicVariant);
+}
+calendar::EntryOutcome CheckMayaEntry(std::string_view text) {
+    return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(base::Settings));
+}
+calendar::EntryOutcome CheckChineseEntry(std::string_view text) {
+    return calendar::CheckChineseEntry(text, calendar::ChineseSkyOf(base::Settings));
+}
+calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text) {
+    return calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
+}
+
+using namespace base;  // the option bits
+
+// In the order of the "Kalender1" and then the "Kalender2" menu; the "Datum" menu and the
+// holiday lists of the "Text" menu follow the same order.
+const SecondCalendarRow kRows[] = {
+    {kOptGregorian, 1, "Gregorianischer^:", "KE", nullptr, GregorianForm, nullptr,
+     {"Gregorianisch^:", "EI", "Gregorianisches:", 11, calendar::CheckGregorianEntry}, {}},
+    {kOptJulian, 1, "Julianischer^:", "OK", nullptr, JulianForm, nullptr,
+     {"Julianisch^:", "EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
+     {"Orthodoxe Feiertage   ", "OF", kOptOrthodoxHolidays}},
+    {kOptIslamic, 1, "Islamischer^:", "MK", ChooseIslamicVariant, IslamicForm, nullptr,
+     {"Islamisch^:", "EM", "Islamisches Datum:", 11, CheckIslamicEntry},
+     {"Islamische Feiertage  ", "ON", kOptIslamicHolidays}},
+    {kOptCoptic, 1, "Koptischer^:", "KO", nullptr, CopticForm, nullptr,
+     {"Koptisch^:", "EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
+     {"Koptische Feiertage   ", "FK", kOptCopticHolidays}},
+    {kOptJewish, 1, "Jüdischer^:", "KH", nullptr, JewishForm, nullptr,
+     {"Jüdisch^:", "EH", "Jüdsches Datum:", 11, calendar::CheckJewishEntry},
+     {"Jüdische Feiertage    ", "FJ", kOptJewishHolidays}},
+    {kOptKhayam, 1, "Khayam^:", "KQ", nullptr, KhayamForm, nullptr,
+     {"Khayam^:", "EQ", "Khayam Datum:", 11, calendar::CheckKhayamEntry}, {}},
+    {kOptEthiopian, 1, "Äthiopischer^:", "KU", nullptr, EthiopianForm, nullptr,
+     {"Äthiopisch^:", "EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry}, {}},
+    {kOptBadi, 1, "Badí - Bahá'í^:", "OA", nullptr, BadiForm, nullptr,
+     {"Badí - Bahá'í:", "EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry}, {}},
+    {kOptEgyptian, 1, "Ägyptischer^:", "KA", nullptr, EgyptianForm, nullptr,
+     {"Ägyptisch^:", "EA", "Ägyptisches Datum:", 11, calendar::CheckEgyptianEntry}, {}},
+    {kOptFrench, 1, "Französicher^:", "KG", nullptr, FrenchForm, nullptr,
+     {"Französisch^:", "EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry}, {}},
+    {kOptMaya, 1, "Kalender der Mayas^:", "KC", nullptr, MayaForm, nullptr,
+     {"Mayadatum^:", "EC", "Maya Datum:", 14, CheckMayaEntry}, {}},
+    {kOptChinese, 1, "Chinesischer^:", "KK", ChineseNamingDialog, ChineseForm, nullptr,
+     {"Chinesisch^:", "EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, CheckChineseEntry},
+     {"Chinesische Feiertage ", "FC", kOptChineseHolidays}},
+    {kOptJulianDays, 1, "Julianische Tage^:", "KJ", nullptr, JulianDaysForm, nullptr,
+     {"Julianische Tage^:", "EB", "Julianischer Tag:", 8, CheckJulianDayEntry}, {}},
+    {kOptModifiedJulianDays, 1, "Modif. Julianische Tage^:", "KM", nullptr, ModifiedJulianDaysForm, nullptr,
+     {"Mod. Julian. Tage^:", "ET", "Mod. Julianischer Tag:", 8, CheckModifiedJulianDayEntry}, {}},
+    // The biorhythm counts from the reference day, which its entry sets.
+    {kOptBiorhythm, 1, "Biorhythmus^:", "KB", nullptr, NoForm, DrawBiorhythm,
+     {"Differenzdatum^:", "ED", "Differenzdatum:", 11, CheckReferenceDayEntry, true}, {}},
+    {kOptWorld, 2, "Weltkalender der UNO^:", "KL", nullptr, WorldForm, nullptr, {}, {}},
+    {kOptRoman, 2, "Römische Tagesbezeichnung^:", "KI", nullptr, RomanForm, nullptr, {}, {}},
+    {kOptEasterMoon, 2, "Ostermondkalender^:", "KV", EasterMoonVariantDialog, EasterMoonForm, nullptr, {}, {}},
+};
 
 }  // namespace
+
+std::span<const SecondCalendarRow> SecondCalendars() { return kRows; }
 
 const SecondCalendarRow* ChosenSecondCalendar() {
     int bit = SecondCalendarBit();

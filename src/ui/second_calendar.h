@@ -1,9 +1,11 @@
-// The second-calendar column: one uniform table row per calendar (its bit, how to form the
-// column for a day, the entry command of a right click on it).
+// The second calendars: one row per calendar, which the menus, the option commands, the page's
+// column and the date entries all read, and the column formed from it.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "ui/day_line.h"
 
@@ -21,12 +23,42 @@ struct ColumnText {
     std::uint8_t colour = 10;      // 0: the colours already on the line
 };
 
+// The date entry of a calendar on the input line: its item in the "Datum" menu, its command
+// (also that of a right click on the column), the prompt and the check of the typed text.
+struct DateEntryRow {
+    const char* menuItem = nullptr;  // nullptr: the calendar has no date entry
+    const char* command = nullptr;
+    const char* prompt = nullptr;
+    int maximum = 11;
+    calendar::EntryOutcome (*check)(std::string_view text) = nullptr;
+    bool setsReferenceDay = false;  // the typed date becomes the reference day, not the page's
+};
+
+// The holidays of a calendar's tradition in the day text: the item of the "Text" menu that
+// switches them and its command and option bit.
+struct HolidayListRow {
+    const char* menuItem = nullptr;  // nullptr: none
+    const char* command = nullptr;
+    int bit = -1;
+};
+
+// Everything the ui knows of one second calendar: the option bit that chooses it, its item in
+// the "Kalender1" or "Kalender2" menu and the command of that item, the question that choosing
+// it always asks, how its column is formed, its date entry and its holiday list.
 struct SecondCalendarRow {
     int bit;
-    const char* entryCommand;  // the date entry of a right click on the column; nullptr: none
+    int menu;  // 1: "Kalender1", 2: "Kalender2"
+    const char* menuItem;
+    const char* command;
+    void (*afterChoosing)();  // nullptr: none, and choosing the calendar shown changes nothing
     ColumnText (*form)(const DayLine& line);
-    void (*draw)(const DayLine& line) = nullptr;  // a column that draws itself instead
+    void (*draw)(const DayLine& line);  // a column that draws itself instead (nullptr: form it)
+    DateEntryRow entry;
+    HolidayListRow holidays;
 };
+
+// The rows in the order of the menus.
+std::span<const SecondCalendarRow> SecondCalendars();
 
 // The column where the day's text begins on the page, one blank after the second calendar's
 // short form (which mostly ends before it).

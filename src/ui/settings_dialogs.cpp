@@ -54,40 +54,43 @@ Coordinates CoordinatesDialog(int mode) {
     Coordinates c = copy;
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, 13, 42, " Ortskoordinaten ");
-    AddFormattedField(d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2, FieldNumber("####.##", c.longitude));
-    AddFormattedField(d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2, FieldNumber("###.##", c.latitude));
-    AddFormattedField(d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1, FieldNumber("###.#", c.timeZone));
-    AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standart übernehmen", 0);
-    AddButton(d, 10, 28, "Übernehmen");
-    AddButton(d, 10, 2, "Abbruch");
-    std::string faults[3];
+    const int longitudeField =
+        AddFormattedField(d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2, FieldNumber("####.##", c.longitude));
+    const int latitudeField =
+        AddFormattedField(d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2, FieldNumber("###.##", c.latitude));
+    const int timeZoneField =
+        AddFormattedField(d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1, FieldNumber("###.#", c.timeZone));
+    const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standart übernehmen", 0);
+    const int apply = AddButton(d, 10, 28, "Übernehmen");
+    const int cancel = AddButton(d, 10, 2, "Abbruch");
+    std::string faults[3];  // of the longitude, the latitude and the time zone
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
-        if (control == 6 || key == keys::kEsc) {
+        if (control == cancel || key == keys::kEsc) {
             SetInUse(copy);
             CloseDialog(d);
             return copy;
         }
-        if (control == 1) {
-            c.longitude = base::Val(DialogText(d, 1));
+        if (control == longitudeField) {
+            c.longitude = base::Val(DialogText(d, longitudeField));
             faults[0] = CoordinateFault(c.longitude, 180, "Eingabe beim Längengrad max. +- 180°",
                                         "Nachkommastelle beim Längengrad max. 59'");
-        } else if (control == 2) {
-            c.latitude = base::Val(DialogText(d, 2));
+        } else if (control == latitudeField) {
+            c.latitude = base::Val(DialogText(d, latitudeField));
             faults[1] = CoordinateFault(c.latitude, 90, "Eingabe beim Breitengrad max. +- 90°",
                                         "Nachkommastelle beim Breitengrad max. 59'");
-        } else if (control == 3) {
-            c.timeZone = base::Val(DialogText(d, 3));
+        } else if (control == timeZoneField) {
+            c.timeZone = base::Val(DialogText(d, timeZoneField));
             faults[2] = (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11" : "";
-        } else if (control == 5 && key == keys::kEnter) {
+        } else if (control == apply && key == keys::kEnter) {
             if (faults[0].empty() && faults[1].empty() && faults[2].empty()) break;
             for (const std::string& fault : faults)
                 if (!fault.empty()) ShowMessage(fault);
         }
         SetInUse(c);
     }
-    const bool takeOver = DialogValue(d, 4) & 1u;
+    const bool takeOver = DialogValue(d, takeOverBox) & 1u;
     CloseDialog(d);
     SetInUse(c);
     if (takeOver) {
@@ -102,12 +105,13 @@ void MayaEpochDialog() {
     SetFieldWidthLimit(7);
     const std::int32_t copy[3] = {Settings.TzolkinEpoch, Settings.HaabEpoch, Settings.MayaLongCountEpoch};
     Dialog* d = OpenDialog(0, 0, 11, 29, " Mayaepoche (JD) ");
-    AddTextField(d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(Settings.TzolkinEpoch));
-    AddTextField(d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(Settings.HaabEpoch));
-    AddTextField(d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(Settings.MayaLongCountEpoch));
-    AddButton(d, 8, 14, "Übernehmen");
-    AddButton(d, 8, 2, "Abbruch");
-    FocusControl(d, 1);
+    const int tzolkinField = AddTextField(d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(Settings.TzolkinEpoch));
+    const int haabField = AddTextField(d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(Settings.HaabEpoch));
+    const int longCountField =
+        AddTextField(d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(Settings.MayaLongCountEpoch));
+    const int apply = AddButton(d, 8, 14, "Übernehmen");
+    const int cancel = AddButton(d, 8, 2, "Abbruch");
+    FocusControl(d, tzolkinField);
     struct Check {
         int control;
         std::int32_t* epoch;
@@ -116,21 +120,21 @@ void MayaEpochDialog() {
         const char* tooLarge;
     };
     const Check checks[] = {
-        {3, &Settings.MayaLongCountEpoch, "Eingabe in der Tageszählung fehlt", "JD in der Tageszählung kleiner 1",
+        {longCountField, &Settings.MayaLongCountEpoch, "Eingabe in der Tageszählung fehlt", "JD in der Tageszählung kleiner 1",
          "JD in der Tageszählung größer 2914694"},
-        {1, &Settings.TzolkinEpoch, "Eingabe im Tzolkin fehlt", "JD im Tzolkin kleiner 1", "JD im Tzolkin größer 2914694"},
-        {2, &Settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
+        {tzolkinField, &Settings.TzolkinEpoch, "Eingabe im Tzolkin fehlt", "JD im Tzolkin kleiner 1", "JD im Tzolkin größer 2914694"},
+        {haabField, &Settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
     };
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
-        if (key == keys::kEsc || control == 5) {
+        if (key == keys::kEsc || control == cancel) {
             Settings.TzolkinEpoch = copy[0];
             Settings.HaabEpoch = copy[1];
             Settings.MayaLongCountEpoch = copy[2];
             break;
         }
-        if (control != 4 || key != keys::kEnter) continue;
+        if (control != apply || key != keys::kEnter) continue;
         int fault = 0;
         for (const Check& check : checks) {
             std::string text = base::Trim(DialogText(d, check.control));
@@ -159,31 +163,32 @@ bool ReformDialog(calendar::DayNumber& day) {
     std::string names;
     for (const calendar::ReformPreset& p : calendar::ReformPresets) names += std::string(p.name) + ":";
     names += "Sonstiges Datum";
-    Dialog* d = OpenDialog(3, 0, 23, 62, " Gregorianische Kalenderreform ");
-    AddOptionList(d, 2, 2, " ", 2, 2, names, choice);
-    AddTextField(d, 18, 2, "Datum:", 18, 9, 10, DateTextOf(working));
-    AddButton(d, 20, 48, "Übernehmen");
-    AddButton(d, 20, 2, "Abbruch");
+    // From row 2 and one row lower than the list needs: box and shadow end above the status line.
+    Dialog* d = OpenDialog(2, 0, 22, 62, " Gregorianische Kalenderreform ");
+    const int presetList = AddOptionList(d, 2, 2, " ", 2, 2, names, choice);
+    const int dateField = AddTextField(d, 18, 2, "Datum:", 18, 9, 10, DateTextOf(working));
+    const int apply = AddButton(d, 20, 48, "Übernehmen");
+    const int cancel = AddButton(d, 20, 2, "Abbruch");
     bool accepted = false;
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
-        if (key == keys::kEsc || control == 4) break;
-        if (control == 1) {
-            int now = static_cast<int>(DialogValue(d, 1));
+        if (key == keys::kEsc || control == cancel) break;
+        if (control == presetList) {
+            int now = static_cast<int>(DialogValue(d, presetList));
             if (now >= 1 && now <= static_cast<int>(calendar::ReformPresets.size()))
                 working = DateOfKey(calendar::ReformPresets[static_cast<std::size_t>(now - 1)].lastJulianDateKey);
-            SetDialogText(d, 2, DateTextOf(working));
-            if (now != choice) FocusControl(d, 2);
+            SetDialogText(d, dateField, DateTextOf(working));
+            if (now != choice) FocusControl(d, dateField);
             choice = now;
-        } else if (control == 2) {
-            working = calendar::ParseDateText(DialogText(d, 2), calendar::YearWindow::kOff);
+        } else if (control == dateField) {
+            working = calendar::ParseDateText(DialogText(d, dateField), calendar::YearWindow::kOff);
             calendar::Validation v = calendar::ValidateMainDate(working.day, working.month, working.year, calendar::ReformOf(base::Settings));
             if (!v.Ok()) {
                 ShowMessage(v.message);
-                FocusControl(d, 2);
+                FocusControl(d, dateField);
             }
-        } else if (control == 3 && key == keys::kEnter) {
+        } else if (control == apply && key == keys::kEnter) {
             accepted = true;
             break;
         }

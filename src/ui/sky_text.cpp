@@ -109,6 +109,17 @@ std::string MoonApsidesPageText(DayNumber n, const base::SettingsState& settings
     return apogee.empty() ? EventText(apsides.perigee, n, observer, "Mondnähe") : apogee;
 }
 
+std::vector<std::string> SkyEventTexts(DayNumber n, const base::SettingsState& settings) {
+    const std::uint64_t word = settings.OptionWord;
+    std::vector<std::string> texts;
+    if (OptionOn(word, base::kOptMoonPhases) || OptionOn(word, base::kOptEclipses)) texts.push_back(MoonPhasePageText(n, settings));
+    if (OptionOn(word, base::kOptMoonDeclination)) texts.push_back(MoonDeclinationPageText(n, settings));
+    if (OptionOn(word, base::kOptSeasons)) texts.push_back(SeasonPageText(n, settings));
+    if (OptionOn(word, base::kOptSunApsides)) texts.push_back(SunApsidesPageText(n, settings));
+    if (OptionOn(word, base::kOptMoonApsides)) texts.push_back(MoonApsidesPageText(n, settings));
+    return texts;
+}
+
 RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings) {
     const astro::RiseSetResult r = astro::RiseSetOnDay(mode, n, day, month, year, astro::ObserverOf(settings));
     if (r.rise == 0 && r.set == 0) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "astro/moon_phases.h"
 #include "astro/seasons.h"
@@ -39,6 +40,9 @@ std::string SeasonPageText(DayNumber n, const base::SettingsState& settings);
 std::string SunApsidesPageText(DayNumber n, const base::SettingsState& settings);
 std::string MoonDeclinationPageText(DayNumber n, const base::SettingsState& settings);
 std::string MoonApsidesPageText(DayNumber n, const base::SettingsState& settings);
+// The texts above that the options turn on, in the page's order: phase or eclipse, declination
+// extreme, season, the sun's apsis, the moon's apsis.
+std::vector<std::string> SkyEventTexts(DayNumber n, const base::SettingsState& settings);
 
 // The panel's rise text ("##.##" and a blank, or "--.-- ") and set text ("##.##" or "--.--") of
 // day n, whose date in the main calendar is (day, month, year), in a column's mode (astro::kRiseSetMoon ...); a day without either event shows words

@@ -1,0 +1,69 @@
+// The iCalendar import on any bytes: it gives a report or a clear refusal, never a crash or a
+// hang, and the data files change only as the report says: nothing on a refusal or a report
+// that took nothing in, and never a text the days held before.
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "base/settings_state.h"
+#include "base/system_clock.h"
+#include "calendar/day_number.h"
+#include "fuzz_support.h"
+#include "ical/import.h"
+#include "store/entries.h"
+#include "store/keyed_text_file.h"
+#include "store/markings.h"
+
+namespace merido::fuzz {
+namespace {
+
+constexpr const char* kEntryFiles[] = {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"};
+
+std::map<std::string, std::string> Files() {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : DirectoryNames()) files[name] = FileBytes(name);
+    return files;
+}
+
+// A text the day held is still the first part of what it holds now.
+void RequireKept(std::string_view file, std::int32_t key, std::string_view text) {
+    const std::string now = store::FindRecord(file, key).text;
+    MERIDO_REQUIRE(now.rfind(std::string(text), 0) == 0);
+}
+
+}  // namespace
+}  // namespace merido::fuzz
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    merido::fuzz::EnterPrivateDirectory();
+    merido::base::SetSystemClock([] { return merido::base::SystemDateTime{2026, 12, 1, 12, 0, 0}; });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace merido;
+    fuzz::ClearDirectory();
+    base::Settings = base::SettingsState{};
+    const calendar::DayNumber christmasEve = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(24, 12, 2026));
+    store::StoreRecord(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
+    store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
+    store::AddMarkingPeriod(christmasEve + 10, christmasEve + 12);
+    const auto before = fuzz::Files();
+
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const ical::ImportOutcome outcome = ical::ImportCalendarFiles({{"fuzz.ics", bytes}});
+    MERIDO_REQUIRE(outcome.ok || !outcome.message.empty());
+    if (!outcome.ok || outcome.report.taken == 0) {
+        MERIDO_REQUIRE(fuzz::Files() == before);
+        return 0;
+    }
+    MERIDO_REQUIRE(!ical::ImportReportText(outcome.report).empty());
+    fuzz::RequireKept(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
+    fuzz::RequireKept(store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
+    MERIDO_REQUIRE(store::IsMarked(christmasEve + 10) && store::IsMarked(christmasEve + 12));
+    // Nothing is left of the change itself: no buffer, backup or journal.
+    for (const std::string& name : fuzz::DirectoryNames())
+        MERIDO_REQUIRE(name.size() < 4 || name.compare(name.size() - 4, 4, ".tmp") != 0);
+    return 0;
+}

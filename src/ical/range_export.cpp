@@ -1,0 +1,132 @@
+#include "ical/range_export.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "astro/local_time.h"
+#include "base/number_text.h"
+#include "base/numeric.h"
+#include "base/settings_state.h"
+#include "base/text.h"
+#include "ical/libical_support.h"
+#include "store/entries.h"
+#include "store/file_io.h"
+#include "store/holidays.h"
+#include "store/html_export.h"
+#include "store/keyed_text_file.h"
+
+namespace merido::ical {
+
+namespace {
+
+using base::OptionOn;
+
+constexpr int kMinutesPerDay = 1440;
+
+struct SkyEvent {
+    int localMinute;
+    std::string name;
+};
+
+// The sky's event of a page text: the local time ("14.05 ", after "ca. " for the sun's apsides)
+// and the name behind it. The page's own texts are the one source of which event falls on
+// which day and at which minute.
+std::optional<SkyEvent> SkyEventOfPageText(std::string_view text) {
+    if (text.rfind("ca. ", 0) == 0) text.remove_prefix(4);
+    if (text.size() < 7 || text[2] != '.' || text[5] != ' ') return std::nullopt;
+    const std::string hours = base::Trim(text.substr(0, 2));
+    const std::string_view minutes = text.substr(3, 2);
+    if (hours.empty() || !std::all_of(hours.begin(), hours.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        !std::all_of(minutes.begin(), minutes.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int hour = std::stoi(hours);
+    const int minute = (minutes[0] - '0') * 10 + (minutes[1] - '0');
+    if (hour > 23 || minute > 59) return std::nullopt;
+    std::string name = base::Trim(text.substr(6));
+    // The page aligns the declination in columns; one blank is enough in a title.
+    for (std::size_t at; (at = name.find("  ")) != std::string::npos;) name.erase(at, 1);
+    if (name.empty()) return std::nullopt;
+    return SkyEvent{hour * 60 + minute, name};
+}
+
+// The sky's events of the day that the options turn on, in the page's order.
+std::vector<SkyEvent> SkyEventsOfDay(DayNumber n, const SkyTextsOfDay& skyTexts) {
+    std::vector<SkyEvent> events;
+    for (const std::string& text : skyTexts(n))
+        if (std::optional<SkyEvent> e = SkyEventOfPageText(text)) events.push_back(*e);
+    return events;
+}
+
+// The zone in which the page shows the times of day n: the time zone, an hour more in summer
+// time, taken to whole hours as the page takes it.
+int ZoneMinutesOn(const calendar::CalendarDate& d) {
+    return 60 * base::RoundToInt32(astro::ZoneHoursOn(d.day, d.month, d.year, astro::ObserverOf(base::Settings)));
+}
+
+icaltimetype UtcTime(DayNumber day, int utcMinute) {
+    const std::int64_t total = std::int64_t{day} * kMinutesPerDay + utcMinute;
+    icaltimetype t = IcalDate(static_cast<DayNumber>(base::FloorDiv(total, kMinutesPerDay))).value_or(icaltime_null_date());
+    const int minute = static_cast<int>(base::FloorMod(total, kMinutesPerDay));
+    t.is_date = 0;
+    t.hour = minute / 60;
+    t.minute = minute % 60;
+    t.second = 0;
+    t.zone = icaltimezone_get_utc_timezone();
+    return t;
+}
+
+}  // namespace
+
+std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyTextsOfDay& skyTexts) {
+    if (start > end) std::swap(start, end);
+    std::vector<PeriodEvent> events;
+    const store::ReadBatch batch;
+    const calendar::Reform reform = calendar::ReformOf(base::Settings);
+    for (DayNumber n = start; n <= end; ++n) {
+        if (!IcalDate(n) || !IcalDate(n + 1)) continue;
+        const calendar::CalendarDate d = calendar::DateFromDayNumber(n, reform);
+        const std::string day = base::DigitsText(n);
+        int number = 0;
+        auto add = [&](std::string_view kind, std::string summary, bool timed, int minute) {
+            events.push_back({"merido-" + std::string(kind) + "-" + day + "-" + base::DigitsText(++number), std::move(summary), n,
+                              timed, minute});
+        };
+        for (const std::string& name : store::HolidaysOfDay(n, d).names) add("feiertag", name, false, 0);
+        // As the page: name days with the calendar text.
+        if (OptionOn(base::kOptNameDays) && OptionOn(base::kOptCalendarText))
+            if (std::string names = store::NameDayOf(d.day, d.month); !names.empty()) add("namenstag", "Namenstag: " + names, false, 0);
+        for (const std::string& text : {store::FindText(store::kAbsoluteEntryFile, n),
+                                        store::FindText(store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
+            if (!text.empty()) add("eintrag", text, false, 0);
+        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(n)) add("eintrag", e.text, false, 0);
+        const int zone = ZoneMinutesOn(d);
+        for (const SkyEvent& e : SkyEventsOfDay(n, skyTexts)) add("himmel", e.name, true, e.localMinute - zone);
+    }
+    return events;
+}
+
+int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const SkyTextsOfDay& skyTexts) {
+    const std::vector<PeriodEvent> events = PeriodEvents(start, end, skyTexts);
+    Component cal = NewCalendar("Merido");
+    const icaltimetype stamp = NowUtc();
+    for (const PeriodEvent& e : events) {
+        icalcomponent* ev = icalcomponent_new_vevent();
+        icalcomponent_add_property(ev, icalproperty_new_uid(e.uid.c_str()));
+        icalcomponent_add_property(ev, icalproperty_new_dtstamp(stamp));
+        if (e.timed) {
+            icalcomponent_add_property(ev, icalproperty_new_dtstart(UtcTime(e.day, e.utcMinute)));
+        } else {
+            icalcomponent_add_property(ev, icalproperty_new_dtstart(*IcalDate(e.day)));
+            icalcomponent_add_property(ev, icalproperty_new_dtend(*IcalDate(e.day + 1)));
+        }
+        icalcomponent_add_property(ev, icalproperty_new_summary(e.summary.c_str()));
+        icalcomponent_add_property(ev, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+        icalcomponent_add_component(cal.get(), ev);
+    }
+    store::Replacement out(store::OutputPath{path});
+    out.Append(ComponentText(cal.get()));
+    out.Commit();
+    return static_cast<int>(events.size());
+}
+
+}  // namespace merido::ical

@@ -1,0 +1,38 @@
+// A period of days as a calendar to subscribe to: what the HTML export shows for each day
+// (holidays of the lists that are on, the personal entries), the name days when they are on,
+// and the sky's events that the options turn on, each as its own event. Holidays, name days and
+// entries are all-day events; a sky event is a timed event in UTC at the minute the page shows.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "calendar/day_number.h"
+
+namespace merido::ical {
+
+using calendar::DayNumber;
+
+// The calendar file of the period when none is named.
+inline constexpr std::string_view kDefaultPeriodFile = "Merido-Zeitraum.ics";
+
+struct PeriodEvent {
+    std::string uid;  // "merido-<kind>-<day number>-<number within the day>"
+    std::string summary;
+    DayNumber day = 0;
+    bool timed = false;
+    int utcMinute = 0;  // of a timed event: minutes from the start of the day in UTC (may leave 0 … 1439)
+};
+
+// The page's texts of the sky's events of a day, in the page's order ("14.05 Vollmond", "" where
+// none); the ui words them, and a sky event is taken from its text.
+using SkyTextsOfDay = std::function<std::vector<std::string>(DayNumber)>;
+
+// The events of the days from start to end, in ascending order whichever is given first.
+std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyTextsOfDay& skyTexts);
+
+// The events of the period as one VCALENDAR, written to the path ("-": the standard output).
+int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const SkyTextsOfDay& skyTexts);
+
+}  // namespace merido::ical
