@@ -66,10 +66,15 @@ void BM_ChineseTypedDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ChineseTypedDate)->Unit(benchmark::kMicrosecond);
 
-// The apsis refinement near a perihelion (34 sun positions).
+// The apsis refinement near a perihelion (34 sun positions), of another year each time: the
+// refinement of the same perihelion is kept for the days around it.
 void BM_SunApsidesNearPerihelion(benchmark::State& state) {
     AllSkyOptions();
-    for (auto _ : state) benchmark::DoNotOptimize(ui::SunApsidesPageText(2451547, base::Settings));
+    int k = 0;
+    for (auto _ : state) {
+        const auto n = static_cast<calendar::DayNumber>(2451547.507 + 365.2596358 * (k++ % 1000));
+        benchmark::DoNotOptimize(ui::SunApsidesPageText(n, base::Settings));
+    }
 }
 BENCHMARK(BM_SunApsidesNearPerihelion)->Unit(benchmark::kMicrosecond);
 

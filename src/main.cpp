@@ -84,10 +84,14 @@ int PrintPage(Arguments args) {
     return 0;
 }
 
+// The two dates VON BIS of a period; false (the message said) when one is no date.
+bool PeriodArguments(Arguments args, calendar::DayNumber (&days)[2]) {
+    return DateArgument(args[0], days[0]) && DateArgument(args[1], days[1]);
+}
+
 int WriteHtml(Arguments args) {
     calendar::DayNumber days[2] = {};
-    for (int i = 0; i < 2; ++i)
-        if (!DateArgument(args[static_cast<std::size_t>(i)], days[i])) return 2;
+    if (!PeriodArguments(args, days)) return 2;
     // Without a path the calendar goes where the interactive program puts it: into the data folder.
     store::Replacement output(store::OutputPath{args.size() > 2 ? FromStartFolder(args[2]) : std::string(store::kHtmlFile)});
     store::WriteHtmlCalendar(days[0], days[1], output);
@@ -97,8 +101,7 @@ int WriteHtml(Arguments args) {
 int ExportEntries(Arguments args) { return ui::ExportEntriesMode(args.empty() ? "" : FromStartFolder(args[0])); }
 int ExportPeriod(Arguments args) {
     calendar::DayNumber days[2] = {};
-    for (int i = 0; i < 2; ++i)
-        if (!DateArgument(args[static_cast<std::size_t>(i)], days[i])) return 2;
+    if (!PeriodArguments(args, days)) return 2;
     return ui::ExportPeriodMode(days[0], days[1], args.size() > 2 ? FromStartFolder(args[2]) : "");
 }
 int SyncVdir(Arguments args) { return ui::VdirMode(FromStartFolder(args[0])); }

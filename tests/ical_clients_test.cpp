@@ -142,16 +142,21 @@ TEST_F(IcalClientTest, KhalAndCalcurseShowTheTextsOnTheirDays) {
         "2026-12-25 Letzter Freitag\n";
     if (Have("khal --version")) {
         fs::create_directory("khal");
+        ASSERT_EQ(Merido("--vdir vdir").status, 0);
         PutFile("khal.conf", "[calendars]\n[[merido]]\npath = " + (dir_ / "khal").string() +
+                                 "\ntype = calendar\n[[vdir]]\npath = " + (dir_ / "vdir").string() +
                                  "\ntype = calendar\n[locale]\nlocal_timezone = Europe/Berlin\n"
                                  "default_timezone = Europe/Berlin\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
                                  "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
                                  "timeformat = %H:%M\n[sqlite]\npath = " + (dir_ / "khal.db").string() + "\n");
         RunResult imported = Shell("khal -c khal.conf import --batch -a merido export.ics");
         ASSERT_EQ(imported.status, 0) << imported.err;
-        RunResult listed = Shell("khal -c khal.conf list --day-format '' --format '{start-date} {title}' 2026-11-01 2026-12-31");
+        RunResult listed = Shell("khal -c khal.conf list -a merido --day-format '' --format '{start-date} {title}' 2026-11-01 2026-12-31");
         EXPECT_EQ(listed.out, expected) << listed.err;
-        listed = Shell("khal -c khal.conf list --day-format '' --format '{start-date} {title}' 2028-02-28 2028-03-01");
+        // The vdir, read by khal as it stands.
+        listed = Shell("khal -c khal.conf list -a vdir --day-format '' --format '{start-date} {title}' 2026-11-01 2026-12-31");
+        EXPECT_EQ(listed.out, expected) << listed.err;
+        listed = Shell("khal -c khal.conf list -a merido --day-format '' --format '{start-date} {title}' 2028-02-28 2028-03-01");
         EXPECT_EQ(listed.out, "2028-02-29 Schalttag\n");
     } else {
         ADD_FAILURE() << "khal is not installed (scripts/setup installs it)";

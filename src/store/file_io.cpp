@@ -204,8 +204,6 @@ void SetStandIn(std::string_view name, std::string content) {
     StandIns().insert_or_assign(std::string(name), std::make_shared<const std::string>(std::move(content)));
 }
 
-bool HasStandIn(std::string_view name) { return StandInOf(name) != nullptr; }
-
 void ClearStandIns() {
     StandIns().clear();
     if (Batch().depth == 0) return;

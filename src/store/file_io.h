@@ -71,7 +71,6 @@ bool DataFolderReadOnly();
 // folder is read only, or what could be read of a damaged file. A file with a stand-in is never
 // written, so that its own content stays as it is.
 void SetStandIn(std::string_view name, std::string content);
-bool HasStandIn(std::string_view name);
 void ClearStandIns();
 // Refuses (write protection) when the data folder or one of the named files in it that exist
 // cannot be written; changes nothing.

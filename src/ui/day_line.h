@@ -8,14 +8,15 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "ui/colours.h"
 
 namespace merido::ui {
 
 struct ColumnColours {
-    std::uint8_t julian = 10;
-    std::uint8_t jewish = 10;
-    std::uint8_t islamic = 10;
-    std::uint8_t coptic = 10;
+    std::uint8_t julian = kCalendarColour;
+    std::uint8_t jewish = kCalendarColour;
+    std::uint8_t islamic = kCalendarColour;
+    std::uint8_t coptic = kCalendarColour;
 };
 
 struct DayLine {
@@ -23,9 +24,10 @@ struct DayLine {
     calendar::DayNumber n = 0;
     calendar::CalendarDate date;
     int weekday = 1;  // 1 = Monday ... 7 = Sunday
-    std::uint8_t textColour = 15;
+    std::uint8_t textColour = kDayColour;
     ColumnColours colours;
     std::string dayText;
+    std::int32_t clockSeconds = 0;  // the time of day the panel's positions are computed for
 };
 
 }  // namespace merido::ui

@@ -7,6 +7,7 @@
 #include "store/holidays.h"
 #include "store/markings.h"
 #include "store/other_holidays.h"
+#include "ui/colours.h"
 #include "ui/second_calendar.h"
 #include "ui/sky_text.h"
 
@@ -15,8 +16,6 @@ namespace merido::ui {
 using base::OptionOn;
 
 namespace {
-
-constexpr std::uint8_t kAstronomyColour = 14;
 
 void Take(DayLine& line, const std::string& text, std::uint8_t colour) {
     if (text.empty()) return;
@@ -29,47 +28,47 @@ void Take(DayLine& line, const std::string& text, std::uint8_t colour) {
 void CollectDayText(DayLine& line, bool& red) {
     const calendar::CalendarDate& d = line.date;
     const bool holidays = OptionOn(base::kOptHolidays);
-    if (OptionOn(base::kOptNameDays) && OptionOn(base::kOptCalendarText)) Take(line, store::NameDayOf(d.day, d.month), 15);
+    if (OptionOn(base::kOptNameDays) && OptionOn(base::kOptCalendarText)) Take(line, store::NameDayOf(d.day, d.month), kDayColour);
     const store::ColouredText easter = store::EasterDayOf(line.n, d.day, d.month, d.year);
     const store::ColouredText advent = store::AdventDayOf(line.n, d.year);
-    if (holidays) Take(line, easter.white.empty() ? advent.white : easter.white, 15);
+    if (holidays) Take(line, easter.white.empty() ? advent.white : easter.white, kDayColour);
     // The red holidays are looked up also with the holidays off: they colour the day all the same.
     std::string redText = store::FixedHolidayOf(d.day, d.month);
     if (redText.empty()) redText = easter.red;
     if (redText.empty()) redText = store::WeekdayHolidayOf(line.n, d.day, d.month, d.year);
     if (redText.empty()) redText = advent.red;
-    if (holidays) Take(line, redText, 15);
+    if (holidays) Take(line, redText, kDayColour);
     // A Sunday is light red, also with the holidays switched off.
-    if (line.weekday == 7 || !redText.empty()) line.textColour = 12;
-    red = line.textColour == 12;
+    if (line.weekday == 7 || !redText.empty()) line.textColour = kSundayColour;
+    red = line.textColour == kSundayColour;
     if (OptionOn(base::kOptIslamicHolidays) && !store::IslamicHolidayOn(line.n).empty()) {
-        Take(line, store::IslamicHolidayOn(line.n), 6);
-        line.colours.islamic = 6;
+        Take(line, store::IslamicHolidayOn(line.n), kIslamicColour);
+        line.colours.islamic = kIslamicColour;
     }
-    if (OptionOn(base::kOptChineseHolidays)) Take(line, store::ChineseHolidayOn(line.n), 3);
+    if (OptionOn(base::kOptChineseHolidays)) Take(line, store::ChineseHolidayOn(line.n), kChineseHolidayColour);
     if (OptionOn(base::kOptOrthodoxHolidays)) {
         std::vector<std::string> orthodox = store::OrthodoxHolidaysOn(line.n);
         if (!orthodox.empty()) {
-            Take(line, orthodox.front(), 13);
-            line.colours.julian = 13;
+            Take(line, orthodox.front(), kOrthodoxColour);
+            line.colours.julian = kOrthodoxColour;
         }
     }
     if (OptionOn(base::kOptCopticHolidays)) {
         std::vector<std::string> coptic = store::CopticHolidaysOn(line.n);
         if (!coptic.empty()) {
-            Take(line, coptic.front(), 7);
-            line.colours.coptic = 7;
+            Take(line, coptic.front(), kCopticColour);
+            line.colours.coptic = kCopticColour;
         }
     }
     if (OptionOn(base::kOptJewishHolidays)) {
         std::string jewish = store::JewishHolidayOn(line.n);
         if (!jewish.empty()) {
-            Take(line, jewish, 9);
-            line.colours.jewish = 9;
+            Take(line, jewish, kJewishColour);
+            line.colours.jewish = kJewishColour;
         }
     }
-    if (OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kAstronomyColour);
-    for (const std::string& text : SkyEventTexts(line.n, base::Settings)) Take(line, text, kAstronomyColour);
+    if (OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kSkyEventColour);
+    for (const std::string& text : SkyEventTexts(line.n, base::Settings)) Take(line, text, kSkyEventColour);
 }
 
 bool DayIsMarked(calendar::DayNumber n) { return store::IsMarked(n); }

@@ -5,6 +5,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "ui/backend.h"
+#include "ui/colours.h"
 #include "ui/input.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
@@ -113,9 +114,9 @@ std::vector<Scroller> MakeScrollers(int firstRow, int firstColumn, int width, bo
         const int row = firstRow - 1 + static_cast<int>(i);
         EntryLayout l = LayOutEntryTexts(static_cast<int>(base::CodePointLength(t.absolute)),
                                          static_cast<int>(base::CodePointLength(t.recurring)), width);
-        scrollers.push_back(MakeScroller(t.absolute, l.absoluteWindow, l.absoluteScrolls, row, firstColumn, 10));
+        scrollers.push_back(MakeScroller(t.absolute, l.absoluteWindow, l.absoluteScrolls, row, firstColumn, kAbsoluteEntryColour));
         scrollers.push_back(
-            MakeScroller(t.recurring, l.recurringWindow, l.recurringScrolls, row, firstColumn + l.recurringColumnOffset, 14));
+            MakeScroller(t.recurring, l.recurringWindow, l.recurringScrolls, row, firstColumn + l.recurringColumnOffset, kRecurringEntryColour));
         scrolling = scrolling || l.absoluteScrolls || l.recurringScrolls;
     }
     return scrollers;
@@ -128,11 +129,11 @@ void DrawEntryColumns(int firstRow, int firstColumn, int width) {
     for (const Scroller& s : MakeScrollers(firstRow, firstColumn, width, scrolling)) s.Draw();
 }
 
-PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width) {
+PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, int width) {
     PageInput input;
     std::vector<Scroller> scrollers = MakeScrollers(firstRow, firstColumn, width, input.scrolling);
     for (const Scroller& s : scrollers) s.Draw();
-    ClockTick();
+    ClockTick(clock);
     const std::int64_t started = NowMs();
     std::int64_t nextScroll = started + kScrollStepMs;
     std::int64_t nextTick = started + kClockStepMs;
@@ -171,7 +172,7 @@ PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width) {
             if (nextScroll <= after) nextScroll = after + kScrollStepMs;
         }
         if (after >= nextTick) {
-            ClockTick();
+            ClockTick(clock);
             nextTick += kClockStepMs;
             if (nextTick <= after) nextTick = after + kClockStepMs;
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/status_line.h"
+
 namespace merido::ui {
 
 // Re-creates the entry texts of the lines for a new page.
@@ -26,7 +28,7 @@ struct PageInput {
 void DrawEntryColumns(int firstRow, int firstColumn, int width);
 
 // Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits.
-PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width);
+PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, int width);
 
 // How a line's two texts share the width: windows, columns, and which of them scroll.
 struct EntryLayout {

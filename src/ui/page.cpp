@@ -8,7 +8,9 @@
 #include "base/text.h"
 #include "data/names.h"
 #include "store/file_io.h"
+#include "ui/colours.h"
 #include "ui/day_text.h"
+#include "ui/layout.h"
 #include "ui/entry_columns.h"
 #include "ui/menus.h"
 #include "ui/panel.h"
@@ -19,14 +21,7 @@ namespace merido::ui {
 
 using base::OptionOn;
 
-PageState Page;
-
 namespace {
-
-constexpr std::uint8_t kFrameColour = 7;
-constexpr std::uint8_t kHeadingColour = 11;
-constexpr std::uint8_t kCursorColour = 9;
-constexpr std::uint8_t kCursorMiddleColour = 128 + 9;  // light blue on dark grey
 
 std::string Repeat(std::string_view s, int n) {
     std::string out;
@@ -35,27 +30,29 @@ std::string Repeat(std::string_view s, int n) {
 }
 
 void DrawFrameLine(int row, std::string_view left, std::string_view middle, std::string_view right) {
-    WriteText(row, 1, std::string(left) + Repeat("═", 38) + std::string(middle) + Repeat("═", 39) + std::string(right),
+    WriteText(row, layout::kLeftBar,
+              std::string(left) + Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + Repeat("═", layout::kPanelWidth) +
+                  std::string(right),
               kFrameColour);
 }
 
 void DrawBars(int row, std::uint8_t outer, std::uint8_t middle) {
-    WriteText(row, 1, "║", outer);
-    WriteText(row, 40, "║", middle);
-    WriteText(row, 80, "║", outer);
+    WriteText(row, layout::kLeftBar, "║", outer);
+    WriteText(row, layout::kMiddleBar, "║", middle);
+    WriteText(row, layout::kRightBar, "║", outer);
 }
 
-int LastPageRow() { return ScreenRowCount() - 2; }
+int LastPageRow() { return layout::LastPageRow(ScreenRowCount()); }
 
 void DrawHeading(int row, const CalendarDate& date) {
     std::string text = std::string(data::kMonthNames[static_cast<std::size_t>(date.month - 1)]) +
                        base::StandardNumberText(date.year);
-    WriteText(row, 2, base::PadRight(text, 38), kHeadingColour);
+    WriteText(row, layout::kDateColumn, base::PadRight(text, layout::kLeftHalfWidth), kHeadingColour);
     if (OptionOn(base::kOptGermanMonthNames)) {
         std::string old = data::kOldMonthNames[static_cast<std::size_t>(date.month - 1)];
-        WriteText(row, 39 - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
+        WriteText(row, layout::kLeftHalfEnd - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
     }
-    WriteChars(row, 41, base::Blanks(39));
+    WriteChars(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth));
 }
 
 // Walks the page lines of a page starting at `first`: visit(row, day, date, heading) for rows
@@ -65,7 +62,7 @@ void WalkPage(DayNumber first, Visit visit) {
     int lastMonth = 0;
     std::int32_t lastYear = 0;
     DayNumber n = first;
-    for (int r = 3; r <= LastPageRow(); ++r) {
+    for (int r = layout::kFirstPageRow; r <= LastPageRow(); ++r) {
         const CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
         const bool heading = d.month != lastMonth || d.year != lastYear;
         if (heading) {
@@ -93,6 +90,31 @@ DayNumber DayOnRow(DayNumber first, int row) {
     return day;
 }
 
+// One day line: the date field, the second calendar, the day's text, the week number, the panel.
+void DrawDateRow(int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
+    DayLine line;
+    line.clockSeconds = clockSeconds;
+    line.row = row;
+    line.n = n;
+    line.date = date;
+    line.weekday = calendar::WeekdayOf(n);
+    WriteText(row, layout::kDateColumn, base::Blanks(layout::kLeftHalfWidth), kDayColour);
+    WriteText(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth), kDayColour);
+    bool red = false;
+    CollectDayText(line, red);
+    const std::uint8_t background = DayIsMarked(n) ? kMarkedBackground : colour::kBlack;
+    std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
+                        base::FormatPicture("##", date.day);
+    WriteText(row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
+    const int textColumn = DrawSecondCalendar(line);
+    if (OptionOn(base::kOptCalendarText))
+        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
+                  line.textColour);
+    if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
+        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
+    DrawPanel(line);
+}
+
 }  // namespace
 
 void SetScreenLines(std::string_view code) {
@@ -102,20 +124,20 @@ void SetScreenLines(std::string_view code) {
     SetScreenRowCount(rows);
 }
 
-void ResetPageRows() {
+void ResetPageRows(PageState& page) {
     std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;
-    Page.RowDayNumbers.assign(size, 0);
-    Page.RowMonthMarks.assign(size, 0);
+    page.RowDayNumbers.assign(size, 0);
+    page.RowMonthMarks.assign(size, 0);
 }
 
-DayNumber CursorDay() {
-    std::size_t r = static_cast<std::size_t>(Page.CursorRow);
-    return r < Page.RowDayNumbers.size() ? Page.RowDayNumbers[r] : Page.FirstDayNumber;
+DayNumber CursorDay(const PageState& page) {
+    std::size_t r = static_cast<std::size_t>(page.CursorRow);
+    return r < page.RowDayNumbers.size() ? page.RowDayNumbers[r] : page.FirstDayNumber;
 }
 
-bool CursorOnDayLine() {
-    std::size_t r = static_cast<std::size_t>(Page.CursorRow);
-    return r < Page.RowMonthMarks.size() && Page.RowMonthMarks[r] == 0;
+bool CursorOnDayLine(const PageState& page) {
+    std::size_t r = static_cast<std::size_t>(page.CursorRow);
+    return r < page.RowMonthMarks.size() && page.RowMonthMarks[r] == 0;
 }
 
 int RowOfDay(DayNumber first, DayNumber day) {
@@ -137,63 +159,42 @@ DayNumber ClampFirstDay(DayNumber first) {
     return first;
 }
 
-void DrawTopFrameLine() { DrawFrameLine(2, "╔", "╦", "╗"); }
+void DrawTopFrameLine() { DrawFrameLine(layout::kTopFrameRow, "╔", "╦", "╗"); }
 
 void DrawFrame() {
     const int r = ScreenRowCount();
     DrawTopFrameLine();
-    DrawFrameLine(r - 1, "╚", "╩", "╝");
-    for (int row = 3; row <= r - 2; ++row) DrawBars(row, kFrameColour, kFrameColour);
+    DrawFrameLine(layout::BottomFrameRow(r), "╚", "╩", "╝");
+    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row) DrawBars(row, kFrameColour, kFrameColour);
     BuildMenuBar();
 }
 
-CalendarDate DrawPage() {
+CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
-    Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber);
-    if (Page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows();
+    page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber);
+    if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
     ResetPanelTexts();
     CalendarDate last;
-    WalkPage(Page.FirstDayNumber, [&last](int r, DayNumber n, const CalendarDate& date, bool heading) {
+    WalkPage(page.FirstDayNumber, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
         const std::size_t index = static_cast<std::size_t>(r);
-        Page.RowDayNumbers[index] = n;
-        Page.RowMonthMarks[index] = heading ? date.month : 0;
+        page.RowDayNumbers[index] = n;
+        page.RowMonthMarks[index] = heading ? date.month : 0;
         if (heading) DrawHeading(r, date);
-        else DrawDateRow(r, date, n);
+        else DrawDateRow(r, date, n, clockSeconds);
         last = date;
     });
     return last;
 }
 
-void DrawDateRow(int row, const CalendarDate& date, DayNumber n) {
-    DayLine line;
-    line.row = row;
-    line.n = n;
-    line.date = date;
-    line.weekday = calendar::WeekdayOf(n);
-    WriteText(row, 2, base::Blanks(38), 15);
-    WriteText(row, 41, base::Blanks(39), 15);
-    bool red = false;
-    CollectDayText(line, red);
-    const std::uint8_t background = DayIsMarked(n) ? 1 : 0;
-    std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
-                        base::FormatPicture("##", date.day);
-    WriteText(row, 2, field, static_cast<std::uint8_t>(background * 16 + (red ? 12 : 15)));
-    const int textColumn = DrawSecondCalendar(line);
-    if (OptionOn(base::kOptCalendarText))
-        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(40 - textColumn)), line.textColour);
-    if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
-        WriteText(row, 37, " " + WeekNumberText(date), 7);
-    DrawPanel(line);
-}
 
 void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw) {
     DrawBars(cursorRow, kFrameColour, kFrameColour);
     if (redraw == -1) {
-        cursorRow = 4;
+        cursorRow = layout::kCursorHomeRow;
         step = 0;
     }
     redraw = 0;
-    if (cursorRow + step > 2 && cursorRow + step < ScreenRowCount() - 1) {
+    if (cursorRow + step >= layout::kFirstPageRow && cursorRow + step <= LastPageRow()) {
         cursorRow += step;
     } else if (step != 0) {
         // The page scrolls by one day. Going down, a heading that leaves the top or one that

@@ -21,25 +21,23 @@ struct PageState {
     std::vector<int> RowMonthMarks;
 };
 
-extern PageState Page;
-
 // "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
 void SetScreenLines(std::string_view code);
 
 // Re-creates the row lists (all zero) for the current number of screen rows.
-void ResetPageRows();
+void ResetPageRows(PageState& page);
 // The day under the cursor.
-DayNumber CursorDay();
-bool CursorOnDayLine();
+DayNumber CursorDay(const PageState& page);
+bool CursorOnDayLine(const PageState& page);
 
 // Rows 2 and ScreenRows - 1 with the "║" between, then the menu bar.
 void DrawFrame();
 // Row 2 alone, as messages leave it.
 void DrawTopFrameLine();
 
-// Fills the page lines from Page.FirstDayNumber; gives the date of the last line drawn.
-CalendarDate DrawPage();
-void DrawDateRow(int row, const CalendarDate& date, DayNumber n);
+// Fills the page lines from page.FirstDayNumber, the panel's positions for the time of day
+// `clockSeconds`; gives the date of the last line drawn.
+CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds);
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
 // instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.

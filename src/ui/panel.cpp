@@ -5,10 +5,11 @@
 #include "astro/rise_set.h"
 #include "base/settings_state.h"
 #include "store/entries.h"
+#include "ui/colours.h"
 #include "ui/entry_columns.h"
+#include "ui/layout.h"
 #include "ui/sky_text.h"
 #include "data/farmers_rules.h"
-#include "ui/status_line.h"
 #include "ui/toolkit.h"
 
 namespace merido::ui {
@@ -29,39 +30,41 @@ std::string FarmersRule(int day, int month) {
 
 
 void DrawPanel(const DayLine& line) {
+    using layout::kHeaderRow;
+    using layout::kPanelColumn;
     const calendar::CalendarDate& d = line.date;
-    const bool headings = line.row == 4;
-    if (OptionOn(base::kOptFarmersRules)) WriteText(line.row, 41, FarmersRule(d.day, d.month), 3);
+    const bool headings = line.row == layout::kCursorHomeRow;
+    if (OptionOn(base::kOptFarmersRules)) WriteText(line.row, kPanelColumn, FarmersRule(d.day, d.month), kFarmersRuleColour);
     if (OptionOn(base::kOptRiseSet)) {
         if (headings) {
-            WriteText(3, 41, "    Mond", 14);
-            WriteText(3, 49, "         Sonne", 15);
-            WriteText(3, 63, "      Dämmerung  ", 7);
+            WriteText(kHeaderRow, kPanelColumn, "    Mond", kMoonColour);
+            WriteText(kHeaderRow, 49, "         Sonne", kSunColour);
+            WriteText(kHeaderRow, 63, "      Dämmerung  ", kTwilightColour);
         }
         struct Column {
             int mode, column;
             std::uint8_t colour;
         };
-        for (Column c : {Column{astro::kRiseSetMoon, 42, 14}, Column{astro::kRiseSetSun, 55, 15},
-                         Column{astro::kRiseSetTwilight, 68, 7}}) {
+        for (Column c : {Column{astro::kRiseSetMoon, 42, kMoonColour}, Column{astro::kRiseSetSun, 55, kSunColour},
+                         Column{astro::kRiseSetTwilight, 68, kTwilightColour}}) {
             RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, base::Settings);
             WriteText(line.row, c.column, t.rise + t.set, c.colour);
         }
     }
     if (OptionOn(base::kOptSunPosition)) {
-        if (headings) WriteText(3, 41, "    Länge        Breite   Abstand (km)", 15);
-        WriteText(line.row, 42, SunPositionLine(line.n, CurrentClockSeconds(), base::Settings), 15);
+        if (headings) WriteText(kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
+        WriteText(line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, base::Settings), kSunColour);
     }
     if (!base::AnyPanelOptionOn()) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
         store::DayTexts texts = store::CollectDayTexts(line.n);
-        SetLineEntryTexts(line.row - 3, std::move(texts.absolute), std::move(texts.recurring));
+        SetLineEntryTexts(line.row - layout::kFirstPageRow, std::move(texts.absolute), std::move(texts.recurring));
     }
     if (OptionOn(base::kOptMoonPosition)) {
-        if (headings) WriteText(3, 41, "Tierkr.   Länge    Breite  Abstand (km)", 14);
-        MoonPositionText p = MoonPositionLine(line.n, CurrentClockSeconds(), base::Settings);
-        WriteText(line.row, 43, p.zodiacCode, 14);
-        WriteText(line.row, 50, p.numbers, 14);
+        if (headings) WriteText(kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);
+        MoonPositionText p = MoonPositionLine(line.n, line.clockSeconds, base::Settings);
+        WriteText(line.row, 43, p.zodiacCode, kMoonColour);
+        WriteText(line.row, 50, p.numbers, kMoonColour);
     }
 }
 

@@ -18,7 +18,9 @@
 #include "calendar/roman.h"
 #include "calendar/world.h"
 #include "data/names.h"
+#include "ui/colours.h"
 #include "ui/date_dialogs.h"
+#include "ui/layout.h"
 #include "ui/menus.h"
 #include "ui/toolkit.h"
 
@@ -43,7 +45,7 @@ namespace {
 
 ColumnText JulianDaysForm(const DayLine& line) {
     ColumnText c;
-    c.colour = 10;
+    c.colour = kCalendarColour;
     c.shortForm = Places(line.n, 8, " ");
     calendar::ScaligerResult cycles = calendar::ScaligerCycles(line.n);
     c.longForm = c.shortForm + StandardNumberText(cycles.year) + cycles.text;
@@ -54,7 +56,7 @@ ColumnText JulianDaysForm(const DayLine& line) {
 
 ColumnText ModifiedJulianDaysForm(const DayLine& line) {
     ColumnText c;
-    c.colour = 10;
+    c.colour = kCalendarColour;
     c.shortForm = Places(std::int64_t{line.n} - calendar::kModifiedJulianOffset, 8, "  ");
     // The day number itself follows from column 17 on.
     c.longForm = Places(std::int64_t{line.n} - calendar::kModifiedJulianOffset, 8, " ") + Places(line.n, 8, "  ");
@@ -91,18 +93,18 @@ ColumnText WesternColumn(const CalendarDate& d, std::uint8_t colour) {
 }
 
 ColumnText JulianForm(const DayLine& line) {
-    return WesternColumn(calendar::DayNumberToJulianDate(line.n), line.weekday == 7 ? 13 : line.colours.julian);
+    return WesternColumn(calendar::DayNumberToJulianDate(line.n), line.weekday == 7 ? kOrthodoxColour : line.colours.julian);
 }
 
 ColumnText GregorianForm(const DayLine& line) {
     // On weekdays the characters keep the white of the cleared line.
-    return WesternColumn(calendar::DayNumberToGregorianDate(line.n), line.weekday == 7 ? 4 : 0);
+    return WesternColumn(calendar::DayNumberToGregorianDate(line.n), line.weekday == 7 ? kGregorianSundayColour : 0);
 }
 
 ColumnText RomanForm(const DayLine& line) {
     calendar::RomanDay r = calendar::RomanDayDesignation(line.n, calendar::ReformOf(base::Settings));
     ColumnText c;
-    c.colour = r.weekLetter == 'A' ? 13 : line.colours.julian;
+    c.colour = r.weekLetter == 'A' ? kOrthodoxColour : line.colours.julian;
     c.shortForm = r.shortText;
     c.longForm = std::string(1, r.weekLetter) + " " + base::TrimRight(r.longText);
     c.header = c.longForm;
@@ -113,7 +115,7 @@ ColumnText RomanForm(const DayLine& line) {
 ColumnText IslamicForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToIslamicDate(line.n, base::Settings.IslamicVariant);
     const char* name = data::kIslamicMonthNames[static_cast<std::size_t>(d.month - 1)];
-    ColumnText c = DateColumn(d, name, line.weekday == 5 ? 6 : line.colours.islamic, 39);
+    ColumnText c = DateColumn(d, name, line.weekday == 5 ? kIslamicColour : line.colours.islamic, 39);
     calendar::IslamicVariantRule rule = calendar::IslamicVariantOf(base::Settings.IslamicVariant);
     c.header = Places(d.day, 3, ".") + name + StandardNumberText(d.year) + (rule.astronomical ? " astr." : " bürg.") +
                (rule.extraLeapResidue == 15 ? "(15)" : "(16)");
@@ -123,23 +125,23 @@ ColumnText IslamicForm(const DayLine& line) {
 ColumnText JewishForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToJewishDate(line.n);
     return DateColumn(d, data::kJewishMonthNames[static_cast<std::size_t>(d.month - 1)],
-                      line.weekday == 6 ? 9 : line.colours.jewish, 32);
+                      line.weekday == 6 ? kJewishColour : line.colours.jewish, 32);
 }
 
 ColumnText CopticForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToCopticDate(line.n, calendar::kCopticEpoch);
     return DateColumn(d, data::kCopticMonthNames[static_cast<std::size_t>(d.month - 1)],
-                      line.weekday == 7 ? 7 : line.colours.coptic, 32);
+                      line.weekday == 7 ? kCopticColour : line.colours.coptic, 32);
 }
 
 ColumnText EthiopianForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToCopticDate(line.n, calendar::kEthiopianEpoch);
-    return DateColumn(d, data::kEthiopianMonthNames[static_cast<std::size_t>(d.month - 1)], 10, 32);
+    return DateColumn(d, data::kEthiopianMonthNames[static_cast<std::size_t>(d.month - 1)], kCalendarColour, 32);
 }
 
 ColumnText EgyptianForm(const DayLine& line) {
     calendar::EgyptianDate e = calendar::DayNumberToEgyptianDate(line.n);
-    ColumnText c = DateColumn(e.date, data::kEgyptianMonthNames[static_cast<std::size_t>(e.date.month - 1)], 10, 32);
+    ColumnText c = DateColumn(e.date, data::kEgyptianMonthNames[static_cast<std::size_t>(e.date.month - 1)], kCalendarColour, 32);
     c.longForm += StandardNumberText(e.sothis);
     c.header = c.longForm;
     return c;
@@ -149,7 +151,7 @@ ColumnText BadiForm(const DayLine& line) {
     calendar::BadiDate b = calendar::DayNumberToBadiDate(line.n);
     const CalendarDate& d = b.date;
     ColumnText c;
-    c.colour = d.day % 19 == 1 ? 6 : 10;
+    c.colour = d.day % 19 == 1 ? kFeastColour : kCalendarColour;
     c.shortForm = ShortDateForm(d.day, d.month, d.year);
     const std::string dayName = data::kBadiDayNames[static_cast<std::size_t>(d.day - 1)];
     const std::string rest = std::string(" ") + data::kBadiMonthNames[static_cast<std::size_t>(d.month - 1)] + " " +
@@ -164,7 +166,7 @@ ColumnText BadiForm(const DayLine& line) {
 ColumnText WorldForm(const DayLine& line) {
     calendar::WorldDate w = calendar::WorldCalendarFromDayNumber(line.n);
     ColumnText c;
-    c.colour = w.weekday >= 1 ? 7 : 4;
+    c.colour = w.weekday >= 1 ? kWorldWeekdayColour : kWorldExtraDayColour;
     std::string word = w.weekday == calendar::kWorldDay       ? "Welttag"
                        : w.weekday == calendar::kWorldLeapDay ? "Schalttag"
                                                              : data::kWeekdayNames[static_cast<std::size_t>((w.weekday == 0 ? 7 : w.weekday) - 1)];
@@ -182,10 +184,10 @@ ColumnText EasterMoonForm(const DayLine& line) {
     calendar::EasterMoonDate e =
         calendar::EasterMoonDateOf(line.n, base::Settings.EasterMoonVariant, calendar::ReformOf(base::Settings));
     ColumnText c;
-    c.colour = 10;
-    if (e.moonDay == 14) c.colour = 14;
-    if (e.easterLimit) c.colour = 13;
-    if (e.embolismicMonth != 0 && e.moonMonth == e.embolismicMonth) c.colour = 2;
+    c.colour = kCalendarColour;
+    if (e.moonDay == 14) c.colour = kFullMoonColour;
+    if (e.easterLimit) c.colour = kEasterLimitColour;
+    if (e.embolismicMonth != 0 && e.moonMonth == e.embolismicMonth) c.colour = kEmbolismicMonthColour;
     c.shortForm = Places(e.moonDay, 2, ".") + Places(e.moonMonth, 2, ".") + Places(e.goldenNumber, 2, " ");
     c.header = " " + Places(e.moonDay, 2, ".") + Places(e.moonMonth, 2) + " Goldene Zahl = " + Places(e.goldenNumber, 2) +
                " Epakte = " + Places(e.epact, 2);
@@ -197,12 +199,12 @@ ColumnText EasterMoonForm(const DayLine& line) {
 
 ColumnText KhayamForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToKhayamDate(line.n);
-    return DateColumn(d, data::kKhayamMonthNames[static_cast<std::size_t>(d.month - 1)], 10, 32);
+    return DateColumn(d, data::kKhayamMonthNames[static_cast<std::size_t>(d.month - 1)], kCalendarColour, 32);
 }
 
 ColumnText FrenchForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToFrenchDate(line.n);
-    ColumnText c = DateColumn(d, data::kFrenchMonthNames[static_cast<std::size_t>(d.month - 1)], d.day % 10 == 0 ? 6 : 10, 32);
+    ColumnText c = DateColumn(d, data::kFrenchMonthNames[static_cast<std::size_t>(d.month - 1)], d.day % 10 == 0 ? kFeastColour : kCalendarColour, 32);
     c.longForm = std::string(calendar::FrenchDayName(d.day, d.month)) + c.longForm;
     c.header = c.longForm;
     return c;
@@ -223,7 +225,7 @@ ColumnText ChineseForm(const DayLine& line) {
     const int month = leap ? d.month - 100 : d.month;
     const std::string marker = leap ? "*." : ".";
     ColumnText c;
-    c.colour = 10;
+    c.colour = kCalendarColour;
     c.shortForm = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, " ");
     const std::string date = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, ".") +
                              Places(d.cycle, d.cycle < -9 ? 3 : 2);
@@ -247,10 +249,10 @@ ColumnText ChineseForm(const DayLine& line) {
 
 ColumnText MayaForm(const DayLine& line) {
     ColumnText c;
-    c.colour = 10;
+    c.colour = kCalendarColour;
     std::string text = calendar::MayaDateText(line.n, calendar::MayaEpochsOf(base::Settings));
     c.shortForm = base::LastChars(text, 10);
-    c.shortColumn = 7;
+    c.shortColumn = layout::kSecondCalendarColumn - 1;  // ten digits
     c.longForm = text;
     std::string digits = base::LastChars(text, 10);
     std::string grouped = base::FirstChars(text, base::CodePointLength(text) - 10);
@@ -262,26 +264,31 @@ ColumnText MayaForm(const DayLine& line) {
 
 // The three curves of body, feeling and mind and their average across the column.
 void DrawBiorhythm(const DayLine& line) {
+    using layout::kHeaderRow;
     const bool calendarText = OptionOn(base::kOptCalendarText);
     const astro::BiorhythmColumns b = astro::BiorhythmPositions(line.n, base::Settings.ReferenceDay, calendarText);
     const int a = b.amplitude;
-    for (int c = 8; c <= 8 + 2 * a; ++c) {
-        WriteText(line.row, c, "┼", c == a + 8 ? 7 : 8);
-        if (line.row == 4) {
-            if (c == 8 || c == a + 7) WriteText(line.row, c, "-", 12);
-            if (c == 8 + 2 * a || c == a + 9) WriteText(line.row, c, "+", 10);
+    const int first = layout::kSecondCalendarColumn;
+    const bool headings = line.row == layout::kCursorHomeRow;
+    // The positions count from column 16; the curves start at the column's first place.
+    auto at = [first](int position) { return position - 16 + first; };
+    for (int c = first; c <= first + 2 * a; ++c) {
+        WriteText(line.row, c, "┼", c == first + a ? kBiorhythmZeroColour : kBiorhythmAxisColour);
+        if (headings) {
+            if (c == first || c == first + a - 1) WriteText(line.row, c, "-", kFeelingColour);
+            if (c == first + 2 * a || c == first + a + 1) WriteText(line.row, c, "+", kMindColour);
         }
-        if (c + 8 == b.x23) WriteText(line.row, c, "*", 9);
-        if (c + 8 == b.x28) WriteText(line.row, c, "*", 12);
-        if (c + 8 == b.x33) WriteText(line.row, c, "*", 10);
-        if (c + 8 == b.average) WriteText(line.row, c, "*", 14);
+        if (c == at(b.x23)) WriteText(line.row, c, "*", kBodyColour);
+        if (c == at(b.x28)) WriteText(line.row, c, "*", kFeelingColour);
+        if (c == at(b.x33)) WriteText(line.row, c, "*", kMindColour);
+        if (c == at(b.average)) WriteText(line.row, c, "*", kAverageColour);
     }
-    WriteText(line.row, 9 + 2 * a, calendarText ? "  " : " ", 15);
-    if (line.row == 4 && calendarText) {
-        WriteText(3, 44, "Körper", 9);
-        WriteText(3, 51, "Gefühl", 12);
-        WriteText(3, 58, "Geist", 10);
-        WriteText(3, 64, "Durchschnitt", 14);
+    WriteText(line.row, first + 1 + 2 * a, calendarText ? "  " : " ", kDayColour);
+    if (headings && calendarText) {
+        WriteText(kHeaderRow, 44, "Körper", kBodyColour);
+        WriteText(kHeaderRow, 51, "Gefühl", kFeelingColour);
+        WriteText(kHeaderRow, 58, "Geist", kMindColour);
+        WriteText(kHeaderRow, 64, "Durchschnitt", kAverageColour);
     }
 }
 
@@ -362,6 +369,7 @@ const SecondCalendarRow* ChosenSecondCalendar() {
 
 int DrawSecondCalendar(const DayLine& line) {
     const SecondCalendarRow* row = ChosenSecondCalendar();
+    using layout::kDayTextColumn;
     if (row == nullptr) return kDayTextColumn;
     if (row->draw != nullptr) {
         row->draw(line);
@@ -370,12 +378,14 @@ int DrawSecondCalendar(const DayLine& line) {
     ColumnText c = row->form(line);
     if (OptionOn(base::kOptCalendarText)) {
         WriteText(line.row, c.shortColumn, c.shortForm, c.colour);
-        if (line.row == 4 && !c.header.empty()) WriteText(3, 41, base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)), c.colour == 0 ? 15 : c.colour);
+        if (line.row == layout::kCursorHomeRow && !c.header.empty())
+            WriteText(layout::kHeaderRow, layout::kPanelColumn, base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)),
+                      c.colour == 0 ? kDayColour : c.colour);
         // The Maya form's ten digits reach the text column: the text keeps a blank after them.
         const int end = c.shortColumn + static_cast<int>(base::CodePointLength(base::TrimRight(c.shortForm)));
         return std::max(kDayTextColumn, end + 1);
     }
-    WriteText(line.row, 8, base::PadRight(c.longForm, 32), c.colour);
+    WriteText(line.row, layout::kSecondCalendarColumn, base::PadRight(c.longForm, layout::kSecondCalendarWidth), c.colour);
     return kDayTextColumn;
 }
 

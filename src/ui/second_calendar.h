@@ -7,7 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "ui/colours.h"
 #include "ui/day_line.h"
+#include "ui/layout.h"
 
 namespace merido::ui {
 
@@ -16,11 +18,11 @@ namespace merido::ui {
 // written for row 4 with the text column on.
 struct ColumnText {
     std::string shortForm;
-    int shortColumn = 8;
+    int shortColumn = layout::kSecondCalendarColumn;
     std::string longForm;          // the line with the text column off (filled to 32 places)
     std::string header;            // "" for none
     int headerWidth = 0;           // filled with blanks up to this width
-    std::uint8_t colour = 10;      // 0: the colours already on the line
+    std::uint8_t colour = kCalendarColour;  // 0: the colours already on the line
 };
 
 // The date entry of a calendar on the input line: its item in the "Datum" menu, its command
@@ -60,9 +62,6 @@ struct SecondCalendarRow {
 // The rows in the order of the menus.
 std::span<const SecondCalendarRow> SecondCalendars();
 
-// The column where the day's text begins on the page, one blank after the second calendar's
-// short form (which mostly ends before it).
-inline constexpr int kDayTextColumn = 17;
 // The second-calendar column of a day line (and, for row 4, its header in row 3). Gives the
 // first column the day's text may take.
 int DrawSecondCalendar(const DayLine& line);

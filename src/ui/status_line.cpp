@@ -12,7 +12,9 @@
 #include "calendar/date_text.h"
 #include "data/names.h"
 #include "store/settings_file.h"
+#include "ui/colours.h"
 #include "ui/error_messages.h"
+#include "ui/layout.h"
 #include "ui/input.h"
 #include "ui/line_editor.h"
 #include "ui/page.h"
@@ -23,14 +25,7 @@ namespace merido::ui {
 
 using base::Settings;
 
-std::string ClockText = "00:00:00";
-std::int32_t ClockOffset = 0;
-
 namespace {
-
-constexpr std::uint8_t kStatusColour = 11;
-constexpr std::uint8_t kDifferenceColour = 3;
-constexpr std::uint8_t kInputColour = 15;
 
 std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
 
@@ -40,9 +35,9 @@ std::string DateText(const calendar::CalendarDate& d) {
 
 }  // namespace
 
-std::int32_t CurrentClockSeconds() { return astro::ClockSeconds(ClockText); }
+std::int32_t StatusClock::Seconds() const { return astro::ClockSeconds(text); }
 
-void ClockTick() {
+void ClockTick(StatusClock& clock) {
     const int r = ScreenRowCount();
     calendar::CalendarDate today = calendar::Today();
     calendar::DayNumber n = 0;
@@ -50,45 +45,45 @@ void ClockTick() {
     WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + DateText(today) + "     ",
               kStatusColour);
     if (!base::OptionOn(base::kOptStopClock)) {
-        std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - ClockOffset, 86400);
-        ClockText = astro::TimeOfDayText(seconds);
+        std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - clock.offset, 86400);
+        clock.text = astro::TimeOfDayText(seconds);
     }
     // The first clock mode switched on decides; the texts end in column 80.
     using base::OptionOn;
     if (OptionOn(base::kOptBinaryClock)) {
-        WriteText(r, 57, base::PadLeft(astro::BinaryClock(ClockText), 20) + " Uhr", kStatusColour);
+        WriteText(r, 57, base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr", kStatusColour);
     } else if (OptionOn(base::kOptJewishClock)) {
-        std::string clock = astro::JewishClock(ClockText);
-        WriteText(r, 64 - static_cast<int>(base::CodePointLength(clock)), base::Blanks(13) + clock + " Uhr", kStatusColour);
+        std::string jewish = astro::JewishClock(clock.text);
+        WriteText(r, 64 - static_cast<int>(base::CodePointLength(jewish)), base::Blanks(13) + jewish + " Uhr", kStatusColour);
     } else if (OptionOn(base::kOptLocalMeanTime)) {
-        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(ClockText, astro::ObserverOf(Settings)) + " Ortszeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, astro::ObserverOf(Settings)) + " Ortszeit", kStatusColour);
     } else if (OptionOn(base::kOptSiderealTime)) {
-        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(ClockText, astro::ObserverOf(Settings)) + " Sternzeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text, astro::ObserverOf(Settings)) + " Sternzeit", kStatusColour);
     } else if (OptionOn(base::kOptYearClock)) {
         WriteText(r, 56, base::Blanks(12) + astro::YearClock(astro::ObserverOf(Settings)) + " %", kStatusColour);
     } else if (OptionOn(base::kOptJulianTime)) {
         WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock(astro::ObserverOf(Settings)) + " JD", kStatusColour);
     } else {
-        WriteText(r, 56, base::Blanks(13) + ClockText + " Uhr", kStatusColour);
+        WriteText(r, 56, base::Blanks(13) + clock.text + " Uhr", kStatusColour);
     }
 }
 
 void ShowDifference(calendar::DayNumber cursorDay) {
     std::string text = "      Differenz:" + base::StandardNumberText(std::int64_t{cursorDay} - Settings.ReferenceDay) + " Tage     ";
-    int column = 40 - base::RoundToInt32(static_cast<double>(base::CodePointLength(text)) / 2);
+    int column = layout::kScreenMiddle - base::RoundToInt32(static_cast<double>(base::CodePointLength(text)) / 2);
     WriteText(ScreenRowCount(), column, text, kDifferenceColour);
 }
 
 void ShowMessage(std::string_view text) {
     const std::string shown = " " + std::string(text) + "! ";
     const int length = static_cast<int>(base::CodePointLength(text));
-    const int column = 40 - base::RoundToInt32((1 + length) / 2.0);
-    WriteText(2, column, shown, 0x1F);
+    const int column = layout::kScreenMiddle - base::RoundToInt32((1 + length) / 2.0);
+    WriteText(layout::kTopFrameRow, column, shown, kMessageColour);
     DiscardPendingKeys();
     for (;;) {
         InputEvent e = WaitInput(-1);
         if (e.kind == InputEvent::kKey) break;
-        if (e.kind == InputEvent::kMouseDown && e.button == 1 && e.row == 2 && e.column >= column &&
+        if (e.kind == InputEvent::kMouseDown && e.button == 1 && e.row == layout::kTopFrameRow && e.column >= column &&
             e.column <= column + length + 3)
             break;
     }
@@ -116,7 +111,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
     const std::u32string q = base::DecodeUtf8(" " + std::string(question) + " ");
     int quotes = 0;
     for (char32_t c : q) quotes += c == U'\'' ? 1 : 0;
-    const int start = 40 - base::RoundToInt32((static_cast<double>(q.size()) - quotes) / 2);
+    const int start = layout::kScreenMiddle - base::RoundToInt32((static_cast<double>(q.size()) - quotes) / 2);
     // The shown characters: column, character, whether it is an answer letter.
     struct Shown {
         int column;
@@ -132,7 +127,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
             continue;
         }
         shown.push_back({column, c, inside});
-        WriteText(2, column, base::EncodeUtf8(std::u32string(1, c)), inside ? 38 : 40);
+        WriteText(layout::kTopFrameRow, column, base::EncodeUtf8(std::u32string(1, c)), inside ? kAnswerColour : kQuestionColour);
         ++column;
     }
     auto accepted = [&answers](char32_t c) -> std::string {
@@ -152,7 +147,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
             continue;
         }
         if (e.kind != InputEvent::kMouseDown || e.button != 1) continue;
-        if (e.row != 2) break;
+        if (e.row != layout::kTopFrameRow) break;
         // A click on a word chooses the marked letter of that word.
         auto at = std::find_if(shown.begin(), shown.end(), [&e](const Shown& s) { return s.column == e.column; });
         if (at == shown.end() || at->ch == U' ') continue;
@@ -174,19 +169,19 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
 
 void ClearInputLine() { WriteText(ScreenRowCount(), 1, base::Blanks(kScreenColumns), kInputColour); }
 
-void EnterClockTime() {
+void EnterClockTime(StatusClock& clock) {
     const int r = ScreenRowCount();
     WriteChars(r, 1, base::Blanks(kScreenColumns));
     WriteText(r, 1, "Uhrzeit:", kInputColour);
-    EditedLine typed = EditLine(ClockText, 10, r, 8, 15, 0);
+    EditedLine typed = EditLine(clock.text, 10, r, 8, 15, 0);
     if (typed.escaped) return;
     if (typed.text.empty()) {
-        ClockText = astro::TimeOfDayText(SystemSeconds());
-        ClockOffset = 0;
+        clock.text = astro::TimeOfDayText(SystemSeconds());
+        clock.offset = 0;
     } else {
         std::int32_t seconds = ClockTextToSeconds(typed.text);
-        ClockText = astro::TimeOfDayText(seconds);
-        ClockOffset = SystemSeconds() - seconds;
+        clock.text = astro::TimeOfDayText(seconds);
+        clock.offset = SystemSeconds() - seconds;
     }
     WriteChars(r, 1, base::Blanks(kScreenColumns));
 }
