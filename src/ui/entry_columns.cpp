@@ -162,6 +162,10 @@ PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, 
             input.wheel = e.wheel;
             return input;
         }
+        if (e.kind == InputEvent::kResize) {
+            input.resized = true;
+            return input;
+        }
         const std::int64_t after = NowMs();
         if (input.scrolling && after >= nextScroll) {
             for (Scroller& s : scrollers) {
