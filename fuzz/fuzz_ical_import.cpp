@@ -18,7 +18,6 @@
 namespace merido::fuzz {
 namespace {
 
-
 std::map<std::string, std::string> Files() {
     std::map<std::string, std::string> files;
     for (const std::string& name : DirectoryNames()) files[name] = FileBytes(name);
