@@ -44,11 +44,12 @@ public:
         std::filesystem::remove_all(dir_);
     }
     void Draw(DayNumber first) {
-        Page.FirstDayNumber = first;
-        DrawPage();
+        page_.FirstDayNumber = first;
+        DrawPage(page_, 0);  // the positions for midnight
     }
 
 private:
+    PageState page_;
     HeadlessBackend backend_;
     std::filesystem::path dir_, previous_;
 };

@@ -35,21 +35,21 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/merido-peers.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/every" "$work/default"
 
-exec python3 - "$merido" "$pairs" "$work" <<'PY'
+exec python3 - "$merido" "$pairs" "$work" "$here/bench" <<'PY'
 import os, random, statistics, sys, time
+
+sys.path.insert(0, sys.argv[4])
+from bench_settings import EVERY_OPTION, write_settings
 
 merido, pairs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 
-# The settings file of the page with every option: the Chinese calendar (bit 15), every display
-# option from 24 to 53 except the stopped clock and the three other panels, and 50 lines.
-bits = {15} | set(range(24, 54)) - {32, 33, 46, 51}
-options = "".join("1" if b in bits else "0" for b in range(64))
-lines = ['"20001120"', '"%s"' % options, "50", "0", "-11.27", "48.15", "1", "1", "2299161",
-         "15821004", "1", "1", "584283", "164", "300", "0", "0", "0", "0"]
-with open(os.path.join(work, "every", "Datebokp.dat"), "wb") as f:
-    f.write("".join(x + "\r\n" for x in lines).encode("ascii"))
+write_settings(os.path.join(work, "every"), EVERY_OPTION)
 
 devnull = os.open(os.devnull, os.O_WRONLY)
+
+
+class Failed(Exception):
+    pass
 
 
 def run(argv, folder):
@@ -57,11 +57,11 @@ def run(argv, folder):
     os.chdir(folder)
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, os.environ,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1)])
+                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
     _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit("peers.sh: %s ended with status %d" % (" ".join(argv), os.waitstatus_to_exitcode(status)))
+        raise Failed("%s ended with status %d" % (" ".join(argv), os.waitstatus_to_exitcode(status)))
     return elapsed
 
 
@@ -74,9 +74,13 @@ def which(name):
 
 
 def compare(title, ours, peer, folder, count):
-    for _ in range(3):  # warm the caches; the first run may also create the data files
-        run(ours, folder)
-        run(peer, folder)
+    try:
+        for _ in range(3):  # warm the caches; the first run may also create the data files
+            run(ours, folder)
+            run(peer, folder)
+    except Failed as failure:  # an older merido may not know the mode
+        print("%s\n  not measured: %s" % (title, failure))
+        return
     ratios, our_times, peer_times = [], [], []
     for _ in range(count):
         if random.random() < 0.5:

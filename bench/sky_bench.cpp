@@ -65,10 +65,15 @@ void BM_ChineseTypedDate(benchmark::State& state) {
 }
 BENCHMARK(BM_ChineseTypedDate)->Unit(benchmark::kMicrosecond);
 
-// The apsis refinement near a perihelion (34 sun positions).
+// The apsis refinement near a perihelion (34 sun positions), of another year each time: the
+// refinement of the same perihelion is kept for the days around it.
 void BM_SunApsidesNearPerihelion(benchmark::State& state) {
     AllSkyOptions();
-    for (auto _ : state) benchmark::DoNotOptimize(astro::SunApsidesPageText(2451547));
+    int k = 0;
+    for (auto _ : state) {
+        const auto n = static_cast<calendar::DayNumber>(2451547.507 + 365.2596358 * (k++ % 1000));
+        benchmark::DoNotOptimize(astro::SunApsidesPageText(n));
+    }
 }
 BENCHMARK(BM_SunApsidesNearPerihelion)->Unit(benchmark::kMicrosecond);
 

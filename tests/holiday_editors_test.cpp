@@ -112,7 +112,7 @@ TEST_F(EditorTest, PageShowsHolidaysInTheirColours) {
     base::SetOption(base::kOptJulian, true);
     base::SetOption(base::kOptJulianDays, false);
     screen.Snap().Key(keys::kEsc);
-    MainLoop({1, 10, 2000});  // Tuesday; 3 October is the national holiday
+    MainLoop(session, {1, 10, 2000});  // Tuesday; 3 October is the national holiday
     EXPECT_NE(Row(0, 6).find("Tag der Dt. Einheit"), std::string::npos) << Row(0, 6);
     EXPECT_EQ(Attr(0, 6, 2), 12);   // red date field
     EXPECT_EQ(Attr(0, 6, 17), 12);  // red text
@@ -125,7 +125,7 @@ TEST_F(EditorTest, PageShowsHolidaysInTheirColours) {
 TEST_F(EditorTest, HolidaysOffStillColourTheRedDays) {
     base::SetOption(base::kOptHolidays, false);
     screen.Snap().Key(keys::kEsc);
-    MainLoop({1, 10, 2000});
+    MainLoop(session, {1, 10, 2000});
     EXPECT_EQ(Row(0, 6).find("Tag der Dt. Einheit"), std::string::npos);
     EXPECT_EQ(Attr(0, 6, 2), 12);
 }

@@ -320,28 +320,28 @@ TEST_F(HtmlDialogTest, LongPeriodsAreWrittenOnlyAfterTheQuestion) {
 
 TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine) {
     ui::DrawFrame();
-    ui::ResetPageRows();
-    ui::Page.FirstDayNumber = Day(1, 3, 2001);
-    ui::DrawPage();
-    ui::Page.CursorRow = 6;
-    const DayNumber cursor = ui::CursorDay();
-    const DayNumber last = ui::Page.RowDayNumbers.at(static_cast<std::size_t>(base::Settings.ScreenRows - 2));
+    ui::ResetPageRows(session.page);
+    session.page.FirstDayNumber = Day(1, 3, 2001);
+    ui::DrawPage(session.page, session.clock.Seconds());
+    session.page.CursorRow = 6;
+    const DayNumber cursor = ui::CursorDay(session.page);
+    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(base::Settings.ScreenRows - 2));
     ASSERT_EQ(calendar::DateFromDayNumber(last, calendar::ReformOf(base::Settings)).day, 20);  // a heading line for March, then 20 days
     // Esc in the dialog writes nothing; taken over, the file holds the period.
     screen.Snap().Key(keys::kEsc);
     std::string key = "TH";
     int redraw = 0;
-    ui::Dispatch(key, redraw);
+    ui::Dispatch(session, key, redraw);
     EXPECT_FALSE(FileExists(std::string(kHtmlFile)));
     EXPECT_EQ(redraw, 1);
-    EXPECT_EQ(ui::Page.FirstDayNumber, Day(1, 3, 2001));
+    EXPECT_EQ(session.page.FirstDayNumber, Day(1, 3, 2001));
     EXPECT_TRUE(Shows(0, "HTML-Ausgabe"));
     EXPECT_TRUE(Shows(0, "Startdatum: 3.3.2001"));
     EXPECT_TRUE(Shows(0, "Enddatum..: 20.3.2001"));
     Accept();
     screen.Key(keys::kEnter);
     key = "TH";
-    ui::Dispatch(key, redraw);
+    ui::Dispatch(session, key, redraw);
     const std::string file = FileBytes(std::string(kHtmlFile));
     EXPECT_EQ(Rows(file), static_cast<std::size_t>(last - cursor + 1));
     EXPECT_NE(file.find(">3.3.2001<"), std::string::npos);

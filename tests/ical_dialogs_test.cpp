@@ -25,7 +25,7 @@ protected:
     int Run(const std::string& command) {
         std::string key = command;
         int redraw = 0;
-        Dispatch(key, redraw);
+        Dispatch(session, key, redraw);
         return redraw;
     }
     void Retype(const std::string& text) {

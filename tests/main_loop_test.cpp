@@ -19,7 +19,7 @@ using testing::HeadlessUi;
 
 class MainLoopTest : public HeadlessUi {
 protected:
-    void Run(int day, int month, int year) { MainLoop({static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), year}); }
+    void Run(int day, int month, int year) { MainLoop(session, {static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), year}); }
     // The day field of a row: weekday and day ("Mo 31").
     std::string DateField(std::size_t snapshot, int row) { return base::MidChars(Row(snapshot, row), 1, 5); }
     // Whether the row of the snapshot starts with the text.
@@ -59,7 +59,7 @@ TEST_F(MainLoopTest, PageKeysMoveByTheLinesOfThePage) {
         ASSERT_EQ(screen.Snapshots().size(), rows == 25 ? 2u : 4u);
         std::size_t s = rows == 25 ? 0 : 2;
         const DayNumber first = static_cast<DayNumber>(calendar::GregorianDateToDayNumber(1, 6, 2000));
-        EXPECT_EQ(Page.FirstDayNumber, first - (rows - 7));
+        EXPECT_EQ(session.page.FirstDayNumber, first - (rows - 7));
         // Page Down moved by rows - 7 days: 18 days with 25 lines, 43 with 50.
         calendar::CalendarDate down = calendar::DateFromDayNumber(first + rows - 7, calendar::ReformOf(base::Settings));
         EXPECT_EQ(DateField(s, 4).substr(3), (down.day < 10 ? " " : "") + std::to_string(down.day)) << rows;
@@ -279,7 +279,7 @@ TEST_F(MainLoopTest, PageStaysWithinTheRange) {
     for (int i = 0; i < 25; ++i) screen.Key(keys::kDown);
     screen.Snap().Key(keys::kEsc);
     Run(1, 1, -4713);
-    EXPECT_EQ(Page.RowDayNumbers[23] <= calendar::kMaxDayNumber, true);
+    EXPECT_EQ(session.page.RowDayNumbers[23] <= calendar::kMaxDayNumber, true);
     EXPECT_NE(Row(0, 4).find(" 1 "), std::string::npos);
     EXPECT_NE(Row(0, 3).find("Januar-4713"), std::string::npos) << Row(0, 3);
     // At the end the last page line shows the last day, however far one pages or scrolls.

@@ -183,7 +183,7 @@ TEST_F(DialogTest, InfoPageScrollsByKeysAndClicks) {
     // The 108-line page on 25 lines: 21 lines show; it scrolls down to line 88 at the top.
     for (int i = 0; i < 100; ++i) screen.Key(keys::kDown);
     screen.Snap().Click(12, 40).Snap().Click(13, 40).Click(13, 40).Snap().Key(keys::kEsc);
-    ShowInfoPage("KalenderText");
+    ShowInfoPage("KalenderText", session.clock);
     const data::InfoPageText* page = data::FindInfoPage("KalenderText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[87]));
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 23), 2, 77)), base::TrimRight(page->lines[107]));
@@ -196,7 +196,7 @@ TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {
     screen.Wheel(10, 40, 1).Wheel(10, 40, 1).Snap().Wheel(10, 40, -1).Snap();
     for (int i = 0; i < 40; ++i) screen.Wheel(10, 40, 1);
     screen.Snap().Key(keys::kEsc);
-    ShowInfoPage("KalenderText");
+    ShowInfoPage("KalenderText", session.clock);
     const data::InfoPageText* page = data::FindInfoPage("KalenderText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[6]));
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(1, 3), 2, 77)), base::TrimRight(page->lines[3]));
@@ -206,7 +206,7 @@ TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {
 
 TEST_F(DialogTest, ShortInfoPageDoesNotScrollAndTheTopRowLeaves) {
     screen.Key(keys::kDown).Snap().Click(1, 40).Snap();
-    ShowInfoPage("HtmlText");
+    ShowInfoPage("HtmlText", session.clock);
     const data::InfoPageText* page = data::FindInfoPage("HtmlText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[0]));
     EXPECT_EQ(Attr(0, 23, 1), 9);  // (23 x 21 / 10) lies beyond the last row: the marker stays there

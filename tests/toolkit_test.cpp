@@ -258,7 +258,7 @@ TEST_F(StatusLine, ClockModesEndInColumnEighty) {
     for (const Case& c : cases) {
         ClearScreen();
         if (c.bit >= 0) base::SetOption(c.bit, true);
-        ClockTick();
+        ClockTick(session.clock);
         std::string row = base::TrimRight(CurrentScreen().RowText(25));
         EXPECT_EQ(base::CodePointLength(row), 80u) << c.ending << ": " << row;
         EXPECT_EQ(row.substr(row.size() - std::string(c.ending).size()), c.ending) << row;
@@ -268,15 +268,15 @@ TEST_F(StatusLine, ClockModesEndInColumnEighty) {
     // The clock held: the text stays, whatever the system time does.
     base::SetOption(base::kOptStopClock, true);
     testing::FixNow(2000, 1, 1, 20, 0, 0);
-    ClockTick();
-    EXPECT_EQ(ClockText, "13:05:09");
+    ClockTick(session.clock);
+    EXPECT_EQ(session.clock.text, "13:05:09");
 }
 
 TEST_F(StatusLine, ClockSetBehindRunsThroughMidnight) {
     testing::FixNow(2000, 1, 1, 0, 30, 0);
-    ClockOffset = 3600;  // the user set the clock one hour back
-    ClockTick();
-    EXPECT_EQ(ClockText, "23:30:00");
+    session.clock.offset = 3600;  // the user set the clock one hour back
+    ClockTick(session.clock);
+    EXPECT_EQ(session.clock.text, "23:30:00");
     EXPECT_EQ(ClockTextToSeconds("8.5"), 8 * 3600 + 5);
     EXPECT_EQ(ClockTextToSeconds("8.5."), 8 * 3600 + 5 * 60);
     EXPECT_EQ(ClockTextToSeconds("123"), 12);

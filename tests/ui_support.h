@@ -5,6 +5,7 @@
 
 #include "test_support.h"
 #include "ui/headless_backend.h"
+#include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
 #include "ui/toolkit.h"
@@ -17,8 +18,7 @@ protected:
         InTempDir::SetUp();
         ui::InitToolkit(screen);
         ui::SetScreenRowCount(base::Settings.ScreenRows);
-        ui::ClockText = "12:00:00";
-        ui::ClockOffset = 0;
+        session.clock = {"12:00:00", 0};
     }
     void TearDown() override {
         ui::ShutdownToolkit();
@@ -33,6 +33,7 @@ protected:
         return screen.Snapshots().at(snapshot).At(row, column).attr;
     }
     ui::HeadlessBackend screen;
+    ui::Session session;  // the page and the clock the main loop and its commands work on
 };
 
 }  // namespace merido::testing

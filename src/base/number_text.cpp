@@ -12,7 +12,16 @@ namespace merido::base {
 
 std::string StandardNumberText(std::int64_t n) { return n >= 0 ? " " + std::to_string(n) : std::to_string(n); }
 
-std::string DigitsText(std::int64_t n) { return std::to_string(n); }
+std::string DigitsText(std::int64_t n) {
+    std::string text;
+    AppendDigits(text, n);
+    return text;
+}
+
+void AppendDigits(std::string& out, std::int64_t n) {
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
 
 std::string ZeroPaddedText(std::int64_t n, int width) {
     return LastChars(std::string(static_cast<std::size_t>(width), '0') + DigitsText(n), static_cast<std::size_t>(width));

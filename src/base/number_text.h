@@ -11,6 +11,7 @@ namespace merido::base {
 std::string StandardNumberText(std::int64_t n);
 // The number's digits without blanks ("-1" for -1).
 std::string DigitsText(std::int64_t n);
+void AppendDigits(std::string& out, std::int64_t n);  // the same text, appended
 // The last `width` characters of `width` zeros followed by the digits (TwoDigitText(5) = "05";
 // a negative number keeps its sign within the width: -1 gives "-1").
 std::string ZeroPaddedText(std::int64_t n, int width);

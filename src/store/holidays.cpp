@@ -22,8 +22,8 @@ DayNumber MainDay(int day, int month, std::int32_t year) {
     return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year, calendar::ReformOf(base::Settings)));
 }
 
-// The last day worked out for a year (and a variant of the rule), kept with the reform it was
-// worked out under: the page and the export ask for the same year day after day.
+// The last day worked out for a year (and a variant: a rule, a month), kept with the reform it
+// was worked out under: the page and the export ask for the same year day after day.
 struct YearCache {
     bool filled = false;
     std::int32_t year = 0;
@@ -96,7 +96,8 @@ ColouredText AdventDayOf(DayNumber n, std::int32_t year) {
 }
 
 int WeekdayOccurrence(DayNumber n, int day, int month, std::int32_t year) {
-    const int first = calendar::WeekdayOf(MainDay(1, month, year));
+    static YearCache monthStart;
+    const int first = calendar::WeekdayOf(monthStart.Get(year, month, [&] { return MainDay(1, month, year); }));
     const int weekday = calendar::WeekdayOf(n);
     int occurrence = static_cast<int>(std::fabs(std::floor((1.0 - day - first) / 7)));
     if (first > weekday) --occurrence;

@@ -1,6 +1,7 @@
 #include "store/html_export.h"
 
 #include <array>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -60,10 +61,8 @@ std::size_t PlainPrefixLength(std::string_view text) {
     return n;
 }
 
-// Every character through `entity`; the ones it leaves ("") stay as they are.
-std::string Replaced(std::string_view text, std::string_view (*entity)(char32_t)) {
-    std::string out;
-    out.reserve(text.size());
+// Appends every character through `entity`; the ones it leaves ("") stay as they are.
+void AppendReplaced(std::string& out, std::string_view text, std::string_view (*entity)(char32_t)) {
     const auto put = [&](char32_t ch) {
         const std::string_view replacement = entity(ch);
         if (replacement.empty()) base::AppendUtf8(out, ch);
@@ -73,10 +72,13 @@ std::string Replaced(std::string_view text, std::string_view (*entity)(char32_t)
     for (char c : text.substr(0, plain)) put(static_cast<unsigned char>(c));
     if (plain < text.size())
         for (char32_t ch : base::DecodeUtf8(text.substr(plain))) put(ch);
-    return out;
 }
 
-std::string EscapeMarkup(std::string_view text) { return Replaced(text, MarkupReference); }
+std::string EscapeMarkup(std::string_view text) {
+    std::string out;
+    AppendReplaced(out, text, MarkupReference);
+    return out;
+}
 
 // Appends the ISO-8859-1 bytes of a text. A character beyond it is written as its numeric
 // reference; a control character other than a line end or tab (which a document cannot hold)
@@ -104,19 +106,18 @@ void WriteLine(Replacement& file, std::string_view text) {
 // part, which adds nothing.
 bool AppendPart(std::string& cell, std::string_view prefix, std::string_view part) {
     if (part.empty()) return false;
-    std::string encoded = std::string(prefix) + std::string(part);
-    HtmlEncode(encoded);
     if (!cell.empty()) cell += kJoin;
-    cell += encoded;
+    AppendReplaced(cell, prefix, CellEntity);
+    AppendReplaced(cell, part, CellEntity);
     return true;
 }
 
 void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
-    out += base::DigitsText(d.day);
+    base::AppendDigits(out, d.day);
     out += '.';
-    out += base::DigitsText(d.month);
+    base::AppendDigits(out, d.month);
     out += '.';
-    out += base::DigitsText(d.year);
+    base::AppendDigits(out, d.year);
 }
 
 std::string_view FontColour(int weekday, const HolidayCell& holidays) {
@@ -166,7 +167,12 @@ void AppendHtmlRow(std::string& row, DayNumber n) {
 
 }  // namespace
 
-void HtmlEncode(std::string& text) { text = Replaced(text, CellEntity); }
+void HtmlEncode(std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendReplaced(out, text, CellEntity);
+    text = std::move(out);
+}
 
 void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view description) {
     WriteLine(file, "<!DOCTYPE HTML PUBLIC \"-//w3c//dtd html 4.0 transitional//en\">");

@@ -36,17 +36,17 @@ namespace {
 
 bool IsLineCount(int rows) { return rows == 25 || rows == 28 || rows == 43 || rows == 50; }
 
+// The saved line count, or the largest that fits a smaller terminal.
 void ApplyStoredLineCount() {
     if (!IsLineCount(Settings.ScreenRows)) Settings.ScreenRows = 25;
-    SetScreenRowCount(Settings.ScreenRows);
+    FitScreenLines();
 }
 
 // The clock starts at the system time and runs, also when the settings were saved with it
 // stopped: the time it stood at is not kept, and Esc switches the stop off before saving.
-void StartClock() {
-    ClockOffset = 0;
-    ClockText = astro::TimeOfDayText(base::SecondsOfDay(base::SystemNow()));
+StatusClock StartClock() {
     base::SetOption(base::kOptStopClock, false);
+    return {astro::TimeOfDayText(base::SecondsOfDay(base::SystemNow())), 0};
 }
 
 }  // namespace
@@ -96,18 +96,19 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
 Screen RenderStartPage(calendar::DayNumber first) {
     HeadlessBackend backend;
     InitToolkit(backend);
-    StartClock();
+    Session session{{}, StartClock()};
+    PageState& page = session.page;
     ApplyStoredLineCount();
     DrawFrame();
-    Page.CursorRow = 4;
-    ResetPageRows();
-    Page.FirstDayNumber = ClampFirstDay(first);
-    DrawPage();
+    page.CursorRow = layout::kCursorHomeRow;
+    ResetPageRows(page);
+    page.FirstDayNumber = ClampFirstDay(first);
+    DrawPage(page, session.clock.Seconds());
     DrawEntryColumns(layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
-    MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
-    ShowDifference(CursorDay());
-    ClockTick();
+    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
+    ShowDifference(CursorDay(page));
+    ClockTick(session.clock);
     Flush();
     Screen shown = backend.Shown();
     ShutdownToolkit();
@@ -169,13 +170,13 @@ int RunProgram(Backend& backend) {
     return Guarded(
         [] {
             std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive);
-            StartClock();
+            Session session{{}, StartClock()};
             ApplyStoredLineCount();
             if (!notes.empty()) {
                 DrawFrame();
                 for (const std::string& note : notes) ShowMessage(note);
             }
-            MainLoop(calendar::Today());
+            MainLoop(session, calendar::Today());
             store::WriteSettings();
             ClearScreen();
             Flush();

@@ -27,6 +27,7 @@ struct DayLine {
     std::uint8_t textColour = kDayColour;
     ColumnColours colours;
     std::string dayText;
+    std::int32_t clockSeconds = 0;  // the time of day the panel's positions are computed for
 };
 
 }  // namespace merido::ui

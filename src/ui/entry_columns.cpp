@@ -129,11 +129,11 @@ void DrawEntryColumns(int firstRow, int firstColumn, int width) {
     for (const Scroller& s : MakeScrollers(firstRow, firstColumn, width, scrolling)) s.Draw();
 }
 
-PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width) {
+PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, int width) {
     PageInput input;
     std::vector<Scroller> scrollers = MakeScrollers(firstRow, firstColumn, width, input.scrolling);
     for (const Scroller& s : scrollers) s.Draw();
-    ClockTick();
+    ClockTick(clock);
     const std::int64_t started = NowMs();
     std::int64_t nextScroll = started + kScrollStepMs;
     std::int64_t nextTick = started + kClockStepMs;
@@ -162,6 +162,10 @@ PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width) {
             input.wheel = e.wheel;
             return input;
         }
+        if (e.kind == InputEvent::kResize) {
+            input.resized = true;
+            return input;
+        }
         const std::int64_t after = NowMs();
         if (input.scrolling && after >= nextScroll) {
             for (Scroller& s : scrollers) {
@@ -172,7 +176,7 @@ PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width) {
             if (nextScroll <= after) nextScroll = after + kScrollStepMs;
         }
         if (after >= nextTick) {
-            ClockTick();
+            ClockTick(clock);
             nextTick += kClockStepMs;
             if (nextTick <= after) nextTick = after + kClockStepMs;
         }

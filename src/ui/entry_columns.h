@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ui/status_line.h"
+
 namespace merido::ui {
 
 // Re-creates the entry texts of the lines for a new page.
@@ -20,13 +22,14 @@ struct PageInput {
     bool scrolling = false;  // some text scrolls, so any input redraws the page
     bool typed = false;      // the input was a key (not a click, not the automatic end)
     int wheel = 0;           // a notch of the mouse wheel: -1 up, +1 down
+    bool resized = false;    // the terminal changed its size
 };
 
 // Draws the entry texts of the lines as the page shows them before anything scrolls.
 void DrawEntryColumns(int firstRow, int firstColumn, int width);
 
 // Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits.
-PageInput ScrollEntryColumns(int firstRow, int firstColumn, int width);
+PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, int width);
 
 // How a line's two texts share the width: windows, columns, and which of them scroll.
 struct EntryLayout {

@@ -27,13 +27,13 @@ std::string Repeat(std::string_view s, int n) {
 }
 
 // Waits for a key or a pressed button while the clock runs on the status line.
-InputEvent WaitWithClock() {
+InputEvent WaitWithClock(StatusClock& clock) {
     std::int64_t nextTick = NowMs() + kClockStepMs;
     for (;;) {
         InputEvent e = WaitInput(static_cast<int>(std::max<std::int64_t>(0, nextTick - NowMs())));
         if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kWheel) return e;
         if (NowMs() >= nextTick) {
-            ClockTick();
+            ClockTick(clock);
             nextTick = NowMs() + kClockStepMs;
         }
     }
@@ -54,7 +54,7 @@ const char* InfoPageOfCommand(std::string_view command) {
     return nullptr;
 }
 
-void ShowInfoPage(std::string_view pageName) {
+void ShowInfoPage(std::string_view pageName, StatusClock& clock) {
     const data::InfoPageText* page = data::FindInfoPage(pageName);
     const int r = ScreenRowCount();
     WriteText(2, 1, "╔" + Repeat("═", 78) + "╗", 7);
@@ -75,7 +75,7 @@ void ShowInfoPage(std::string_view pageName) {
         WriteText(marker, 1, "║", 9);
         WriteText(marker, 80, "║", 9);
         WaitForButtonsReleased();
-        InputEvent e = WaitWithClock();
+        InputEvent e = WaitWithClock(clock);
         const bool left = e.kind == InputEvent::kMouseDown && e.button == 1;
         if (e.kind == InputEvent::kKey && e.key == keys::kEsc) break;
         if ((left && e.row > r / 2.0) || (e.kind == InputEvent::kKey && e.key == keys::kDown)) {

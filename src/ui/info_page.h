@@ -3,10 +3,12 @@
 
 #include <string_view>
 
+#include "ui/status_line.h"
+
 namespace merido::ui {
 
 // Runs the page until Esc or a click on the top or bottom row; the clock keeps running.
-void ShowInfoPage(std::string_view pageName);
+void ShowInfoPage(std::string_view pageName, StatusClock& clock);
 
 // The page of a menu command ("IA" ... "IH"); nullptr for another command.
 const char* InfoPageOfCommand(std::string_view command);

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/settings_state.h"
+#include "base/text.h"
 #include "calendar/date_text.h"
 #include "store/entries.h"
 #include "ui/date_dialogs.h"
@@ -44,22 +45,32 @@ int MenuForAltKey(int code) {
     return 0;
 }
 
+// Until the next input, the middle of the status line (between today's date, which ends by
+// column 27, and the clock from column 56) says that the saved line count did not fit the window.
+void ShowLineCountNotice() {
+    const std::string notice = TakeLineCountNotice();
+    if (notice.empty()) return;
+    constexpr int kFirst = 28, kWidth = 28;
+    constexpr std::uint8_t kNoticeColour = 14;
+    WriteText(layout::StatusRow(ScreenRowCount()), kFirst, base::PadRight(base::FirstChars(notice, kWidth), kWidth), kNoticeColour);
+}
+
 // Days the cursor moves for one notch of the mouse wheel.
 constexpr int kWheelNotchDays = 3;
 
 // The row of the day a jump asked for: row 4, or lower where the page starts earlier to stay
 // within the range (a date near its end).
-int RowOfRequestedDay() {
-    const int row = RowOfDay(ClampFirstDay(Page.FirstDayNumber), Page.FirstDayNumber);
+int RowOfRequestedDay(const PageState& page) {
+    const int row = RowOfDay(ClampFirstDay(page.FirstDayNumber), page.FirstDayNumber);
     return row != 0 ? row : 4;
 }
 
 // Puts the cursor on the day a jump asked for (the old bars go).
-void CursorToRequestedDay() {
-    const int row = RowOfRequestedDay();
+void CursorToRequestedDay(PageState& page) {
+    const int row = RowOfRequestedDay(page);
     int redraw = -1;
-    MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
-    if (row != 4) MoveCursor(Page.CursorRow, row - 4, Page.FirstDayNumber, redraw);
+    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
+    if (row != 4) MoveCursor(page.CursorRow, row - 4, page.FirstDayNumber, redraw);
 }
 
 // The date entry of a calendar, from the command of its row (nullptr when none).
@@ -73,96 +84,96 @@ const DateEntryRow* FindDateEntry(const std::string& key) {
 // Each carries out one command and tells whether the page must be drawn again. The key may be
 // changed for what follows (the main loop ends on Esc).
 
-bool EndProgram(std::string& key) {
+bool EndProgram(Session&, std::string& key) {
     key = keytext::kEsc;
     base::SetOption(base::kOptStopClock, false);
     return false;
 }
 
-bool MoveByLine(std::string& key) {
+bool MoveByLine(Session& session, std::string& key) {
     int redraw = 0;
-    MoveCursor(Page.CursorRow, key == keytext::kUp ? -1 : 1, Page.FirstDayNumber, redraw);
+    MoveCursor(session.page.CursorRow, key == keytext::kUp ? -1 : 1, session.page.FirstDayNumber, redraw);
     return redraw != 0;
 }
 
-bool MoveByPage(std::string& key) {
+bool MoveByPage(Session& session, std::string& key) {
     const int lines = layout::PageStep(ScreenRowCount());
-    Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines));
+    session.page.FirstDayNumber = ClampFirstDay(session.page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines));
     return true;
 }
 
 // A typed digit starts a date, "+" or "-" a day jump, "*" or "/" a year jump; the cursor goes
 // to the day asked for afterwards (row 4 but near the end of the range).
-bool EnterTypedDate(std::string& key) {
-    const bool moved = EnterMainDate("Datum:", key, Page.FirstDayNumber);
-    CursorToRequestedDay();
+bool EnterTypedDate(Session& session, std::string& key) {
+    const bool moved = EnterMainDate("Datum:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(session.page);
     return moved;
 }
 
-bool EnterDayJump(std::string& key) {
-    const bool moved = DayJump("Tagessprung:", key, Page.FirstDayNumber);
-    CursorToRequestedDay();
+bool EnterDayJump(Session& session, std::string& key) {
+    const bool moved = DayJump("Tagessprung:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(session.page);
     return moved;
 }
 
-bool EnterYearJump(std::string& key) {
-    const bool moved = YearJump("Jahressprung:", key, Page.FirstDayNumber);
-    CursorToRequestedDay();
+bool EnterYearJump(Session& session, std::string& key) {
+    const bool moved = YearJump("Jahressprung:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(session.page);
     return moved;
 }
 
-bool SetClock(std::string&) {
-    EnterClockTime();
+bool SetClock(Session& session, std::string&) {
+    EnterClockTime(session.clock);
     return true;
 }
 
-bool SetAutoEnd(std::string&) {
+bool SetAutoEnd(Session&, std::string&) {
     EnterAutoEnd();
     return false;
 }
 
-bool SetCoordinates(std::string&) {
+bool SetCoordinates(Session&, std::string&) {
     CoordinatesDialog(1);
     return true;
 }
 
-bool SetReform(std::string&) { return ReformDialog(Page.FirstDayNumber); }
+bool SetReform(Session& session, std::string&) { return ReformDialog(session.page.FirstDayNumber); }
 
-bool SetMayaEpochs(std::string&) {
+bool SetMayaEpochs(Session&, std::string&) {
     MayaEpochDialog();
     DrawFrame();
     return true;
 }
 
 // "TH" goes on to the step through the absolute entries, which leaves the page where it is.
-bool StepThroughEntries(std::string& key) {
+bool StepThroughEntries(Session& session, std::string& key) {
     if (key == "N") key = "TV";
     if (key == "R") key = "TR";
-    Page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(key, Page.FirstDayNumber));
+    session.page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(key, session.page.FirstDayNumber));
     return true;
 }
 
-bool ExportPeriod(std::string& key) {
-    ExportHtml(CursorDay(), Page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount()))));
-    return StepThroughEntries(key);
+bool ExportPeriod(Session& session, std::string& key) {
+    ExportHtml(CursorDay(session.page), session.page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount()))));
+    return StepThroughEntries(session, key);
 }
 
-bool ExportCalendarFile(std::string&) {
+bool ExportCalendarFile(Session&, std::string&) {
     ExportIcsDialog();
     return false;
 }
 
-bool ImportCalendarFile(std::string&) { return ImportIcsDialog(); }
+bool ImportCalendarFile(Session&, std::string&) { return ImportIcsDialog(); }
 
-bool SearchNameDay(std::string&) {
-    const bool found = FindNameDay(Page.FirstDayNumber);
-    Page.CursorRow = RowOfRequestedDay();
+bool SearchNameDay(Session& session, std::string&) {
+    const bool found = FindNameDay(session.page.FirstDayNumber);
+    session.page.CursorRow = RowOfRequestedDay(session.page);
     DrawFrame();
     return found;
 }
 
-bool EditHolidayTable(std::string& key) {
-    const DayNumber day = CursorDay();
+bool EditHolidayTable(Session& session, std::string& key) {
+    const DayNumber day = CursorDay(session.page);
     if (key == "MG") EditFixedHoliday(day);
     if (key == "ML") EditEasterDay(day);
     if (key == "MN") EditAdventDay(day);
@@ -171,40 +182,40 @@ bool EditHolidayTable(std::string& key) {
     return true;
 }
 
-bool EditMarking(std::string& key) {
-    if (key == "MO") RemoveMarking(CursorDay());
-    else AddMarking(CursorDay());
+bool EditMarking(Session& session, std::string& key) {
+    if (key == "MO") RemoveMarking(CursorDay(session.page));
+    else AddMarking(CursorDay(session.page));
     DrawFrame();
     return true;
 }
 
-bool DeleteAllEntries(std::string& key) {
+bool DeleteAllEntries(Session&, std::string& key) {
     DeleteAllEntriesDialog(key);
     return true;
 }
 
-bool DeleteOldEntries(std::string&) { return DeleteEntriesBeforeToday(); }
+bool DeleteOldEntries(Session&, std::string&) { return DeleteEntriesBeforeToday(); }
 
-bool EnterNameDay(std::string& key) {
+bool EnterNameDay(Session& session, std::string& key) {
     key = "N";
-    return NewEntry(CursorDay(), key);
+    return NewEntry(CursorDay(session.page), key);
 }
 
-bool DeleteEntriesOfCursorDay(std::string& key) {
-    return CursorOnDayLine() && !base::AnyPanelOptionOn() && DeleteEntriesOfDay(CursorDay(), key);
+bool DeleteEntriesOfCursorDay(Session& session, std::string& key) {
+    return CursorOnDayLine(session.page) && !base::AnyPanelOptionOn() && DeleteEntriesOfDay(CursorDay(session.page), key);
 }
 
-bool SwitchScreenLines(std::string& key) {
+bool SwitchScreenLines(Session& session, std::string& key) {
     SetScreenLines(key);
     DrawFrame();
-    Page.CursorRow = layout::kCursorHomeRow;
-    ResetPageRows();
+    session.page.CursorRow = layout::kCursorHomeRow;
+    ResetPageRows(session.page);
     return true;
 }
 
-bool EnterEntry(std::string& key) {
+bool EnterEntry(Session& session, std::string& key) {
     // An entry saved while a panel covers the entries switches the panels off, so that it shows.
-    if (!CursorOnDayLine() || !NewEntry(CursorDay(), key)) return false;
+    if (!CursorOnDayLine(session.page) || !NewEntry(CursorDay(session.page), key)) return false;
     ApplyOptionCommand("PA");
     return true;
 }
@@ -214,7 +225,7 @@ bool EnterEntry(std::string& key) {
 // the date entries of the calendars and the info pages have tables of their own.
 struct CommandRow {
     std::string_view keys;
-    bool (*run)(std::string& key);
+    bool (*run)(Session& session, std::string& key);
 };
 
 const CommandRow kCommands[] = {
@@ -256,12 +267,12 @@ bool Takes(std::string_view keys, std::string_view key) {
 
 }  // namespace
 
-void PageClick(int button, int row, int column, std::string& key) {
+void PageClick(PageState& page, int button, int row, int column, std::string& key) {
     using namespace layout;
     const int r = ScreenRowCount();
     if (row >= kFirstPageRow && row <= LastPageRow(r)) {
-        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(Page.CursorRow, bar, "║", kFrameColour);
-        Page.CursorRow = row;
+        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(page.CursorRow, bar, "║", kFrameColour);
+        page.CursorRow = row;
         for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(row, bar, "║", kClickedRowColour);
         if (button == 2) key = keytext::kEnter;
     }
@@ -282,46 +293,55 @@ void PageClick(int button, int row, int column, std::string& key) {
     }
 }
 
-void Dispatch(std::string& key, int& redraw) {
+void Dispatch(Session& session, std::string& key, int& redraw) {
     if (OptionOutcome option = ApplyOptionCommand(key); option.handled) {
         if (option.followUp != nullptr) option.followUp();
         if (option.redraw) redraw = 1;
         return;
     }
     if (const DateEntryRow* entry = FindDateEntry(key)) {
-        DayNumber& day = entry->setsReferenceDay ? Settings.ReferenceDay : Page.FirstDayNumber;
+        DayNumber& day = entry->setsReferenceDay ? Settings.ReferenceDay : session.page.FirstDayNumber;
         if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, entry->check, day)) redraw = 1;
         DrawFrame();
-        Page.CursorRow = RowOfRequestedDay();
+        session.page.CursorRow = RowOfRequestedDay(session.page);
         return;
     }
     if (const char* page = InfoPageOfCommand(key)) {
-        ShowInfoPage(page);
+        ShowInfoPage(page, session.clock);
         DrawFrame();
         redraw = 1;
         return;
     }
     for (const CommandRow& command : kCommands) {
         if (!Takes(command.keys, key)) continue;
-        if (command.run(key)) redraw = 1;
+        if (command.run(session, key)) redraw = 1;
         return;
     }
 }
 
-void MainLoop(const calendar::CalendarDate& start) {
+void MainLoop(Session& session, const calendar::CalendarDate& start) {
     DrawFrame();
-    Page.CursorRow = layout::kCursorHomeRow;
-    ResetPageRows();
-    Page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
+    session.page.CursorRow = layout::kCursorHomeRow;
+    ResetPageRows(session.page);
+    session.page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
     std::string key;
     int redraw = 0;
     do {
-        DrawPage();
+        DrawPage(session.page, session.clock.Seconds());
         DiscardPendingKeys();
         for (;;) {
-            MoveCursor(Page.CursorRow, 0, Page.FirstDayNumber, redraw);
-            ShowDifference(CursorDay());
-            PageInput input = ScrollEntryColumns(layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
+            ShowDifference(CursorDay(session.page));
+            ShowLineCountNotice();
+            PageInput input = ScrollEntryColumns(session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            if (input.resized && FitScreenLines()) {
+                // The window took or gave room for another line count: the page in the new one.
+                DrawFrame();
+                session.page.CursorRow = layout::kCursorHomeRow;
+                ResetPageRows(session.page);
+                key.clear();
+                break;
+            }
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
             if (input.button != 0) {
@@ -331,12 +351,12 @@ void MainLoop(const calendar::CalendarDate& start) {
                 } else if (input.row == layout::kMenuRow) {
                     RunMainMenu(key, MenuAtColumn(input.column));
                 } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
-                    PageClick(input.button, input.row, input.column, key);
+                    PageClick(session.page, input.button, input.row, input.column, key);
                 } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
                     calendar::CalendarDate today = calendar::Today();
-                    Page.FirstDayNumber = ClampFirstDay(
+                    session.page.FirstDayNumber = ClampFirstDay(
                         static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
-                    CursorToRequestedDay();
+                    CursorToRequestedDay(session.page);
                     redraw = 1;
                 }
                 WaitForButtonsReleased();
@@ -348,12 +368,12 @@ void MainLoop(const calendar::CalendarDate& start) {
                 key = input.wheel < 0 ? keytext::kUp : keytext::kDown;
                 int moved = 0;
                 for (int step = 0; step < kWheelNotchDays; ++step) {
-                    Dispatch(key, redraw);
+                    Dispatch(session, key, redraw);
                     moved |= redraw;
                 }
                 redraw = moved;
             } else {
-                Dispatch(key, redraw);
+                Dispatch(session, key, redraw);
             }
             if (key == keytext::kEsc) break;
             if (redraw == 0) {

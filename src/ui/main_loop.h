@@ -6,17 +6,26 @@
 
 #include "calendar/day_number.h"
 #include "ui/entry_columns.h"
+#include "ui/page.h"
+#include "ui/status_line.h"
 
 namespace merido::ui {
 
+// What the main loop works on, handed to every command: the page and the clock of the status
+// line. The run owns it.
+struct Session {
+    PageState page;
+    StatusClock clock;
+};
+
 // Runs until Esc, "EN", a click on the "X" or the automatic end.
-void MainLoop(const calendar::CalendarDate& start);
+void MainLoop(Session& session, const calendar::CalendarDate& start);
 
 // A click on the page (rows 2 ... ScreenRows - 1): moves the cursor and sets the key.
-void PageClick(int button, int row, int column, std::string& key);
+void PageClick(PageState& page, int button, int row, int column, std::string& key);
 
 // Carries out one command; `redraw` becomes 1 when the page must be drawn again.
-void Dispatch(std::string& key, int& redraw);
+void Dispatch(Session& session, std::string& key, int& redraw);
 
 namespace keytext {
 inline const std::string kEsc = "\x1b";

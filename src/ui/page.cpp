@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/settings_state.h"
@@ -10,6 +11,7 @@
 #include "store/file_io.h"
 #include "ui/colours.h"
 #include "ui/day_text.h"
+#include "ui/input.h"
 #include "ui/layout.h"
 #include "ui/entry_columns.h"
 #include "ui/menus.h"
@@ -20,8 +22,6 @@
 namespace merido::ui {
 
 using base::OptionOn;
-
-PageState Page;
 
 namespace {
 
@@ -92,29 +92,78 @@ DayNumber DayOnRow(DayNumber first, int row) {
     return day;
 }
 
+// One day line: the date field, the second calendar, the day's text, the week number, the panel.
+void DrawDateRow(int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
+    DayLine line;
+    line.clockSeconds = clockSeconds;
+    line.row = row;
+    line.n = n;
+    line.date = date;
+    line.weekday = calendar::WeekdayOf(n);
+    WriteText(row, layout::kDateColumn, base::Blanks(layout::kLeftHalfWidth), kDayColour);
+    WriteText(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth), kDayColour);
+    bool red = false;
+    CollectDayText(line, red);
+    const std::uint8_t background = DayIsMarked(n) ? kMarkedBackground : colour::kBlack;
+    std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
+                        base::FormatPicture("##", date.day);
+    WriteText(row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
+    const int textColumn = DrawSecondCalendar(line);
+    if (OptionOn(base::kOptCalendarText))
+        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
+                  line.textColour);
+    if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
+        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
+    DrawPanel(line);
+}
+
 }  // namespace
 
 void SetScreenLines(std::string_view code) {
     int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
     if (rows == 0) return;
     base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
+    FitScreenLines();
+    SetScreenRowCount(ScreenRowCount());
+}
+
+namespace {
+
+std::string gLineCountNotice;
+
+}  // namespace
+
+int FittingLineCount(int saved, int terminalRows) {
+    for (int rows : {50, 43, 28, 25})
+        if (rows <= saved && rows <= terminalRows) return rows;
+    return 25;
+}
+
+bool FitScreenLines() {
+    const int saved = base::Settings.ScreenRows;
+    const int rows = FittingLineCount(saved, TerminalRows());
+    gLineCountNotice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
+    if (rows == ScreenRowCount()) return false;
     SetScreenRowCount(rows);
+    return true;
 }
 
-void ResetPageRows() {
+std::string TakeLineCountNotice() { return std::exchange(gLineCountNotice, std::string()); }
+
+void ResetPageRows(PageState& page) {
     std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;
-    Page.RowDayNumbers.assign(size, 0);
-    Page.RowMonthMarks.assign(size, 0);
+    page.RowDayNumbers.assign(size, 0);
+    page.RowMonthMarks.assign(size, 0);
 }
 
-DayNumber CursorDay() {
-    std::size_t r = static_cast<std::size_t>(Page.CursorRow);
-    return r < Page.RowDayNumbers.size() ? Page.RowDayNumbers[r] : Page.FirstDayNumber;
+DayNumber CursorDay(const PageState& page) {
+    std::size_t r = static_cast<std::size_t>(page.CursorRow);
+    return r < page.RowDayNumbers.size() ? page.RowDayNumbers[r] : page.FirstDayNumber;
 }
 
-bool CursorOnDayLine() {
-    std::size_t r = static_cast<std::size_t>(Page.CursorRow);
-    return r < Page.RowMonthMarks.size() && Page.RowMonthMarks[r] == 0;
+bool CursorOnDayLine(const PageState& page) {
+    std::size_t r = static_cast<std::size_t>(page.CursorRow);
+    return r < page.RowMonthMarks.size() && page.RowMonthMarks[r] == 0;
 }
 
 int RowOfDay(DayNumber first, DayNumber day) {
@@ -146,45 +195,23 @@ void DrawFrame() {
     BuildMenuBar();
 }
 
-CalendarDate DrawPage() {
+CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
-    Page.FirstDayNumber = ClampFirstDay(Page.FirstDayNumber);
-    if (Page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows();
+    page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber);
+    if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
     ResetPanelTexts();
     CalendarDate last;
-    WalkPage(Page.FirstDayNumber, [&last](int r, DayNumber n, const CalendarDate& date, bool heading) {
+    WalkPage(page.FirstDayNumber, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
         const std::size_t index = static_cast<std::size_t>(r);
-        Page.RowDayNumbers[index] = n;
-        Page.RowMonthMarks[index] = heading ? date.month : 0;
+        page.RowDayNumbers[index] = n;
+        page.RowMonthMarks[index] = heading ? date.month : 0;
         if (heading) DrawHeading(r, date);
-        else DrawDateRow(r, date, n);
+        else DrawDateRow(r, date, n, clockSeconds);
         last = date;
     });
     return last;
 }
 
-void DrawDateRow(int row, const CalendarDate& date, DayNumber n) {
-    DayLine line;
-    line.row = row;
-    line.n = n;
-    line.date = date;
-    line.weekday = calendar::WeekdayOf(n);
-    WriteText(row, layout::kDateColumn, base::Blanks(layout::kLeftHalfWidth), kDayColour);
-    WriteText(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth), kDayColour);
-    bool red = false;
-    CollectDayText(line, red);
-    const std::uint8_t background = DayIsMarked(n) ? kMarkedBackground : colour::kBlack;
-    std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
-                        base::FormatPicture("##", date.day);
-    WriteText(row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
-    const int textColumn = DrawSecondCalendar(line);
-    if (OptionOn(base::kOptCalendarText))
-        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
-                  line.textColour);
-    if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
-        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
-    DrawPanel(line);
-}
 
 void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw) {
     DrawBars(cursorRow, kFrameColour, kFrameColour);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,25 +22,32 @@ struct PageState {
     std::vector<int> RowMonthMarks;
 };
 
-extern PageState Page;
-
 // "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
 void SetScreenLines(std::string_view code);
+// The line count the screen gets for the saved one: the largest of 25, 28, 43 and 50 that is
+// no more than the saved count and fits the terminal (25 when none does).
+int FittingLineCount(int saved, int terminalRows);
+// Gives the screen the line count that fits the terminal; the saved count stays for the next
+// start. True when the screen's line count changed (the screen is then cleared). A smaller count
+// than the saved one leaves a notice for the status line.
+bool FitScreenLines();
+// The notice of the last fallback ("" when none), given once.
+std::string TakeLineCountNotice();
 
 // Re-creates the row lists (all zero) for the current number of screen rows.
-void ResetPageRows();
+void ResetPageRows(PageState& page);
 // The day under the cursor.
-DayNumber CursorDay();
-bool CursorOnDayLine();
+DayNumber CursorDay(const PageState& page);
+bool CursorOnDayLine(const PageState& page);
 
 // Rows 2 and ScreenRows - 1 with the "║" between, then the menu bar.
 void DrawFrame();
 // Row 2 alone, as messages leave it.
 void DrawTopFrameLine();
 
-// Fills the page lines from Page.FirstDayNumber; gives the date of the last line drawn.
-CalendarDate DrawPage();
-void DrawDateRow(int row, const CalendarDate& date, DayNumber n);
+// Fills the page lines from page.FirstDayNumber, the panel's positions for the time of day
+// `clockSeconds`; gives the date of the last line drawn.
+CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds);
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
 // instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.

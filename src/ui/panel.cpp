@@ -11,7 +11,6 @@
 #include "ui/entry_columns.h"
 #include "ui/layout.h"
 #include "data/farmers_rules.h"
-#include "ui/status_line.h"
 #include "ui/toolkit.h"
 
 namespace merido::ui {
@@ -55,7 +54,7 @@ void DrawPanel(const DayLine& line) {
     }
     if (OptionOn(base::kOptSunPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
-        WriteText(line.row, kPanelColumn + 1, astro::SunPositionLine(line.n, CurrentClockSeconds()), kSunColour);
+        WriteText(line.row, kPanelColumn + 1, astro::SunPositionLine(line.n, line.clockSeconds), kSunColour);
     }
     if (!base::AnyPanelOptionOn()) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
@@ -64,7 +63,7 @@ void DrawPanel(const DayLine& line) {
     }
     if (OptionOn(base::kOptMoonPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);
-        astro::MoonPositionText p = astro::MoonPositionLine(line.n, CurrentClockSeconds());
+        astro::MoonPositionText p = astro::MoonPositionLine(line.n, line.clockSeconds);
         WriteText(line.row, 43, p.zodiacCode, kMoonColour);
         WriteText(line.row, 50, p.numbers, kMoonColour);
     }

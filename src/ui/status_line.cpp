@@ -25,9 +25,6 @@ namespace merido::ui {
 
 using base::Settings;
 
-std::string ClockText = "00:00:00";
-std::int32_t ClockOffset = 0;
-
 namespace {
 
 std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
@@ -38,9 +35,9 @@ std::string DateText(const calendar::CalendarDate& d) {
 
 }  // namespace
 
-std::int32_t CurrentClockSeconds() { return astro::ClockSeconds(ClockText); }
+std::int32_t StatusClock::Seconds() const { return astro::ClockSeconds(text); }
 
-void ClockTick() {
+void ClockTick(StatusClock& clock) {
     const int r = ScreenRowCount();
     calendar::CalendarDate today = calendar::Today();
     calendar::DayNumber n = 0;
@@ -48,26 +45,26 @@ void ClockTick() {
     WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + DateText(today) + "     ",
               kStatusColour);
     if (!base::OptionOn(base::kOptStopClock)) {
-        std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - ClockOffset, 86400);
-        ClockText = astro::TimeOfDayText(seconds);
+        std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - clock.offset, 86400);
+        clock.text = astro::TimeOfDayText(seconds);
     }
     // The first clock mode switched on decides; the texts end in column 80.
     using base::OptionOn;
     if (OptionOn(base::kOptBinaryClock)) {
-        WriteText(r, 57, base::PadLeft(astro::BinaryClock(ClockText), 20) + " Uhr", kStatusColour);
+        WriteText(r, 57, base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr", kStatusColour);
     } else if (OptionOn(base::kOptJewishClock)) {
-        std::string clock = astro::JewishClock(ClockText);
-        WriteText(r, 64 - static_cast<int>(base::CodePointLength(clock)), base::Blanks(13) + clock + " Uhr", kStatusColour);
+        std::string jewish = astro::JewishClock(clock.text);
+        WriteText(r, 64 - static_cast<int>(base::CodePointLength(jewish)), base::Blanks(13) + jewish + " Uhr", kStatusColour);
     } else if (OptionOn(base::kOptLocalMeanTime)) {
-        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(ClockText) + " Ortszeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text) + " Ortszeit", kStatusColour);
     } else if (OptionOn(base::kOptSiderealTime)) {
-        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(ClockText) + " Sternzeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text) + " Sternzeit", kStatusColour);
     } else if (OptionOn(base::kOptYearClock)) {
         WriteText(r, 56, base::Blanks(12) + astro::YearClock() + " %", kStatusColour);
     } else if (OptionOn(base::kOptJulianTime)) {
         WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock() + " JD", kStatusColour);
     } else {
-        WriteText(r, 56, base::Blanks(13) + ClockText + " Uhr", kStatusColour);
+        WriteText(r, 56, base::Blanks(13) + clock.text + " Uhr", kStatusColour);
     }
 }
 
@@ -172,19 +169,19 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
 
 void ClearInputLine() { WriteText(ScreenRowCount(), 1, base::Blanks(kScreenColumns), kInputColour); }
 
-void EnterClockTime() {
+void EnterClockTime(StatusClock& clock) {
     const int r = ScreenRowCount();
     WriteChars(r, 1, base::Blanks(kScreenColumns));
     WriteText(r, 1, "Uhrzeit:", kInputColour);
-    EditedLine typed = EditLine(ClockText, 10, r, 8, 15, 0);
+    EditedLine typed = EditLine(clock.text, 10, r, 8, 15, 0);
     if (typed.escaped) return;
     if (typed.text.empty()) {
-        ClockText = astro::TimeOfDayText(SystemSeconds());
-        ClockOffset = 0;
+        clock.text = astro::TimeOfDayText(SystemSeconds());
+        clock.offset = 0;
     } else {
         std::int32_t seconds = ClockTextToSeconds(typed.text);
-        ClockText = astro::TimeOfDayText(seconds);
-        ClockOffset = SystemSeconds() - seconds;
+        clock.text = astro::TimeOfDayText(seconds);
+        clock.offset = SystemSeconds() - seconds;
     }
     WriteChars(r, 1, base::Blanks(kScreenColumns));
 }

@@ -13,16 +13,17 @@
 
 namespace merido::ui {
 
-// The clock of the status line: the system time less ClockOffset, or the time the user set
-// while "Uhrzeit anhalten" holds it.
-extern std::string ClockText;
-extern std::int32_t ClockOffset;
-
-// The seconds of the day that the clock shows (the positions of the panel are computed for it).
-std::int32_t CurrentClockSeconds();
+// The clock of the status line: the system time less `offset`, or the time the user set while
+// "Uhrzeit anhalten" holds it. The run owns it and hands it to what shows or sets it.
+struct StatusClock {
+    std::string text = "00:00:00";
+    std::int32_t offset = 0;
+    // The seconds of the day that the clock shows (the positions of the panel are computed for it).
+    std::int32_t Seconds() const;
+};
 
 // Writes the status line's date and clock (row ScreenRows only).
-void ClockTick();
+void ClockTick(StatusClock& clock);
 void ShowDifference(calendar::DayNumber cursorDay);
 
 // Shows " text! " in row 2 and waits for a key or a click on it.
@@ -39,7 +40,7 @@ bool RequireText(std::string_view text);
 std::string AskChoice(std::string_view question, const std::vector<std::string>& answers);
 
 // "UE" and "EP".
-void EnterClockTime();
+void EnterClockTime(StatusClock& clock);
 void EnterAutoEnd();
 
 // Hours, minutes and seconds of a typed time with any separator (a third digit of a group is
