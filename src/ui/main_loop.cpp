@@ -321,7 +321,7 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
         for (;;) {
             MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
             ShowDifference(CursorDay(session.page));
-            PageInput input = ScrollEntryColumns(session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
             if (input.button != 0) {
