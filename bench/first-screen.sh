@@ -15,20 +15,13 @@ runs="${2:-20}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/merido-screen.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-exec python3 - "$merido" "$runs" "$work" <<'PY'
+exec python3 - "$merido" "$runs" "$work" "$here/bench" <<'PY'
 import fcntl, os, pty, select, statistics, struct, sys, termios, time
 
 merido, runs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
-bits = {15} | set(range(24, 54)) - {32, 33, 46, 51}
-options = "".join("1" if b in bits else "0" for b in range(64))
-lines = ['"20001120"', '"%s"' % options, "50", "0", "-11.27", "48.15", "1", "1", "2299161",
-         "15821004", "1", "1", "584283", "164", "300", "0", "0", "0", "0"]
+sys.path.insert(0, sys.argv[4])
+from bench_settings import EVERY_OPTION, write_settings
 QUIET = 0.05  # the screen is complete when nothing more comes for this long
-
-
-def settings(folder):
-    with open(os.path.join(folder, "Datebokp.dat"), "wb") as f:
-        f.write("".join(x + "\r\n" for x in lines).encode("ascii"))
 
 
 def until_quiet(fd):
@@ -77,7 +70,7 @@ fresh, later = [], []
 for i in range(runs):
     folder = os.path.join(work, str(i))
     os.makedirs(folder)
-    settings(folder)
+    write_settings(folder, EVERY_OPTION)
     fresh.append(one_run(folder))
     later.append(one_run(folder))
 report("First start in a fresh folder (the tables written), median of %d:" % runs, fresh)

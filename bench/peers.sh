@@ -35,19 +35,15 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/merido-peers.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/every" "$work/default"
 
-exec python3 - "$merido" "$pairs" "$work" <<'PY'
+exec python3 - "$merido" "$pairs" "$work" "$here/bench" <<'PY'
 import os, random, statistics, sys, time
+
+sys.path.insert(0, sys.argv[4])
+from bench_settings import EVERY_OPTION, write_settings
 
 merido, pairs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 
-# The settings file of the page with every option: the Chinese calendar (bit 15), every display
-# option from 24 to 53 except the stopped clock and the three other panels, and 50 lines.
-bits = {15} | set(range(24, 54)) - {32, 33, 46, 51}
-options = "".join("1" if b in bits else "0" for b in range(64))
-lines = ['"20001120"', '"%s"' % options, "50", "0", "-11.27", "48.15", "1", "1", "2299161",
-         "15821004", "1", "1", "584283", "164", "300", "0", "0", "0", "0"]
-with open(os.path.join(work, "every", "Datebokp.dat"), "wb") as f:
-    f.write("".join(x + "\r\n" for x in lines).encode("ascii"))
+write_settings(os.path.join(work, "every"), EVERY_OPTION)
 
 devnull = os.open(os.devnull, os.O_WRONLY)
 

@@ -13,11 +13,13 @@ dates="${3:-300}"
 work="$(mktemp -d "${TMPDIR:-/tmp}/merido-sky.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
-exec python3 - "$old" "$new" "$dates" "$work" <<'PY'
+exec python3 - "$old" "$new" "$dates" "$work" "$(cd "$(dirname "$0")" && pwd)" <<'PY'
 import os, random, re, subprocess, sys
 from concurrent.futures import ThreadPoolExecutor
 
 old, new, dates, work = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
+sys.path.insert(0, sys.argv[5])
+from bench_settings import write_settings
 # Longitude (east negative) and latitude as d.mm, time zone: the tropics, both hemispheres,
 # the polar circles (days without rise or set), the date line.
 PLACES = [("-11.27", "48.15", "1"), ("0.0", "0.0", "0"), ("74.0", "40.43", "-5"),
@@ -35,12 +37,7 @@ def folder(i, place, second):
     # The clocks (Jewish, local mean, sidereal, year, Julian, binary) stay off: they show the
     # time of the run.
     bits = {second, 50} | set(range(24, 54)) - {24, 29, 31, 32, 33, 34, 46, 47, 49, 51}
-    opt = "".join("1" if b in bits else "0" for b in range(64))
-    lon, lat, zone = place
-    lines = ['"20001120"', '"%s"' % opt, "50", "0", lon, lat, zone, "1", "2299161", "15821004", "1",
-             "1", "584283", "164", "300", "0", "0", "0", "0"]
-    with open(os.path.join(d, "Datebokp.dat"), "wb") as f:
-        f.write("".join(x + "\r\n" for x in lines).encode("ascii"))
+    write_settings(d, bits, place)
     return d
 
 

@@ -147,7 +147,7 @@ TEST_F(EntrySession, WeekdayDialogKeepsAListSelectionPerTextLine) {
     // Text1 for "Letzter Mittwoch im März"; then the lists up: Shift-Tab to the month list.
     screen.Type("Ende März").Key(keys::kEnter).Key(keys::kEnter);
     EXPECT_TRUE(EditWeekdayEntries(day));
-    EXPECT_NE(Row(0, 5).find("( ) Erster"), std::string::npos) << Row(0, 5);
+    EXPECT_NE(Row(0, 6).find("( ) Erster"), std::string::npos) << Row(0, 6);
     EXPECT_EQ(store::FindRecord(store::kWeekdayEntryFile, 6303).text, "Ende März");
     // Reopened with one entry: change its month to "Jeden Monat" in the list and store again.
     screen.Key(keys::kShiftTab);
@@ -156,6 +156,29 @@ TEST_F(EntrySession, WeekdayDialogKeepsAListSelectionPerTextLine) {
     EXPECT_TRUE(EditWeekdayEntries(day));
     EXPECT_EQ(store::FindRecord(store::kWeekdayEntryFile, 6313).text, "Ende März");
     EXPECT_EQ(store::FindRecord(store::kWeekdayEntryFile, 6303).text, "Ende März");  // the old key stays
+}
+
+// The most weekday entries a day can have (two occurrences, each for its month and for every
+// month): the dialog still fits 25 lines with its bottom border, above the status line.
+TEST_F(EntrySession, WeekdayDialogWithFourEntriesFitsTwentyFiveLines) {
+    const DayNumber day = GregorianDay(29, 3, 2000);  // the fifth and the last Wednesday
+    for (std::int32_t key : {5303, 5313, 6303, 6313}) store::StoreRecord(store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
+    const std::string status(80, 'x');
+    WriteText(25, 1, status, 11);
+    screen.Snap().Key(keys::kEsc);
+    EXPECT_FALSE(EditWeekdayEntries(day));
+    int top = 0, bottom = 0;
+    for (int r = 2; r <= 25; ++r) {
+        if (Row(0, r).find("╔") != std::string::npos && top == 0) top = r;
+        if (Row(0, r).find("╚") != std::string::npos) bottom = r;
+    }
+    EXPECT_GE(top, 2);
+    EXPECT_GT(bottom, top);
+    EXPECT_LE(bottom, 23);  // the shadow below it lies on row 24 at most
+    EXPECT_NE(Row(0, bottom - 1).find("Abbruch"), std::string::npos) << Row(0, bottom - 1);
+    EXPECT_NE(Row(0, bottom - 2).find("Text4: Text 6313"), std::string::npos) << Row(0, bottom - 2);
+    EXPECT_EQ(Row(0, 25), status);
+    for (int c = 1; c <= 80; ++c) EXPECT_EQ(Attr(0, 25, c), 11) << c;
 }
 
 }  // namespace

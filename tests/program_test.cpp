@@ -18,6 +18,7 @@
 #include "ui/app.h"
 #include "ui/error_messages.h"
 #include "ui/headless_backend.h"
+#include "ui/page.h"
 
 namespace merido::ui {
 namespace {
@@ -113,6 +114,40 @@ TEST_F(ProgramTest, AutomaticEndAfterIdleSeconds) {
     EXPECT_EQ(screen.idleEscapes, 0);  // ended by itself, not by the end of the script
     EXPECT_GE(screen.NowMs(), 5000);
     EXPECT_LT(screen.NowMs(), 5200);  // five seconds after the last key, before the script's end
+}
+
+TEST(LineCountTest, TheLargestLineCountThatFits) {
+    struct Case {
+        int saved, terminal, shown;
+    };
+    const Case cases[] = {{50, 30, 28}, {50, 49, 43}, {50, 50, 50}, {43, 100, 43}, {28, 27, 25}, {50, 24, 25}, {25, 60, 25}};
+    for (const Case& c : cases) EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal;
+}
+
+// A window too small for the saved 50 lines shows the largest line count that fits and says so;
+// it follows the window as it grows and shrinks, and the saved count stays for the next start.
+TEST_F(ProgramTest, TooSmallWindowFallsBackAndKeepsTheSavedLineCount) {
+    base::Settings.ScreenRows = 50;
+    store::WriteSettings();
+    base::Settings = base::SettingsState{};
+    screen.terminalRows = 30;
+    screen.Snap().Key(keys::kDown).Snap().Resize(60).Snap().Resize(44).Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen), 0);
+    ASSERT_EQ(screen.Snapshots().size(), 4u);
+    EXPECT_EQ(screen.Snapshots()[0].rows, 28);
+    EXPECT_NE(screen.SnapRow(0, 28).find("Fenster: 28 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(0, 28);
+    EXPECT_NE(screen.SnapRow(0, 27).find("╚"), std::string::npos);
+    // The notice goes with the next key; the difference shows again.
+    EXPECT_EQ(screen.SnapRow(1, 28).find("Fenster"), std::string::npos) << screen.SnapRow(1, 28);
+    EXPECT_NE(screen.SnapRow(1, 28).find("Differenz:"), std::string::npos) << screen.SnapRow(1, 28);
+    EXPECT_EQ(screen.Snapshots()[2].rows, 50);
+    EXPECT_NE(screen.SnapRow(2, 49).find("╚"), std::string::npos);
+    EXPECT_EQ(screen.SnapRow(2, 50).find("Fenster"), std::string::npos);
+    EXPECT_EQ(screen.Snapshots()[3].rows, 43);
+    EXPECT_NE(screen.SnapRow(3, 43).find("Fenster: 43 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(3, 43);
+    const std::string settings = FileBytes(dir_ / "Datebokp.dat");
+    const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
+    EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
 }
 
 // The sun and moon positions of the very first page, interactive and printed, are those at

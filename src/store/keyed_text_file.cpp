@@ -304,18 +304,24 @@ TableReading PrepareTable(std::string_view file) {
         SetStandIn(spec.name, std::move(rows));
         return reading;
     }
-    // The readable records in key order, the first of a key kept.
-    std::map<std::int32_t, std::string> kept;
+    const auto fits = [&](std::int32_t key, std::string_view text) {
+        return key >= spec.lowestKey && key <= spec.highestKey && text.find('\0') == std::string_view::npos;
+    };
+    // A sound table (every record fits, the keys ascend) is the common case: one look at it.
     std::int64_t previous = std::numeric_limits<std::int64_t>::min();
     ForEachRecord(source, spec.fixedWidth, [&](std::int32_t key, std::string_view text) {
         ++reading.records;
-        const bool fits = key >= spec.lowestKey && key <= spec.highestKey && text.find('\0') == std::string_view::npos;
-        if (!fits || key <= previous) reading.damaged = true;
+        if (!fits(key, text) || key <= previous) reading.damaged = true;
         previous = std::max<std::int64_t>(previous, key);
-        if (fits) kept.emplace(key, std::string(text));
+    });
+    reading.readable = reading.records;
+    if (!reading.damaged) return reading;
+    // The readable records in key order, the first of a key kept.
+    std::map<std::int32_t, std::string> kept;
+    ForEachRecord(source, spec.fixedWidth, [&](std::int32_t key, std::string_view text) {
+        if (fits(key, text)) kept.emplace(key, std::string(text));
     });
     reading.readable = static_cast<std::int64_t>(kept.size());
-    if (!reading.damaged) return reading;
     std::string content;
     for (const auto& [key, text] : kept) content += EncodeRecord(key, text, spec.fixedWidth);
     SetStandIn(spec.name, std::move(content));

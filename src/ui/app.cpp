@@ -36,9 +36,10 @@ namespace {
 
 bool IsLineCount(int rows) { return rows == 25 || rows == 28 || rows == 43 || rows == 50; }
 
+// The saved line count, or the largest that fits a smaller terminal.
 void ApplyStoredLineCount() {
     if (!IsLineCount(Settings.ScreenRows)) Settings.ScreenRows = 25;
-    SetScreenRowCount(Settings.ScreenRows);
+    FitScreenLines();
 }
 
 // The clock starts at the system time and runs, also when the settings were saved with it

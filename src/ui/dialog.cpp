@@ -194,10 +194,14 @@ int Focusable(const Dialog* d, int from, int step) {
 
 Dialog* OpenDialog(int row, int column, int height, int width, std::string_view title) {
     auto d = std::make_unique<Dialog>();
-    int rows = ScreenRowCount();
-    d->height = std::min(height, rows);
+    // Box and shadow stay between the menu bar and the status line: from row 2 down to the row
+    // above the bottom frame line, whose row the shadow may take.
+    const int rows = ScreenRowCount();
+    const int lowest = rows - 2;
+    d->height = std::max(1, std::min(height, lowest - 1));
     d->width = std::min(width, kScreenColumns - 2);
     d->top = row > 0 ? row : std::max(2, (rows - d->height) / 2 + 1);
+    d->top = std::max(2, std::min(d->top, lowest - d->height + 1));
     d->left = column > 0 ? column : std::max(1, (kScreenColumns - d->width) / 2 + 1);
     d->title = std::string(title);
     d->saved = CurrentScreen();
@@ -404,12 +408,14 @@ int RunDialog(Dialog* d) {
     }
 }
 
+bool Pressed(int control, int button) { return control == button && button != 0 && LastKey() == keys::kEnter; }
+
 bool RunUntilAccepted(Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left) {
     for (;;) {
         const int control = RunDialog(d);
-        if (LastKey() == keys::kEsc || control == cancelButton) return false;
-        if (control == acceptButton && LastKey() == keys::kEnter) {
+        if (LastKey() == keys::kEsc || Pressed(control, cancelButton)) return false;
+        if (Pressed(control, acceptButton)) {
             if (accept()) return true;
             continue;
         }

@@ -37,6 +37,9 @@ int FocusedControl(const Dialog* d);
 // Runs until the user leaves a control or presses a button; gives the control's number.
 // LastKey tells how: Enter (a button pressed, or Enter in a field), Esc, Tab and so on.
 int RunDialog(Dialog* d);
+// Whether RunDialog's control is `button`, pressed (Enter, Space or a click) and not only left
+// by Tab, Shift+Tab or an arrow on the way to another control.
+bool Pressed(int control, int button);
 // Runs the dialog until it is cancelled (Esc, or the cancel button: false) or the accept
 // button is pressed and `accept` agrees (true); `left` sees every other control the user
 // leaves, with LastKey telling how.

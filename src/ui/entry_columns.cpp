@@ -150,6 +150,10 @@ PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, int fi
             input.wheel = e.wheel;
             return input;
         }
+        if (e.kind == InputEvent::kResize) {
+            input.resized = true;
+            return input;
+        }
         const std::int64_t after = NowMs();
         if (input.scrolling && after >= nextScroll) {
             for (Scroller& s : scrollers) {

@@ -28,6 +28,7 @@ struct PageInput {
     bool scrolling = false;  // some text scrolls, so any input redraws the page
     bool typed = false;      // the input was a key (not a click, not the automatic end)
     int wheel = 0;           // a notch of the mouse wheel: -1 up, +1 down
+    bool resized = false;    // the terminal changed its size
 };
 
 // Draws the entry texts of the lines as the page shows them before anything scrolls.

@@ -122,17 +122,21 @@ bool EditWeekdayEntries(DayNumber day) {
         texts[i] = existing[i].text;
     }
     SetFieldWidthLimit(kEntryFieldWidth);
-    Dialog* d = OpenDialog(0, 0, 22 + (lines - 1), 58, " Tag im Monat ");
-    const int occurrenceList = AddOptionList(d, 2, 2, "Nummer", 3, 2, kOccurrences, selections[0].position);
-    const int weekdayList = AddOptionList(d, 2, 22, "Tag", 3, 22, kWeekdays, selections[0].weekday);
-    const int monthList = AddOptionList(d, 2, 40, "Monat", 3, 40, kMonths, selections[0].month);
+    // The lists from row 2 under their titles, the text lines below the longest list (13 items)
+    // and the buttons right under them: with the most lines a day can have (four) the box is 22
+    // rows high and fits a screen of 25 lines above the status line.
+    constexpr int kTextRow = 16;
+    Dialog* d = OpenDialog(0, 0, kTextRow + lines + 2, 58, " Tag im Monat ");
+    const int occurrenceList = AddOptionList(d, 1, 2, "Nummer", 2, 2, kOccurrences, selections[0].position);
+    const int weekdayList = AddOptionList(d, 1, 22, "Tag", 2, 22, kWeekdays, selections[0].weekday);
+    const int monthList = AddOptionList(d, 1, 40, "Monat", 2, 40, kMonths, selections[0].month);
     std::vector<int> textFields;
     for (int k = 0; k < lines; ++k) {
-        textFields.push_back(AddTextField(d, 17 + k, 2, "Text" + std::to_string(k + 1) + ":", 17 + k, 9, kEntryTextLength,
-                                          texts[static_cast<std::size_t>(k)]));
+        textFields.push_back(AddTextField(d, kTextRow + k, 2, "Text" + std::to_string(k + 1) + ":", kTextRow + k, 9,
+                                          kEntryTextLength, texts[static_cast<std::size_t>(k)]));
     }
-    const int apply = AddButton(d, 19 + (lines - 1), 44, "Übernehmen");
-    const int cancel = AddButton(d, 19 + (lines - 1), 2, "Abbruch");
+    const int apply = AddButton(d, kTextRow + lines, 44, "Übernehmen");
+    const int cancel = AddButton(d, kTextRow + lines, 2, "Abbruch");
     FocusControl(d, textFields[0]);
     // The lists always belong to the text line that last had the focus.
     std::size_t current = 0;

@@ -63,13 +63,13 @@ EditorResult RunEditor(const EditorLayout& layout, EditorValues& values, const R
         const int key = LastKey();
         values.text = base::Trim(DialogText(d, field));
         if (colour != 0) values.red = DialogValue(d, colour) == 1;
-        if (key == keys::kEsc || control == cancel) break;
-        if (control == apply && key == keys::kEnter) {
+        if (key == keys::kEsc || Pressed(control, cancel)) break;
+        if (Pressed(control, apply)) {
             if (!RequireText(values.text) || !TrySave([&] { write(EditorResult::kStored, values); })) continue;
             result = EditorResult::kStored;
             break;
         }
-        if (control == remove && key == keys::kEnter && !values.text.empty()) {
+        if (Pressed(control, remove) && !values.text.empty()) {
             if (!TrySave([&] { write(EditorResult::kDeleted, values); })) continue;
             result = EditorResult::kDeleted;
             break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/settings_state.h"
@@ -10,6 +11,7 @@
 #include "store/file_io.h"
 #include "ui/colours.h"
 #include "ui/day_text.h"
+#include "ui/input.h"
 #include "ui/layout.h"
 #include "ui/entry_columns.h"
 #include "ui/menus.h"
@@ -121,8 +123,32 @@ void SetScreenLines(std::string_view code) {
     int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
     if (rows == 0) return;
     base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
-    SetScreenRowCount(rows);
+    FitScreenLines();
+    SetScreenRowCount(ScreenRowCount());
 }
+
+namespace {
+
+std::string gLineCountNotice;
+
+}  // namespace
+
+int FittingLineCount(int saved, int terminalRows) {
+    for (int rows : {50, 43, 28, 25})
+        if (rows <= saved && rows <= terminalRows) return rows;
+    return 25;
+}
+
+bool FitScreenLines() {
+    const int saved = base::Settings.ScreenRows;
+    const int rows = FittingLineCount(saved, TerminalRows());
+    gLineCountNotice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
+    if (rows == ScreenRowCount()) return false;
+    SetScreenRowCount(rows);
+    return true;
+}
+
+std::string TakeLineCountNotice() { return std::exchange(gLineCountNotice, std::string()); }
 
 void ResetPageRows(PageState& page) {
     std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;

@@ -67,7 +67,7 @@ Coordinates CoordinatesDialog(int mode) {
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
-        if (control == cancel || key == keys::kEsc) {
+        if (Pressed(control, cancel) || key == keys::kEsc) {
             SetInUse(copy);
             CloseDialog(d);
             return copy;
@@ -83,7 +83,7 @@ Coordinates CoordinatesDialog(int mode) {
         } else if (control == timeZoneField) {
             c.timeZone = base::Val(DialogText(d, timeZoneField));
             faults[2] = (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11" : "";
-        } else if (control == apply && key == keys::kEnter) {
+        } else if (Pressed(control, apply)) {
             if (faults[0].empty() && faults[1].empty() && faults[2].empty()) break;
             for (const std::string& fault : faults)
                 if (!fault.empty()) ShowMessage(fault);
@@ -128,13 +128,13 @@ void MayaEpochDialog() {
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
-        if (key == keys::kEsc || control == cancel) {
+        if (key == keys::kEsc || Pressed(control, cancel)) {
             Settings.TzolkinEpoch = copy[0];
             Settings.HaabEpoch = copy[1];
             Settings.MayaLongCountEpoch = copy[2];
             break;
         }
-        if (control != apply || key != keys::kEnter) continue;
+        if (!Pressed(control, apply)) continue;
         int fault = 0;
         for (const Check& check : checks) {
             std::string text = base::Trim(DialogText(d, check.control));
@@ -173,7 +173,7 @@ bool ReformDialog(calendar::DayNumber& day) {
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
-        if (key == keys::kEsc || control == cancel) break;
+        if (key == keys::kEsc || Pressed(control, cancel)) break;
         if (control == presetList) {
             int now = static_cast<int>(DialogValue(d, presetList));
             if (now >= 1 && now <= static_cast<int>(calendar::ReformPresets.size()))
@@ -188,7 +188,7 @@ bool ReformDialog(calendar::DayNumber& day) {
                 ShowMessage(v.message);
                 FocusControl(d, dateField);
             }
-        } else if (control == apply && key == keys::kEnter) {
+        } else if (Pressed(control, apply)) {
             accepted = true;
             break;
         }
