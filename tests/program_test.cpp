@@ -15,9 +15,11 @@
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 #include "ui/app.h"
 #include "ui/error_messages.h"
 #include "ui/headless_backend.h"
+#include "ui/page.h"
 
 namespace merido::ui {
 namespace {
@@ -115,19 +117,53 @@ TEST_F(ProgramTest, AutomaticEndAfterIdleSeconds) {
     EXPECT_LT(screen.NowMs(), 5200);  // five seconds after the last key, before the script's end
 }
 
+TEST(LineCountTest, TheLargestLineCountThatFits) {
+    struct Case {
+        int saved, terminal, shown;
+    };
+    const Case cases[] = {{50, 30, 28}, {50, 49, 43}, {50, 50, 50}, {43, 100, 43}, {28, 27, 25}, {50, 24, 25}, {25, 60, 25}};
+    for (const Case& c : cases) EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal;
+}
+
+// A window too small for the saved 50 lines shows the largest line count that fits and says so;
+// it follows the window as it grows and shrinks, and the saved count stays for the next start.
+TEST_F(ProgramTest, TooSmallWindowFallsBackAndKeepsTheSavedLineCount) {
+    base::Settings.ScreenRows = 50;
+    store::WriteSettings();
+    base::Settings = base::SettingsState{};
+    screen.terminalRows = 30;
+    screen.Snap().Key(keys::kDown).Snap().Resize(60).Snap().Resize(44).Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen), 0);
+    ASSERT_EQ(screen.Snapshots().size(), 4u);
+    EXPECT_EQ(screen.Snapshots()[0].rows, 28);
+    EXPECT_NE(screen.SnapRow(0, 28).find("Fenster: 28 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(0, 28);
+    EXPECT_NE(screen.SnapRow(0, 27).find("╚"), std::string::npos);
+    // The notice goes with the next key; the difference shows again.
+    EXPECT_EQ(screen.SnapRow(1, 28).find("Fenster"), std::string::npos) << screen.SnapRow(1, 28);
+    EXPECT_NE(screen.SnapRow(1, 28).find("Differenz:"), std::string::npos) << screen.SnapRow(1, 28);
+    EXPECT_EQ(screen.Snapshots()[2].rows, 50);
+    EXPECT_NE(screen.SnapRow(2, 49).find("╚"), std::string::npos);
+    EXPECT_EQ(screen.SnapRow(2, 50).find("Fenster"), std::string::npos);
+    EXPECT_EQ(screen.Snapshots()[3].rows, 43);
+    EXPECT_NE(screen.SnapRow(3, 43).find("Fenster: 43 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(3, 43);
+    const std::string settings = FileBytes(dir_ / "Datebokp.dat");
+    const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
+    EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
+}
+
 // The sun and moon positions of the very first page, interactive and printed, are those at
 // the clock's time, as the status line shows it; 0:00 would move the moon by half a day.
 TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     testing::FixNow(2000, 6, 15, 18, 30, 0);
     const std::int32_t clock = 18 * 3600 + 30 * 60;
     const calendar::DayNumber day = GregorianDay(15, 6, 2000);
-    ASSERT_NE(astro::MoonPositionLine(day, clock).numbers, astro::MoonPositionLine(day, 0).numbers);
+    ASSERT_NE(MoonPositionLine(day, clock, base::Settings).numbers, MoonPositionLine(day, 0, base::Settings).numbers);
 
     base::SetOption(base::kOptRiseSet, false);
     base::SetOption(base::kOptSunPosition, true);
     const Screen printed = RenderStartPage(day);
     EXPECT_EQ(base::TrimRight(base::MidChars(printed.RowText(4), 41, 38)),
-              base::TrimRight(astro::SunPositionLine(day, clock)));
+              base::TrimRight(SunPositionLine(day, clock, base::Settings)));
     EXPECT_NE(printed.RowText(25).find("18:30:00 Uhr"), std::string::npos) << printed.RowText(25);
 
     base::SetOption(base::kOptSunPosition, false);
@@ -137,7 +173,7 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     screen.Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen), 0);
     const std::string row4 = screen.SnapRow(0, 4);
-    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(astro::MoonPositionLine(day, clock).numbers))
+    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(MoonPositionLine(day, clock, base::Settings).numbers))
         << row4;
 }
 

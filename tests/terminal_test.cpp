@@ -5,6 +5,7 @@
 #include <regex>
 #include <sstream>
 
+#include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
 #include "tmux_support.h"
@@ -193,6 +194,27 @@ TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+}
+
+// Saved with 50 lines, started in a window of 30 rows: the page takes 28 lines and says so; it
+// takes the 50 when the window grows, and the 50 stay in the settings.
+TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
+    base::Settings.ScreenRows = 50;
+    store::WriteSettings();
+    TmuxSession tmux(dir_, MERIDO_BINARY, 30);
+    ASSERT_TRUE(tmux.WaitForText("Fenster: 28 statt 50 Zeilen")) << tmux.Capture();
+    std::string screen = tmux.Capture();
+    EXPECT_EQ(TmuxSession::Line(screen, 27).rfind("╚══", 0), 0u) << screen;
+    EXPECT_NE(TmuxSession::Line(screen, 28).find("Uhr"), std::string::npos) << screen;
+    tmux.Tmux("resize-window -t t -x 80 -y 50");
+    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 49).rfind("╚══", 0) == 0; }))
+        << tmux.Capture();
+    tmux.Settle();
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitForEnd());
+    const std::string settings = FileBytes(dir_ / "Datebokp.dat");
+    const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
+    EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
 }
 
 TEST_F(TerminalTest, TooSmallTerminalShowsANotice) {

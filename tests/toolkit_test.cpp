@@ -128,6 +128,15 @@ TEST_F(MenuBar, ByKeyboard) {
     EXPECT_EQ(CurrentScreen().RowText(5).find("Islamischer"), std::string::npos);
 }
 
+TEST_F(MenuBar, WheelMovesTheItemCursor) {
+    BuildMenuBar();
+    screen.Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, -1).Key(keys::kEnter);
+    MenuChoice choice = RunMenuBar(2);
+    EXPECT_EQ(LastKey(), keys::kEnter);
+    EXPECT_EQ(choice.menu, 2);
+    EXPECT_EQ(choice.item, 3);
+}
+
 TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
     BuildMenuBar();
     screen.Alt('i').Type("d");  // "Datumeingabe^:" has no hot key; "d" chooses nothing in Info
@@ -231,6 +240,15 @@ TEST_F(DialogBox, ListsAndNumberFields) {
     screen.Click(6, 14);
     EXPECT_EQ(RunDialog(d), list);
     EXPECT_EQ(DialogValue(d, list), 2u);
+    // The wheel moves through the focused list and stops at its ends; elsewhere it does nothing.
+    screen.Wheel(6, 14, 1).Wheel(6, 14, 1).Wheel(6, 14, 1).Key(keys::kTab);
+    EXPECT_EQ(RunDialog(d), list);
+    EXPECT_EQ(DialogValue(d, list), 3u);
+    EXPECT_EQ(FocusedControl(d), boxes);
+    FocusControl(d, number);
+    screen.Wheel(6, 14, -1).Key(keys::kTab);
+    EXPECT_EQ(RunDialog(d), number);
+    EXPECT_EQ(DialogValue(d, list), 3u);
     CloseDialog(d);
 }
 

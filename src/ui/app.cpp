@@ -36,9 +36,10 @@ namespace {
 
 bool IsLineCount(int rows) { return rows == 25 || rows == 28 || rows == 43 || rows == 50; }
 
+// The saved line count, or the largest that fits a smaller terminal.
 void ApplyStoredLineCount() {
     if (!IsLineCount(Settings.ScreenRows)) Settings.ScreenRows = 25;
-    SetScreenRowCount(Settings.ScreenRows);
+    FitScreenLines();
 }
 
 // The clock starts at the system time and runs, also when the settings were saved with it
@@ -103,7 +104,7 @@ Screen RenderStartPage(calendar::DayNumber first) {
     ResetPageRows(page);
     page.FirstDayNumber = ClampFirstDay(first);
     DrawPage(page, session.clock.Seconds());
-    DrawEntryColumns(layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+    DrawEntryColumns(page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
     MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
     ShowDifference(CursorDay(page));

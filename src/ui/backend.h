@@ -59,6 +59,8 @@ public:
     virtual std::int64_t NowMs() = 0;
     // Discards keys typed ahead.
     virtual void DiscardPendingKeys() = 0;
+    // How many rows the terminal has room for.
+    virtual int TerminalRows() { return kMaxScreenRows; }
     // Gives the terminal back (idempotent).
     virtual void Shutdown() {}
 };

@@ -355,6 +355,16 @@ Outcome OnKey(Dialog* d, const InputEvent& e) {
     return kWaitOn;
 }
 
+// The wheel moves the cursor of the list that has the focus, as Up and Down do but without
+// going on past the list's ends.
+Outcome OnWheel(Dialog* d, const InputEvent& e) {
+    Control& c = d->controls[static_cast<std::size_t>(d->focus)];
+    if (c.kind != Control::kCheck && c.kind != Control::kOption) return kWaitOn;
+    const int next = std::clamp(c.itemCursor + e.wheel, 0, std::max(0, static_cast<int>(c.items.size()) - 1));
+    if (next != c.itemCursor) return KeyOnList(d, c, e.wheel < 0 ? keys::kUp : keys::kDown);
+    return kWaitOn;
+}
+
 // A click ticks, chooses or places the cursor where it hits. On the control with the focus it
 // presses a button and takes a chosen item over at once; on another control it moves the focus
 // there (the control left is reported first; a clicked button is pressed on the next call).
@@ -400,6 +410,7 @@ int RunDialog(Dialog* d) {
         const int here = d->focus + 1;
         const Outcome outcome = e.kind == InputEvent::kKey         ? OnKey(d, e)
                                 : e.kind == InputEvent::kMouseDown ? OnClick(d, e)
+                                : e.kind == InputEvent::kWheel     ? OnWheel(d, e)
                                                                    : kWaitOn;
         if (!outcome.leaves) continue;
         if (outcome.key != 0) s.lastKey = outcome.key;

@@ -34,6 +34,7 @@ InputEvent HeadlessBackend::WaitEvent(int timeoutMs) {
     }
     InputEvent event = step.event;
     script_.pop_front();
+    if (event.kind == InputEvent::kResize) terminalRows = event.row;
     nowMs_ += 1;
     return event;
 }
@@ -85,6 +86,14 @@ HeadlessBackend& HeadlessBackend::Release(int row, int column, int button) {
 HeadlessBackend& HeadlessBackend::Wheel(int row, int column, int notch) {
     InputEvent e = MouseEvent(InputEvent::kWheel, row, column, 0);
     e.wheel = notch;
+    script_.push_back({e, 0});
+    return *this;
+}
+
+HeadlessBackend& HeadlessBackend::Resize(int rows) {
+    InputEvent e;
+    e.kind = InputEvent::kResize;
+    e.row = rows;
     script_.push_back({e, 0});
     return *this;
 }

@@ -19,6 +19,7 @@ public:
     InputEvent WaitEvent(int timeoutMs) override;
     std::int64_t NowMs() override { return nowMs_; }
     void DiscardPendingKeys() override {}
+    int TerminalRows() override { return terminalRows; }
 
     // Script steps, taken in order.
     HeadlessBackend& Key(int code);
@@ -28,6 +29,7 @@ public:
     HeadlessBackend& Press(int row, int column, int button = 1);
     HeadlessBackend& Release(int row, int column, int button = 1);
     HeadlessBackend& Wheel(int row, int column, int notch);  // -1 up, +1 down
+    HeadlessBackend& Resize(int rows);                       // the terminal gets that many rows
     HeadlessBackend& Wait(int ms);  // virtual time passes with no input
     HeadlessBackend& Snap();        // keeps the screen as it is when the program next waits
 
@@ -45,6 +47,8 @@ public:
 
     // What WaitEvent gives once the script is used up: Esc, so that every loop ends.
     int idleEscapes = 0;
+    // The rows of the terminal the screen is shown on (a Resize step changes them).
+    int terminalRows = kMaxScreenRows;
 
 private:
     struct Step {

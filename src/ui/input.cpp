@@ -23,6 +23,7 @@ int LastKey() { return toolkit::Current().lastKey; }
 void DiscardPendingKeys() { toolkit::RequiredBackend().DiscardPendingKeys(); }
 
 std::int64_t NowMs() { return toolkit::RequiredBackend().NowMs(); }
+int TerminalRows() { return toolkit::RequiredBackend().TerminalRows(); }
 
 void WaitForButtonsReleased() {
     toolkit::State& s = toolkit::Current();

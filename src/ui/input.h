@@ -15,6 +15,8 @@ int LastKey();
 void DiscardPendingKeys();
 // Milliseconds on the backend's clock.
 std::int64_t NowMs();
+// How many rows the terminal has room for.
+int TerminalRows();
 
 // Waits until no mouse button is held (a release event, or a short time without one).
 void WaitForButtonsReleased();

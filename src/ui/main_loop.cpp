@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/settings_state.h"
+#include "base/text.h"
 #include "calendar/date_text.h"
 #include "store/entries.h"
 #include "ui/date_dialogs.h"
@@ -42,6 +43,16 @@ int MenuForAltKey(int code) {
     for (char letter = 'a'; letter <= 'z'; ++letter)
         if (code == AltKey(letter)) return MenuOfHotKey(letter);
     return 0;
+}
+
+// Until the next input, the middle of the status line (between today's date, which ends by
+// column 27, and the clock from column 56) says that the saved line count did not fit the window.
+void ShowLineCountNotice() {
+    const std::string notice = TakeLineCountNotice();
+    if (notice.empty()) return;
+    constexpr int kFirst = 28, kWidth = 28;
+    constexpr std::uint8_t kNoticeColour = 14;
+    WriteText(layout::StatusRow(ScreenRowCount()), kFirst, base::PadRight(base::FirstChars(notice, kWidth), kWidth), kNoticeColour);
 }
 
 // Days the cursor moves for one notch of the mouse wheel.
@@ -321,7 +332,16 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
         for (;;) {
             MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
             ShowDifference(CursorDay(session.page));
-            PageInput input = ScrollEntryColumns(session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            ShowLineCountNotice();
+            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            if (input.resized && FitScreenLines()) {
+                // The window took or gave room for another line count: the page in the new one.
+                DrawFrame();
+                session.page.CursorRow = layout::kCursorHomeRow;
+                ResetPageRows(session.page);
+                key.clear();
+                break;
+            }
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
             if (input.button != 0) {

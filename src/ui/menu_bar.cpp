@@ -263,6 +263,7 @@ MenuChoice RunMenuBar(int openMenu) {
         const InputEvent e = WaitInput(-1);
         if (e.kind == InputEvent::kKey) OnMenuKey(run, e);
         else if (e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kMouseUp) OnMenuClick(run, e);
+        else if (e.kind == InputEvent::kWheel) run.item = StepItem(run.Current(), run.item, e.wheel);  // as Up and Down
     }
     s.screen = saved;
     DrawBar(0);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/settings_state.h"
@@ -10,6 +11,7 @@
 #include "store/file_io.h"
 #include "ui/colours.h"
 #include "ui/day_text.h"
+#include "ui/input.h"
 #include "ui/layout.h"
 #include "ui/entry_columns.h"
 #include "ui/menus.h"
@@ -91,7 +93,7 @@ DayNumber DayOnRow(DayNumber first, int row) {
 }
 
 // One day line: the date field, the second calendar, the day's text, the week number, the panel.
-void DrawDateRow(int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
+void DrawDateRow(PageState& page, int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
     DayLine line;
     line.clockSeconds = clockSeconds;
     line.row = row;
@@ -112,7 +114,7 @@ void DrawDateRow(int row, const CalendarDate& date, DayNumber n, std::int32_t cl
                   line.textColour);
     if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
         WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
-    DrawPanel(line);
+    DrawPanel(line, page.entries);
 }
 
 }  // namespace
@@ -121,8 +123,32 @@ void SetScreenLines(std::string_view code) {
     int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
     if (rows == 0) return;
     base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
-    SetScreenRowCount(rows);
+    FitScreenLines();
+    SetScreenRowCount(ScreenRowCount());
 }
+
+namespace {
+
+std::string gLineCountNotice;
+
+}  // namespace
+
+int FittingLineCount(int saved, int terminalRows) {
+    for (int rows : {50, 43, 28, 25})
+        if (rows <= saved && rows <= terminalRows) return rows;
+    return 25;
+}
+
+bool FitScreenLines() {
+    const int saved = base::Settings.ScreenRows;
+    const int rows = FittingLineCount(saved, TerminalRows());
+    gLineCountNotice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
+    if (rows == ScreenRowCount()) return false;
+    SetScreenRowCount(rows);
+    return true;
+}
+
+std::string TakeLineCountNotice() { return std::exchange(gLineCountNotice, std::string()); }
 
 void ResetPageRows(PageState& page) {
     std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;
@@ -173,14 +199,14 @@ CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
     page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber);
     if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
-    ResetPanelTexts();
+    ResetPanelTexts(page.entries);
     CalendarDate last;
     WalkPage(page.FirstDayNumber, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
         const std::size_t index = static_cast<std::size_t>(r);
         page.RowDayNumbers[index] = n;
         page.RowMonthMarks[index] = heading ? date.month : 0;
         if (heading) DrawHeading(r, date);
-        else DrawDateRow(r, date, n, clockSeconds);
+        else DrawDateRow(page, r, date, n, clockSeconds);
         last = date;
     });
     return last;

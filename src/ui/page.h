@@ -2,10 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "calendar/day_number.h"
+#include "ui/entry_columns.h"
 
 namespace merido::ui {
 
@@ -19,10 +21,20 @@ struct PageState {
     // below a heading line; the month number on a heading line, 0 on a day line.
     std::vector<DayNumber> RowDayNumbers;
     std::vector<int> RowMonthMarks;
+    EntryLines entries;  // the entry texts of the lines, shown (and scrolled) while the page waits
 };
 
 // "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
 void SetScreenLines(std::string_view code);
+// The line count the screen gets for the saved one: the largest of 25, 28, 43 and 50 that is
+// no more than the saved count and fits the terminal (25 when none does).
+int FittingLineCount(int saved, int terminalRows);
+// Gives the screen the line count that fits the terminal; the saved count stays for the next
+// start. True when the screen's line count changed (the screen is then cleared). A smaller count
+// than the saved one leaves a notice for the status line.
+bool FitScreenLines();
+// The notice of the last fallback ("" when none), given once.
+std::string TakeLineCountNotice();
 
 // Re-creates the row lists (all zero) for the current number of screen rows.
 void ResetPageRows(PageState& page);

@@ -221,6 +221,8 @@ public:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
+    int TerminalRows() override { return LINES; }
+
     void DiscardPendingKeys() override {
         while (!inputEnded_ && ReadInput(0)) {
         }
