@@ -104,7 +104,7 @@ Screen RenderStartPage(calendar::DayNumber first) {
     ResetPageRows(page);
     page.FirstDayNumber = ClampFirstDay(first);
     DrawPage(page, session.clock.Seconds());
-    DrawEntryColumns(layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+    DrawEntryColumns(page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
     MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
     ShowDifference(CursorDay(page));

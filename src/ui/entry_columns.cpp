@@ -18,16 +18,6 @@ namespace {
 constexpr int kScrollStepMs = 180;
 constexpr int kClockStepMs = 1000;
 
-struct LineTexts {
-    std::string absolute;
-    std::string recurring;
-};
-
-std::vector<LineTexts>& Lines() {
-    static std::vector<LineTexts> lines;
-    return lines;
-}
-
 // A text in its window: scrolling texts run into their own beginning through " | ".
 struct Scroller {
     std::u32string text;
@@ -64,10 +54,9 @@ Scroller MakeScroller(const std::string& text, int window, bool scrolls, int row
 
 }  // namespace
 
-void ResetPanelTexts() { Lines().assign(static_cast<std::size_t>(std::max(0, ScreenRowCount() - 5)) + 1, {}); }
+void ResetPanelTexts(EntryLines& lines) { lines.assign(static_cast<std::size_t>(std::max(0, ScreenRowCount() - 5)) + 1, {}); }
 
-void SetLineEntryTexts(int linePosition, std::string absolute, std::string recurring) {
-    auto& lines = Lines();
+void SetLineEntryTexts(EntryLines& lines, int linePosition, std::string absolute, std::string recurring) {
     if (linePosition < 1) return;
     if (static_cast<std::size_t>(linePosition) >= lines.size()) lines.resize(static_cast<std::size_t>(linePosition) + 1);
     lines[static_cast<std::size_t>(linePosition)] = {std::move(absolute), std::move(recurring)};
@@ -105,9 +94,8 @@ std::string KeyText(int code) {
 
 namespace {
 
-std::vector<Scroller> MakeScrollers(int firstRow, int firstColumn, int width, bool& scrolling) {
+std::vector<Scroller> MakeScrollers(const EntryLines& lines, int firstRow, int firstColumn, int width, bool& scrolling) {
     std::vector<Scroller> scrollers;
-    const auto& lines = Lines();
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const LineTexts& t = lines[i];
         if (t.absolute.empty() && t.recurring.empty()) continue;
@@ -124,14 +112,14 @@ std::vector<Scroller> MakeScrollers(int firstRow, int firstColumn, int width, bo
 
 }  // namespace
 
-void DrawEntryColumns(int firstRow, int firstColumn, int width) {
+void DrawEntryColumns(const EntryLines& lines, int firstRow, int firstColumn, int width) {
     bool scrolling = false;
-    for (const Scroller& s : MakeScrollers(firstRow, firstColumn, width, scrolling)) s.Draw();
+    for (const Scroller& s : MakeScrollers(lines, firstRow, firstColumn, width, scrolling)) s.Draw();
 }
 
-PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, int width) {
+PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, int firstRow, int firstColumn, int width) {
     PageInput input;
-    std::vector<Scroller> scrollers = MakeScrollers(firstRow, firstColumn, width, input.scrolling);
+    std::vector<Scroller> scrollers = MakeScrollers(lines, firstRow, firstColumn, width, input.scrolling);
     for (const Scroller& s : scrollers) s.Draw();
     ClockTick(clock);
     const std::int64_t started = NowMs();

@@ -9,10 +9,16 @@
 
 namespace merido::ui {
 
+// The two entry texts of each page line (index = line position = screen row - 3, from 1).
+struct LineTexts {
+    std::string absolute;
+    std::string recurring;
+};
+using EntryLines = std::vector<LineTexts>;
+
 // Re-creates the entry texts of the lines for a new page.
-void ResetPanelTexts();
-// The two texts of a page line (line position = screen row - 3, from 1).
-void SetLineEntryTexts(int linePosition, std::string absolute, std::string recurring);
+void ResetPanelTexts(EntryLines& lines);
+void SetLineEntryTexts(EntryLines& lines, int linePosition, std::string absolute, std::string recurring);
 
 struct PageInput {
     std::string key;   // typed key (letters in upper case, an extended key as "\0" + scan code), Esc at the automatic end
@@ -26,10 +32,10 @@ struct PageInput {
 };
 
 // Draws the entry texts of the lines as the page shows them before anything scrolls.
-void DrawEntryColumns(int firstRow, int firstColumn, int width);
+void DrawEntryColumns(const EntryLines& lines, int firstRow, int firstColumn, int width);
 
 // Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits.
-PageInput ScrollEntryColumns(StatusClock& clock, int firstRow, int firstColumn, int width);
+PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, int firstRow, int firstColumn, int width);
 
 // How a line's two texts share the width: windows, columns, and which of them scroll.
 struct EntryLayout {

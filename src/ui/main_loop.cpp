@@ -333,7 +333,7 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
             MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
             ShowDifference(CursorDay(session.page));
             ShowLineCountNotice();
-            PageInput input = ScrollEntryColumns(session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
             if (input.resized && FitScreenLines()) {
                 // The window took or gave room for another line count: the page in the new one.
                 DrawFrame();

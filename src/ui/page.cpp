@@ -93,7 +93,7 @@ DayNumber DayOnRow(DayNumber first, int row) {
 }
 
 // One day line: the date field, the second calendar, the day's text, the week number, the panel.
-void DrawDateRow(int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
+void DrawDateRow(PageState& page, int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
     DayLine line;
     line.clockSeconds = clockSeconds;
     line.row = row;
@@ -114,7 +114,7 @@ void DrawDateRow(int row, const CalendarDate& date, DayNumber n, std::int32_t cl
                   line.textColour);
     if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
         WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
-    DrawPanel(line);
+    DrawPanel(line, page.entries);
 }
 
 }  // namespace
@@ -199,14 +199,14 @@ CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
     page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber);
     if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
-    ResetPanelTexts();
+    ResetPanelTexts(page.entries);
     CalendarDate last;
     WalkPage(page.FirstDayNumber, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
         const std::size_t index = static_cast<std::size_t>(r);
         page.RowDayNumbers[index] = n;
         page.RowMonthMarks[index] = heading ? date.month : 0;
         if (heading) DrawHeading(r, date);
-        else DrawDateRow(r, date, n, clockSeconds);
+        else DrawDateRow(page, r, date, n, clockSeconds);
         last = date;
     });
     return last;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/day_number.h"
+#include "ui/entry_columns.h"
 
 namespace merido::ui {
 
@@ -20,6 +21,7 @@ struct PageState {
     // below a heading line; the month number on a heading line, 0 on a day line.
     std::vector<DayNumber> RowDayNumbers;
     std::vector<int> RowMonthMarks;
+    EntryLines entries;  // the entry texts of the lines, shown (and scrolled) while the page waits
 };
 
 // "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.

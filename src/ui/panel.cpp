@@ -30,7 +30,7 @@ std::string FarmersRule(int day, int month) {
 }  // namespace
 
 
-void DrawPanel(const DayLine& line) {
+void DrawPanel(const DayLine& line, EntryLines& entries) {
     using layout::kHeaderRow;
     using layout::kPanelColumn;
     const calendar::CalendarDate& d = line.date;
@@ -59,7 +59,7 @@ void DrawPanel(const DayLine& line) {
     if (!base::AnyPanelOptionOn()) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
         store::DayTexts texts = store::CollectDayTexts(line.n);
-        SetLineEntryTexts(line.row - layout::kFirstPageRow, std::move(texts.absolute), std::move(texts.recurring));
+        SetLineEntryTexts(entries, line.row - layout::kFirstPageRow, std::move(texts.absolute), std::move(texts.recurring));
     }
     if (OptionOn(base::kOptMoonPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "ui/day_line.h"
+#include "ui/entry_columns.h"
 
 namespace merido::ui {
 
 // The right half of a day line (and, for row 4, the panel headings in row 3).
-void DrawPanel(const DayLine& line);
+// With no panel switched on, the line's entry texts go to `entries`, which the page shows.
+void DrawPanel(const DayLine& line, EntryLines& entries);
 
 }  // namespace merido::ui
