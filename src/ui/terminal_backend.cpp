@@ -29,9 +29,9 @@
 namespace merido::ui {
 namespace {
 
-// The terminal's mode as the program found it, and whether it is changed now. These stay
-// process-wide, the one global state of the ui: a signal handler has no other way to reach
-// them when it gives the terminal back.
+// The terminal's mode as the program found it, and whether it is changed now. These are
+// globals because the signal handler that gives the terminal back has no other way to reach
+// them.
 termios gSavedTermios;
 bool gHaveSavedTermios = false;
 volatile std::sig_atomic_t gTerminalActive = 0;
