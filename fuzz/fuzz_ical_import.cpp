@@ -18,8 +18,6 @@
 namespace merido::fuzz {
 namespace {
 
-constexpr const char* kEntryFiles[] = {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"};
-
 std::map<std::string, std::string> Files() {
     std::map<std::string, std::string> files;
     for (const std::string& name : DirectoryNames()) files[name] = FileBytes(name);

@@ -241,6 +241,16 @@ TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
     EXPECT_EQ((records.front().first - GregorianDay(1, 1, 1990)) % 2, 0);
 }
 
+// A rule finer than a day is left out; so is a counted rule that began centuries before the
+// window. Neither makes the search walk through the years second by second.
+TEST_F(IcalTest, RulesThatTheSearchWouldWalkForYearsAreLeftOut) {
+    ImportOutcome outcome = Import(Calendar(Event("DTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:a\r\n") +
+                                            Event("DTSTART:20000601T080000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=8\r\nSUMMARY:b\r\n") +
+                                            Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:c\r\n")));
+    EXPECT_EQ(ImportReportText(outcome.report), "0 Einträge übernommen, 0 schon vorhanden, 3 ausgelassen (1 Termin außerhalb des "
+                                                "Zeitraums; 2 Wiederholungen im Stunden-, Minuten- oder Sekundentakt)");
+}
+
 // Every step of the file layer that the import takes fails once in turn: the data files are
 // then as before, and no journal stays behind.
 TEST_F(IcalTest, AFailureAtAnyStepOfTheImportLeavesEveryFileAsItWas) {

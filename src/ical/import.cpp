@@ -32,6 +32,7 @@ namespace {
 constexpr std::string_view kJoin = " | ";
 // A rule stops after this many steps of the iterator even when it has found nothing.
 constexpr int kMostSteps = 20000;
+constexpr DayNumber kOldestCountedStart = 400 * 366;
 constexpr double kSecondsPerDay = 86400.0;
 constexpr double kUnixEpochJulianDate = 2440587.5;
 
@@ -311,8 +312,15 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
     times.push_back(dtstart);
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
-        const icalrecurrencetype rule = icalproperty_get_rrule(p);
+        icalrecurrencetype rule = icalproperty_get_rrule(p);
         if (rule.freq == ICAL_NO_RECURRENCE) continue;
+        // The iterator ends at the window's end even where the rule would search on for ever
+        // (a rule by the second that no day can meet).
+        const icaltimetype windowEnd = WindowStartFor(dtstart, window.last + 1);
+        // A counted rule is followed from its start, which the search must walk through; one
+        // that began centuries before the window has spent its count long ago.
+        if (rule.count > 0 && LocalStartOf(dtstart)->day < window.first - kOldestCountedStart) continue;
+        if (icaltime_is_null_time(rule.until) || icaltime_compare(rule.until, windowEnd) > 0) rule.until = windowEnd;
         icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
         if (it == nullptr) continue;
         if (rule.count == 0) icalrecur_iterator_set_start(it, WindowStartFor(dtstart, window.first));
@@ -419,6 +427,15 @@ void ImportEvent(icalcomponent* event, Store& s, const Window& window, ImportRep
         }
     }
     if (rules > 0 || extraDates) {
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p != nullptr;
+             p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
+            // Such a rule is searched hour by hour (or finer) through the years, and a day holds one
+            // entry of it anyway.
+            if (icalproperty_get_rrule(p).freq < ICAL_DAILY_RECURRENCE) {
+                ++report.tooFine;
+                return;
+            }
+        }
         bool shortened = false;
         std::vector<LocalStart> dates = Occurrences(event, dtstart, window, shortened);
         if (shortened) ++report.shortened;
@@ -584,7 +601,9 @@ std::vector<std::string> ImportReportDetails(const ImportReport& r) {
                                  Reason{r.alarms, "Erinnerung", "Erinnerungen"}, Reason{r.undated, "Termin ohne Datum", "Termine ohne Datum"},
                                  Reason{r.damaged, "beschädigter Termin", "beschädigte Termine"},
                                  Reason{r.overlapping, "überlappende Markierung", "überlappende Markierungen"},
-                                 Reason{r.outside, "Termin außerhalb des Zeitraums", "Termine außerhalb des Zeitraums"}})
+                                 Reason{r.outside, "Termin außerhalb des Zeitraums", "Termine außerhalb des Zeitraums"},
+                                 Reason{r.tooFine, "Wiederholung im Stunden-, Minuten- oder Sekundentakt",
+                                        "Wiederholungen im Stunden-, Minuten- oder Sekundentakt"}})
         if (reason.count > 0) details.push_back(Plural(reason.count, reason.one, reason.many));
     return details;
 }

@@ -6,7 +6,7 @@
 // entry on its first day. A yearly rule on one day of one month becomes a yearly entry; a
 // yearly or monthly rule on the n-th or n-th-last weekday (n = 1 … 4) a weekday-in-month entry.
 // Every other rule is expanded into absolute entries within a window around today, at most
-// kMostOccurrences per event.
+// kMostOccurrences per event; a rule by the hour, minute or second is left out.
 //
 // An entry that the day already has is kept; a different text is added after " | ". Tasks,
 // journal entries, alarms, events without a date and damaged events are counted and left out.
@@ -42,8 +42,9 @@ struct ImportReport {
     int overlapping = 0;  // markings that would overlap or touch one that exists
     int outside = 0;      // dates the calendar cannot hold, rules without a day in the window
     int shortened = 0;    // rules cut at kMostOccurrences
+    int tooFine = 0;      // rules by the hour, minute or second, finer than a day
     std::map<int, int> expanded;  // single dates by the rule's frequency (libical's numbering)
-    int LeftOut() const { return tasks + journals + alarms + undated + damaged + overlapping + outside; }
+    int LeftOut() const { return tasks + journals + alarms + undated + damaged + overlapping + outside + tooFine; }
 };
 
 // A file as it was read: its name for the messages and its bytes.
