@@ -2,13 +2,16 @@
 
 #include "astro/moon.h"
 #include "astro/rise_set.h"
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
+#include "ui/sky_text.h"
 
 namespace merido::astro {
 namespace {
 
 constexpr int kPageDays = 50;
 constexpr DayNumber kFirstDay = 2460677;  // 1.1.2025
+const base::SettingsState settings;  // the default place and options
 
 // A page of 50 days with the three rise/set columns: budget 2 ms.
 void BM_RiseSetPage(benchmark::State& state) {
@@ -16,7 +19,7 @@ void BM_RiseSetPage(benchmark::State& state) {
         for (DayNumber n = kFirstDay; n < kFirstDay + kPageDays; ++n) {
             calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::Reform{});
             for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
-                benchmark::DoNotOptimize(RiseSetTexts(mode, n, d.day, d.month, d.year));
+                benchmark::DoNotOptimize(ui::RiseSetTexts(mode, n, d.day, d.month, d.year, settings));
             }
         }
     }
@@ -27,7 +30,7 @@ BENCHMARK(BM_RiseSetPage)->Unit(benchmark::kMicrosecond);
 void BM_MoonPositionPage(benchmark::State& state) {
     for (auto _ : state) {
         for (DayNumber n = kFirstDay; n < kFirstDay + kPageDays; ++n) {
-            benchmark::DoNotOptimize(MoonPositionLine(n, 12 * 3600));
+            benchmark::DoNotOptimize(ui::MoonPositionLine(n, 12 * 3600, settings));
         }
     }
 }
@@ -39,8 +42,8 @@ void BM_MoonEventTextsPage(benchmark::State& state) {
     const DayNumber first = state.range(0);
     for (auto _ : state) {
         for (DayNumber n = first; n < first + kPageDays; ++n) {
-            benchmark::DoNotOptimize(MoonDeclinationPageText(n));
-            benchmark::DoNotOptimize(MoonApsidesPageText(n));
+            benchmark::DoNotOptimize(ui::MoonDeclinationPageText(n, settings));
+            benchmark::DoNotOptimize(ui::MoonApsidesPageText(n, settings));
         }
     }
 }

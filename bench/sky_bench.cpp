@@ -9,6 +9,7 @@
 #include "sky_calendar/chinese.h"
 #include "sky_calendar/french.h"
 #include "sky_calendar/khayam.h"
+#include "ui/sky_text.h"
 
 namespace merido {
 namespace {
@@ -29,9 +30,9 @@ void BM_SkyPage(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t size = 0;
         for (calendar::DayNumber n = first; n < first + kPageDays; ++n) {
-            size += astro::MoonPhasePageText(n).size() + astro::SeasonPageText(n).size() +
-                    astro::SunApsidesPageText(n).size() + astro::SunPositionLine(n, 43200).size();
-            size += calendar::ChineseDateFromDayNumber(n).day;
+            size += ui::MoonPhasePageText(n, base::Settings).size() + ui::SeasonPageText(n, base::Settings).size() +
+                    ui::SunApsidesPageText(n, base::Settings).size() + ui::SunPositionLine(n, 43200, base::Settings).size();
+            size += calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).day;
         }
         benchmark::DoNotOptimize(size);
         first += 7;  // the next page starts elsewhere, so the month cache has to follow
@@ -59,7 +60,7 @@ BENCHMARK(BM_EquinoxCalendarsPage)->Unit(benchmark::kMicrosecond);
 void BM_ChineseTypedDate(benchmark::State& state) {
     int cycleYear = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calendar::DayNumberFromChineseDate(15, 12, cycleYear, 78));
+        benchmark::DoNotOptimize(calendar::DayNumberFromChineseDate(15, 12, cycleYear, 78, calendar::ChineseSkyOf(base::Settings)));
         cycleYear = cycleYear % 60 + 1;
     }
 }
@@ -72,7 +73,7 @@ void BM_SunApsidesNearPerihelion(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         const auto n = static_cast<calendar::DayNumber>(2451547.507 + 365.2596358 * (k++ % 1000));
-        benchmark::DoNotOptimize(astro::SunApsidesPageText(n));
+        benchmark::DoNotOptimize(ui::SunApsidesPageText(n, base::Settings));
     }
 }
 BENCHMARK(BM_SunApsidesNearPerihelion)->Unit(benchmark::kMicrosecond);

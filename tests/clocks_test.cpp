@@ -25,21 +25,21 @@ TEST_F(Clocks, ClockSecondsAndTimeOfDay) {
 // time; Munich's zone is 1 h, 2 h in summer.
 TEST_F(Clocks, LocalMeanTime) {
     FixNow(2000, 1, 15);
-    EXPECT_EQ(LocalMeanTimeClock("12:00:00"), "11:45:48");
+    EXPECT_EQ(LocalMeanTimeClock("12:00:00", astro::ObserverOf(base::Settings)), "11:45:48");
     FixNow(2000, 7, 15);
-    EXPECT_EQ(LocalMeanTimeClock("12:00:00"), "10:45:48");
+    EXPECT_EQ(LocalMeanTimeClock("12:00:00", astro::ObserverOf(base::Settings)), "10:45:48");
     // Exactly one day shows as 24:00:00, a second more as 0:00:01.
     base::Settings.TimeZoneHours = 0;
     base::SetOption(base::kOptAutoSummerTime, false);
-    EXPECT_EQ(LocalMeanTimeClock("23:14:12"), "24:00:00");
-    EXPECT_EQ(LocalMeanTimeClock("23:14:13"), " 0:00:01");
-    EXPECT_EQ(LocalMeanTimeClock("00:00:00"), " 0:45:48");
+    EXPECT_EQ(LocalMeanTimeClock("23:14:12", astro::ObserverOf(base::Settings)), "24:00:00");
+    EXPECT_EQ(LocalMeanTimeClock("23:14:13", astro::ObserverOf(base::Settings)), " 0:00:01");
+    EXPECT_EQ(LocalMeanTimeClock("00:00:00", astro::ObserverOf(base::Settings)), " 0:45:48");
     // Zone 12 with summer time at 180 deg west: 0:00 local is 11:00 UT of the day before, 23:00
     // local mean time there; more than a day back from the clock.
     base::SetOption(base::kOptAutoSummerTime, true);
     base::Settings.TimeZoneHours = 12;
     base::Settings.ObserverLongitude = 180;
-    EXPECT_EQ(LocalMeanTimeClock("00:00:00"), "23:00:00");
+    EXPECT_EQ(LocalMeanTimeClock("00:00:00", astro::ObserverOf(base::Settings)), "23:00:00");
 }
 
 // Meeus, examples 12.a and 12.b: the mean sidereal time of Greenwich on 1987 April 10 at 0 h UT
@@ -49,32 +49,32 @@ TEST_F(Clocks, SiderealTime) {
     base::Settings.TimeZoneHours = 0;
     base::SetOption(base::kOptAutoSummerTime, false);
     base::Settings.ObserverLongitude = 0;
-    EXPECT_EQ(SiderealClock("00:00:00"), "13:10:46");
-    EXPECT_EQ(SiderealClock("19:21:00"), " 8:34:57");
+    EXPECT_EQ(SiderealClock("00:00:00", astro::ObserverOf(base::Settings)), "13:10:46");
+    EXPECT_EQ(SiderealClock("19:21:00", astro::ObserverOf(base::Settings)), " 8:34:57");
     base::Settings.ObserverLongitude = -11.27;
-    EXPECT_EQ(SiderealClock("19:21:00"), " 9:20:45");
+    EXPECT_EQ(SiderealClock("19:21:00", astro::ObserverOf(base::Settings)), " 9:20:45");
     // The clock is local time: with zone 2 the same instant is 21:21.
     base::Settings.TimeZoneHours = 2;
-    EXPECT_EQ(SiderealClock("21:21:00"), " 9:20:45");
+    EXPECT_EQ(SiderealClock("21:21:00", astro::ObserverOf(base::Settings)), " 9:20:45");
 }
 
 TEST_F(Clocks, JulianTime) {
     FixNow(2000, 1, 1, 12, 0, 0);
     base::Settings.TimeZoneHours = 0;
-    EXPECT_EQ(JulianTimeClock(), "2451545.00000");
+    EXPECT_EQ(JulianTimeClock(astro::ObserverOf(base::Settings)), "2451545.00000");
     base::Settings.TimeZoneHours = 1;  // noon in Munich is 11:00 UT
-    EXPECT_EQ(JulianTimeClock(), "2451544.95833");
+    EXPECT_EQ(JulianTimeClock(astro::ObserverOf(base::Settings)), "2451544.95833");
 }
 
 TEST_F(Clocks, YearClock) {
     FixNow(2001, 1, 1, 0, 0, 0);
-    EXPECT_EQ(YearClock(), "   0.000000");
+    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "   0.000000");
     FixNow(2001, 12, 31, 12, 0, 0);  // 364.5 of 365 days
-    EXPECT_EQ(YearClock(), "  99.863014");
+    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "  99.863014");
     FixNow(2000, 12, 31, 12, 0, 0);  // 365.5 of 366 days
-    EXPECT_EQ(YearClock(), "  99.863388");
+    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "  99.863388");
     FixNow(2000, 7, 2, 0, 0, 0);  // 183 of 366 days
-    EXPECT_EQ(YearClock(), "  50.000000");
+    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "  50.000000");
 }
 
 TEST_F(Clocks, JewishAndBinary) {

@@ -158,7 +158,7 @@ TEST(OtherHolidays, OrthodoxCopticAndIslamic) {
 TEST(OtherHolidays, ChineseFirstMatchingRowWins) {
     // The 15th day of the 7th month of 2000: the first of the two rows keyed 715.
     DayNumber n = GregorianDay(1, 8, 2000);
-    while (calendar::ChineseDateFromDayNumber(n).month != 7 || calendar::ChineseDateFromDayNumber(n).day != 15) ++n;
+    while (calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).month != 7 || calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).day != 15) ++n;
     EXPECT_EQ(ChineseHolidayOn(n), "Seelenfest 1. Tag");
     EXPECT_EQ(ChineseHolidayOn(n + 1), "Seelenfest 2. Tag");
     EXPECT_EQ(ChineseHolidayOn(GregorianDay(5, 2, 2000)), "Neujahr");

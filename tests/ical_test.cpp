@@ -21,6 +21,8 @@
 #include "store_files.h"
 #include "test_support.h"
 
+#include "ui/sky_text.h"
+
 namespace merido::ical {
 namespace {
 
@@ -29,6 +31,9 @@ using testing::GregorianDay;
 using testing::KeyedTexts;
 using testing::PutFile;
 using testing::RecordsOf;
+
+// The sky texts of a day as the page words them.
+std::vector<std::string> PageSkyTexts(DayNumber n) { return ui::SkyEventTexts(n, base::Settings); }
 
 constexpr std::string_view kEntryFiles[] = {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"};
 
@@ -345,7 +350,7 @@ TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
     store::CreateDefaultTable(store::kAdventDayFile);
     store::CreateDefaultTable(store::kNameDayFile);
     std::vector<std::string> lines;
-    for (const PeriodEvent& e : PeriodEvents(GregorianDay(25, 12, 2026), GregorianDay(20, 12, 2026))) {
+    for (const PeriodEvent& e : PeriodEvents(GregorianDay(25, 12, 2026), GregorianDay(20, 12, 2026), PageSkyTexts)) {
         std::string line = calendar::DayNumberToGregorianDate(e.day).day == 0 ? "" : std::to_string(calendar::DayNumberToGregorianDate(e.day).day);
         if (e.timed) line += " " + std::to_string(e.utcMinute / 60) + ":" + std::to_string(e.utcMinute % 60) + "Z";
         if (e.summary.rfind("Namenstag: ", 0) != 0) lines.push_back(line + " " + e.summary);
@@ -353,10 +358,10 @@ TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
     EXPECT_EQ(lines, (std::vector<std::string>{"20 4. Advent", "21 20:51Z Winteranfang", "24 Bescherung", "24 1:29Z Vollmond",
                                                "25 Weihnachten", "25 Letzter Freitag"}));
     bool summer = false;
-    for (const PeriodEvent& e : PeriodEvents(GregorianDay(21, 6, 2026), GregorianDay(21, 6, 2026)))
+    for (const PeriodEvent& e : PeriodEvents(GregorianDay(21, 6, 2026), GregorianDay(21, 6, 2026), PageSkyTexts))
         if (e.summary == "Sommeranfang") summer = e.timed && e.utcMinute == 8 * 60 + 26;
     EXPECT_TRUE(summer);
-    ASSERT_EQ(ExportPeriod(GregorianDay(20, 12, 2026), GregorianDay(25, 12, 2026), "Zeitraum.ics"), 12);
+    ASSERT_EQ(ExportPeriod(GregorianDay(20, 12, 2026), GregorianDay(25, 12, 2026), "Zeitraum.ics", PageSkyTexts), 12);
     const std::string text = FileBytes("Zeitraum.ics");
     EXPECT_NE(text.find("DTSTART:20261221T205100Z\r\nSUMMARY:Winteranfang\r\n"), std::string::npos);
     EXPECT_NE(text.find("DTSTART;VALUE=DATE:20261220\r\nDTEND;VALUE=DATE:20261221\r\nSUMMARY:Namenstag: Julius\\, Holger\\, Eike"),

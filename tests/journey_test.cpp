@@ -132,7 +132,7 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
             {10, DateOf(calendar::DayNumberToFrenchDate(kNewYear2000))},
             {11, "12.19.6.14.19"},
             {12, [] {
-                 calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(kNewYear2000);
+                 calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(kNewYear2000, calendar::ChineseSkyOf(base::Settings));
                  return base::DigitsText(d.day) + "." + base::DigitsText(d.month) + "." + base::DigitsText(d.cycleYear) + "." +
                         base::DigitsText(d.cycle);
              }()},

@@ -9,6 +9,7 @@
 #include "calendar/day_number.h"
 #include "sky_test_support.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 
 namespace merido::astro {
 namespace {
@@ -16,6 +17,13 @@ namespace {
 using testing::DefaultState;
 using testing::Gregorian;
 using testing::PublishedEvent;
+
+// The phase as the page asks for it: the eclipse test with the option, the reform of the settings.
+LunarPhase PhaseForDay(DayNumber n, bool newMoonSwitch) {
+    return LunarPhaseForDay(n, newMoonSwitch, base::OptionOn(base::kOptEclipses), calendar::ReformOf(base::Settings));
+}
+std::string Name(const LunarPhase& p) { return std::string(ui::PhaseName(p.kind)); }
+std::string MoonPhasePageText(DayNumber n) { return ui::MoonPhasePageText(n, base::Settings); }
 
 // Universal time: zone 0 without summer time.
 class UniversalTime : public DefaultState {
@@ -32,14 +40,14 @@ protected:
 // Meeus, examples 49.a and 49.b: the new moon of 1977 February (k = -283, JDE 2443192.65118)
 // and the first last quarter of 2044 (k = 544.75, JDE 2467636.49186), chosen on their days.
 TEST_F(UniversalTime, MeeusExamples) {
-    const LunarPhase newMoon = LunarPhaseForDay(Gregorian(18, 2, 1977), false);
+    const LunarPhase newMoon = PhaseForDay(Gregorian(18, 2, 1977), false);
     EXPECT_EQ(newMoon.k, -283);
-    EXPECT_EQ(newMoon.name, "Neumond");
+    EXPECT_EQ(Name(newMoon), "Neumond");
     EXPECT_NEAR(newMoon.instant, 2443192.65118, 0.0001);
-    EXPECT_NEAR(LunarPhaseForDay(Gregorian(18, 2, 1977), true).instant, 2443192.65118, 0.0001);
-    const LunarPhase lastQuarter = LunarPhaseForDay(Gregorian(21, 1, 2044), false);
+    EXPECT_NEAR(PhaseForDay(Gregorian(18, 2, 1977), true).instant, 2443192.65118, 0.0001);
+    const LunarPhase lastQuarter = PhaseForDay(Gregorian(21, 1, 2044), false);
     EXPECT_EQ(lastQuarter.k, 544.75);
-    EXPECT_EQ(lastQuarter.name, "Letztes Viertel");
+    EXPECT_EQ(Name(lastQuarter), "Letztes Viertel");
     EXPECT_NEAR(lastQuarter.instant, 2467636.49186, 0.0001);
 }
 
@@ -84,29 +92,29 @@ TEST_F(UniversalTime, EveryPhaseShowsOnce) {
 TEST_F(UniversalTime, DaysAroundTheEpochNewMoon) {
     for (DayNumber n = 2451549; n <= 2451552; ++n) {
         for (bool newMoonSwitch : {false, true}) {
-            const LunarPhase p = LunarPhaseForDay(n, newMoonSwitch);
+            const LunarPhase p = PhaseForDay(n, newMoonSwitch);
             EXPECT_EQ(p.k, 0) << n;
-            EXPECT_EQ(p.name, "Neumond") << n;
+            EXPECT_EQ(Name(p), "Neumond") << n;
         }
     }
     // With the switch, days before and after give the new moons before and after the estimate.
-    EXPECT_EQ(LunarPhaseForDay(2451548, true).k, 0);
-    EXPECT_EQ(LunarPhaseForDay(2451553, true).k, 1);
-    EXPECT_EQ(LunarPhaseForDay(Gregorian(18, 2, 1977) + 10, true).k, -283);
+    EXPECT_EQ(PhaseForDay(2451548, true).k, 0);
+    EXPECT_EQ(PhaseForDay(2451553, true).k, 1);
+    EXPECT_EQ(PhaseForDay(Gregorian(18, 2, 1977) + 10, true).k, -283);
 }
 
 // Meeus, example 54.a: the partial solar eclipse of 1993 May 21, greatest at JDE 2449129.0978.
 TEST_F(UniversalTime, MeeusEclipseExample) {
     base::SetOption(base::kOptEclipses, true);
-    const LunarPhase p = LunarPhaseForDay(Gregorian(21, 5, 1993), false);
-    EXPECT_EQ(p.name, "Sonnenfinster. p");
+    const LunarPhase p = PhaseForDay(Gregorian(21, 5, 1993), false);
+    EXPECT_EQ(Name(p), "Sonnenfinster. p");
     EXPECT_NEAR(p.instant, 2449129.0978, 0.0001);
     // The test alone, on the phase without the option.
     base::SetOption(base::kOptEclipses, false);
-    LunarPhase phase = LunarPhaseForDay(Gregorian(21, 5, 1993), false);
-    EXPECT_EQ(phase.name, "Neumond");
+    LunarPhase phase = PhaseForDay(Gregorian(21, 5, 1993), false);
+    EXPECT_EQ(Name(phase), "Neumond");
     EclipseCheck(phase);
-    EXPECT_EQ(phase.name, "Sonnenfinster. p");
+    EXPECT_EQ(Name(phase), "Sonnenfinster. p");
     EXPECT_NEAR(phase.instant, 2449129.0978, 0.0001);
 }
 
@@ -121,12 +129,12 @@ TEST_F(UniversalTime, PublishedEclipses) {
     };
     for (const PublishedEvent& c : cases) {
         const DayNumber day = Gregorian(c.day, c.month, c.year);
-        const LunarPhase p = LunarPhaseForDay(day, false);
-        EXPECT_EQ(p.name, c.name) << c.year;
+        const LunarPhase p = PhaseForDay(day, false);
+        EXPECT_EQ(Name(p), c.name) << c.year;
         EXPECT_NEAR(p.instant, day - 0.5 + (c.hour * 60 + c.minute) / 1440.0, 5 / 1440.0) << c.year;
     }
     // A penumbral eclipse only (1973 June 15, Meeus example 54.b) is no eclipse here.
-    EXPECT_EQ(LunarPhaseForDay(Gregorian(15, 6, 1973), false).name, "Vollmond");
+    EXPECT_EQ(Name(PhaseForDay(Gregorian(15, 6, 1973), false)), "Vollmond");
 }
 
 // With "Mondphasen" off and "Finsternisse" on, the page of 2000 shows its six eclipses and
@@ -145,10 +153,10 @@ TEST_F(UniversalTime, EclipsesAloneOnThePage) {
     };
     std::size_t next = 0;
     for (DayNumber n = Gregorian(1, 1, 2000); n <= Gregorian(31, 12, 2000); ++n) {
-        const LunarPhase p = LunarPhaseForDay(n, false);
+        const LunarPhase p = PhaseForDay(n, false);
         const double fraction = p.k - std::floor(p.k);
         if (fraction == 0.25 || fraction == 0.75) {
-            EXPECT_TRUE(p.name == "Erstes Viertel" || p.name == "Letztes Viertel") << n;
+            EXPECT_TRUE(Name(p) == "Erstes Viertel" || Name(p) == "Letztes Viertel") << n;
         }
         const std::string text = MoonPhasePageText(n);
         if (text.empty()) continue;
@@ -180,7 +188,7 @@ TEST_F(UniversalTime, EclipseInstantDecidesTheDay) {
 // centuries at the start of the range).
 TEST(LunarPhaseForDay, MeanAnomalyAgreesWithTheLunarTheory) {
     for (DayNumber n : {0, 500000, 1721426, 2451545, 2914694}) {
-        const LunarPhase p = LunarPhaseForDay(n, true);
+        const LunarPhase p = PhaseForDay(n, true);
         const double tk = p.t;
         const double meanPhase = 2451550.09765 + 29.530588853 * p.k + 0.0001337 * tk * tk - 0.00000015 * tk * tk * tk +
                                  0.00000000073 * tk * tk * tk * tk;

@@ -6,6 +6,7 @@
 #include "astro/moon.h"
 #include "calendar/day_number.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 
 namespace merido::astro {
 namespace {
@@ -13,6 +14,14 @@ namespace {
 using MoonPositions = testing::DefaultState;
 using MoonDeclination = testing::DefaultState;
 using MoonApsis = testing::DefaultState;
+
+std::string MoonDeclinationPageText(DayNumber n) { return ui::MoonDeclinationPageText(n, base::Settings); }
+std::string MoonApsidesPageText(DayNumber n) { return ui::MoonApsidesPageText(n, base::Settings); }
+ui::MoonPositionText MoonPositionLine(DayNumber n, std::int32_t clockSeconds) {
+    return ui::MoonPositionLine(n, clockSeconds, base::Settings);
+}
+using ui::MoonLatitudeText;
+using ui::MoonPositionText;
 
 DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::Reform{})); }
 
@@ -47,15 +56,15 @@ TEST_F(MoonPositions, LatitudeText) {
 
 // Meeus, examples 52.a, 52.b and 52.c.
 TEST_F(MoonDeclination, ExtremesOfTheWorkedExamples) {
-    DeclinationExtreme north = MoonDeclinationExtreme(Day(22, 12, 1988), 1);
+    DeclinationExtreme north = MoonDeclinationExtreme(Day(22, 12, 1988), 1, calendar::ReformOf(base::Settings));
     EXPECT_NEAR(north.instant, 2447518.3346, 1e-4);
     EXPECT_NEAR(north.declination, 28.1562, 1e-4);
-    DeclinationExtreme south = MoonDeclinationExtreme(Day(21, 4, 2049), 2);
+    DeclinationExtreme south = MoonDeclinationExtreme(Day(21, 4, 2049), 2, calendar::ReformOf(base::Settings));
     EXPECT_NEAR(south.instant, 2469553.0834, 1e-4);
     EXPECT_NEAR(south.declination, 22.1384, 1e-4);  // a magnitude: positive in the south too
     // Year -4 (astronomical), 16 March: the series of the instant carries an older T^2
     // coefficient, which 20 centuries back moves it by 11 minutes.
-    DeclinationExtreme old = MoonDeclinationExtreme(static_cast<DayNumber>(calendar::JulianDateToDayNumber(16, 3, -5)), 1);
+    DeclinationExtreme old = MoonDeclinationExtreme(static_cast<DayNumber>(calendar::JulianDateToDayNumber(16, 3, -5)), 1, calendar::ReformOf(base::Settings));
     EXPECT_NEAR(old.instant, 1719672.1412, 0.01);
     EXPECT_NEAR(old.declination, 28.9739, 1e-4);
 }
@@ -71,7 +80,7 @@ TEST_F(MoonDeclination, PageText) {
 
 TEST_F(MoonApsis, OfTheWorkedExampleAndOfPublishedTimes) {
     // Meeus, example 50.a: the apogee of 1988 October 7 at 20:30 dynamical time.
-    EXPECT_NEAR(MoonApsides(Day(7, 10, 1988)).apogee, 2447442.3543, 1e-4);
+    EXPECT_NEAR(MoonApsides(Day(7, 10, 1988), calendar::ReformOf(base::Settings)).apogee, 2447442.3543, 1e-4);
     EXPECT_EQ(MoonApsidesPageText(Day(7, 10, 1988)), "22.30 Mondferne");  // in summer time
     // Published instants of 2022 (universal time); the mean-element series is good to about a
     // quarter of an hour at apogee and half an hour at perigee.
@@ -82,7 +91,7 @@ TEST_F(MoonApsis, OfTheWorkedExampleAndOfPublishedTimes) {
     for (Published p : {Published{2459581.4507, false}, Published{2459609.7942, false}, Published{2459745.4791, false},
                         Published{2459773.8833, false}, Published{2459593.8865, true}, Published{2459759.7667, true},
                         Published{2459814.4160, true}}) {
-        MoonApsisInstants a = MoonApsides(static_cast<DayNumber>(p.jd + 0.5));
+        MoonApsisInstants a = MoonApsides(static_cast<DayNumber>(p.jd + 0.5), calendar::ReformOf(base::Settings));
         EXPECT_NEAR(p.apogee ? a.apogee : a.perigee, p.jd, p.apogee ? 0.015 : 0.025) << p.jd;
     }
     EXPECT_EQ(MoonApsidesPageText(Day(13, 7, 2022)), "11.09 Mondnähe");  // published: 9:12 universal time
@@ -99,10 +108,10 @@ TEST_F(MoonApsis, PerigeesWhereTheSixDPlusTwoFTermMatters) {
     for (Case c : {Case{2430182, 2430181.585316},   // 6.7.1941, k = -775
                    Case{2430208, 2430208.402035},   // 1.8.1941, k = -774
                    Case{2448751, 2448750.987130}}) {  // 8.5.1992, k = -101
-        EXPECT_NEAR(MoonApsides(c.day).perigee, c.perigee, 1e-5) << c.day;
+        EXPECT_NEAR(MoonApsides(c.day, calendar::ReformOf(base::Settings)).perigee, c.perigee, 1e-5) << c.day;
     }
     // The apogee series is not touched: Meeus, example 50.a.
-    EXPECT_NEAR(MoonApsides(Day(7, 10, 1988)).apogee, 2447442.3543, 1e-4);
+    EXPECT_NEAR(MoonApsides(Day(7, 10, 1988), calendar::ReformOf(base::Settings)).apogee, 2447442.3543, 1e-4);
 }
 
 // Each apsis and each extreme shows on exactly one day: consecutive ones of a kind lie 24 to 29

@@ -15,6 +15,7 @@
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 #include "ui/app.h"
 #include "ui/error_messages.h"
 #include "ui/headless_backend.h"
@@ -156,13 +157,13 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     testing::FixNow(2000, 6, 15, 18, 30, 0);
     const std::int32_t clock = 18 * 3600 + 30 * 60;
     const calendar::DayNumber day = GregorianDay(15, 6, 2000);
-    ASSERT_NE(astro::MoonPositionLine(day, clock).numbers, astro::MoonPositionLine(day, 0).numbers);
+    ASSERT_NE(MoonPositionLine(day, clock, base::Settings).numbers, MoonPositionLine(day, 0, base::Settings).numbers);
 
     base::SetOption(base::kOptRiseSet, false);
     base::SetOption(base::kOptSunPosition, true);
     const Screen printed = RenderStartPage(day);
     EXPECT_EQ(base::TrimRight(base::MidChars(printed.RowText(4), 41, 38)),
-              base::TrimRight(astro::SunPositionLine(day, clock)));
+              base::TrimRight(SunPositionLine(day, clock, base::Settings)));
     EXPECT_NE(printed.RowText(25).find("18:30:00 Uhr"), std::string::npos) << printed.RowText(25);
 
     base::SetOption(base::kOptSunPosition, false);
@@ -172,7 +173,7 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     screen.Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen), 0);
     const std::string row4 = screen.SnapRow(0, 4);
-    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(astro::MoonPositionLine(day, clock).numbers))
+    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(MoonPositionLine(day, clock, base::Settings).numbers))
         << row4;
 }
 

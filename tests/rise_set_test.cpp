@@ -7,6 +7,7 @@
 #include "base/number_text.h"
 #include "calendar/day_number.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 
 namespace merido::astro {
 namespace {
@@ -15,7 +16,10 @@ using RiseSet = testing::DefaultState;
 
 DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::Reform{})); }
 
-RiseSetText TextsOn(int mode, int d, int m, int y) { return RiseSetTexts(mode, Day(d, m, y), d, m, y); }
+using ui::RiseSetText;
+
+// The panel's texts of a date: the ui's words for the times found.
+RiseSetText TextsOn(int mode, int d, int m, int y) { return ui::RiseSetTexts(mode, Day(d, m, y), d, m, y, base::Settings); }
 
 // "h.mm" as minutes of the day.
 int Minutes(const std::string& text) {

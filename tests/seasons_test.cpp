@@ -8,6 +8,7 @@
 #include "calendar/day_number.h"
 #include "sky_test_support.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 
 namespace merido::astro {
 namespace {
@@ -16,11 +17,14 @@ using Seasons = testing::DefaultState;
 using testing::Gregorian;
 using testing::PublishedEvent;
 
+std::string Name(const Season& s) { return std::string(ui::SeasonName(s.kind)); }
+std::string SeasonPageText(DayNumber n) { return ui::SeasonPageText(n, base::Settings); }
+
 // Meeus, example 27.a: the June solstice of 1962 at JDE 2437837.39245.
 TEST_F(Seasons, MeeusExample) {
     const Season s = SeasonStart(Gregorian(1, 1, 1962), 6);
     EXPECT_NEAR(s.instant, 2437837.39245, 0.00002);
-    EXPECT_EQ(s.name, "Sommeranfang");
+    EXPECT_EQ(Name(s), "Sommeranfang");
 }
 
 // Published instants (UT) of 2000 and 2024; the method gives dynamical time, about a minute
@@ -38,7 +42,7 @@ TEST_F(Seasons, PublishedSeasonsOnTheirDay) {
     for (const PublishedEvent& c : cases) {
         const DayNumber day = Gregorian(c.day, c.month, c.year);
         const Season s = SeasonStart(day, 0);
-        EXPECT_EQ(s.name, c.name);
+        EXPECT_EQ(Name(s), c.name);
         const double published = day - 0.5 + (c.hour * 60 + c.minute) / 1440.0;
         EXPECT_NEAR(s.instant - published, 70 / 86400.0, 90 / 86400.0) << c.name << " " << c.year;
         testing::ExpectTextOnItsDayOnly(SeasonPageText, c, 2, 2);
@@ -51,9 +55,9 @@ TEST_F(Seasons, PublishedSeasonsOnTheirDay) {
 TEST_F(Seasons, MonthsWithoutASeason) {
     for (int month : {1, 2, 4, 5, 7, 8, 10, 11}) {
         const Season s = SeasonStart(Gregorian(10, month, 2000), 0);
-        EXPECT_EQ(s.name, "") << month;
+        EXPECT_EQ(Name(s), "") << month;
         EXPECT_EQ(s.instant, 0) << month;
-        EXPECT_EQ(SeasonStart(Gregorian(10, month, 2000), 9).name, "Herbstanfang");
+        EXPECT_EQ(Name(SeasonStart(Gregorian(10, month, 2000), 9)), "Herbstanfang");
     }
     EXPECT_NEAR(SeasonStart(Gregorian(10, 1, 2000), 3).instant, SeasonStart(Gregorian(20, 3, 2000), 0).instant, 1e-9);
 }

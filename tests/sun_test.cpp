@@ -9,6 +9,7 @@
 #include "data/earth_vsop87.h"
 #include "sky_test_support.h"
 #include "test_support.h"
+#include "ui/sky_text.h"
 
 namespace merido::astro {
 namespace {
@@ -16,6 +17,9 @@ namespace {
 using SunPositions = testing::DefaultState;
 using SunApsides = testing::DefaultState;
 using testing::Gregorian;
+
+std::string SunApsidesPageText(DayNumber n) { return ui::SunApsidesPageText(n, base::Settings); }
+std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds) { return ui::SunPositionLine(n, clockSeconds, base::Settings); }
 
 TEST(SunSeries, TermCountsAsPublished) {
     const std::size_t longitude[] = {64, 34, 20, 7, 3, 1};

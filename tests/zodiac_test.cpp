@@ -42,7 +42,7 @@ TEST_F(WeekNumbers, AtTheTurnOfTheYear) {
     for (Case c : {Case{1, 1, 2010, 53}, Case{31, 12, 2008, 1}, Case{29, 12, 2014, 1}, Case{28, 12, 2014, 52},
                    Case{4, 1, 2010, 1}, Case{31, 12, 2004, 53}, Case{1, 1, 2005, 53}, Case{3, 1, 2005, 1},
                    Case{1, 1, 2021, 53}, Case{1, 1, 2017, 52}, Case{1, 1, 1, 53}}) {
-        EXPECT_EQ(WeekNumber(c.day, c.month, c.year), c.week) << c.day << "." << c.month << "." << c.year;
+        EXPECT_EQ(WeekNumber(c.day, c.month, c.year, calendar::Reform{}), c.week) << c.day << "." << c.month << "." << c.year;
     }
 }
 
@@ -60,7 +60,7 @@ TEST_F(WeekNumbers, SweepAgreesWithThursdayRule) {
     for (DayNumber n = 0; n <= calendar::kMaxDayNumber; ++n) {
         calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::Reform{});
         if (d.year == reform.year + 1 && d.month == 1 && d.day < 8) continue;
-        ASSERT_EQ(WeekNumber(d.day, d.month, d.year), IsoWeek(n)) << d.day << "." << d.month << "." << d.year;
+        ASSERT_EQ(WeekNumber(d.day, d.month, d.year, calendar::Reform{}), IsoWeek(n)) << d.day << "." << d.month << "." << d.year;
     }
 }
 

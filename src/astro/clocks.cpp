@@ -4,7 +4,6 @@
 #include "astro/local_time.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
-#include "base/settings_state.h"
 #include "base/system_clock.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
@@ -20,9 +19,9 @@ double ClockField(std::string_view clockText, std::size_t position) {
 }
 
 // The zone of today's date.
-double ZoneToday() {
+double ZoneToday(const Observer& observer) {
     const calendar::CalendarDate today = calendar::Today();
-    return ZoneHoursOn(today.day, today.month, today.year);
+    return ZoneHoursOn(today.day, today.month, today.year, observer);
 }
 
 // " h:mm:ss" from seconds of the day.
@@ -46,10 +45,10 @@ std::int32_t ClockSeconds(std::string_view clockText) {
     return base::RoundToInt32(3600 * ClockField(clockText, 0) + 60 * ClockField(clockText, 3) + ClockField(clockText, 6));
 }
 
-std::string LocalMeanTimeClock(std::string_view clockText) {
-    const double longitude = base::Settings.ObserverLongitude;  // d.mm, east negative
+std::string LocalMeanTimeClock(std::string_view clockText, const Observer& observer) {
+    const double longitude = observer.Longitude;  // d.mm, east negative
     const double offset = base::RoundToInt32(4 * (60 * base::Fix(longitude) + 100 * (longitude - base::Fix(longitude))));
-    std::int32_t t = base::RoundToInt32((ClockSeconds(clockText) - 3600 * ZoneToday()) - offset);
+    std::int32_t t = base::RoundToInt32((ClockSeconds(clockText) - 3600 * ZoneToday(observer)) - offset);
     // Into one day. Exactly one day is kept: it shows as 24:00:00. (The far ends of the zone
     // and longitude settings can reach more than a day away.)
     while (t > kDaySeconds) t -= kDaySeconds;
@@ -57,31 +56,31 @@ std::string LocalMeanTimeClock(std::string_view clockText) {
     return HourClockText(t);
 }
 
-std::string SiderealClock(std::string_view clockText) {
+std::string SiderealClock(std::string_view clockText, const Observer& observer) {
     const calendar::CalendarDate today = calendar::Today();
-    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
-    const std::int32_t t = base::RoundToInt32((ClockSeconds(clockText) - 43200) - 3600 * ZoneToday());
+    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year, observer.Reform));
+    const std::int32_t t = base::RoundToInt32((ClockSeconds(clockText) - 43200) - 3600 * ZoneToday(observer));
     const double jd = t / 86400.0 + n;
     const double centuries = (jd - 2451545) / 36525;
     double theta = 280.46061837 + 360.98564736629 * (jd - 2451545) + 0.000387933f * centuries * centuries -
-                   centuries * centuries * centuries / 38710000 - DegMinToDegrees(base::Settings.ObserverLongitude);
+                   centuries * centuries * centuries / 38710000 - DegMinToDegrees(observer.Longitude);
     theta = base::FMod(theta, 360);
     if (theta < 0) theta += 360;
     return HourClockText(static_cast<std::int64_t>(base::Int((theta / 15) * 3600)));
 }
 
-std::string JulianTimeClock() {
+std::string JulianTimeClock(const Observer& observer) {
     const calendar::CalendarDate today = calendar::Today();
     const double n = static_cast<double>(calendar::GregorianDateToDayNumber(today.day, today.month, today.year));
     const double seconds = base::SecondsOfDay(base::SystemNow());
-    return base::FormatPicture("#######.#####", ((n - 0.5) + seconds / 86400) - ZoneToday() / 24);
+    return base::FormatPicture("#######.#####", ((n - 0.5) + seconds / 86400) - ZoneToday(observer) / 24);
 }
 
-std::string YearClock() {
+std::string YearClock(const Observer& observer) {
     const calendar::CalendarDate today = calendar::Today();
-    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
-    const double yearStart = static_cast<double>(calendar::DayNumberFromDate(1, 1, today.year, calendar::ReformOf(base::Settings)));
-    const bool gregorian = calendar::DateKey(29, 2, today.year) > base::Settings.LastJulianDateKey;
+    const double n = static_cast<double>(calendar::DayNumberFromDate(today.day, today.month, today.year, observer.Reform));
+    const double yearStart = static_cast<double>(calendar::DayNumberFromDate(1, 1, today.year, observer.Reform));
+    const bool gregorian = calendar::DateKey(29, 2, today.year) > observer.Reform.LastJulianDateKey;
     const bool leap = gregorian ? calendar::IsGregorianLeapYear(today.year) : calendar::IsJulianLeapYear(today.year);
     const double yearSeconds = leap ? 31622400 : 31536000;
     const double seconds = base::SecondsOfDay(base::SystemNow());

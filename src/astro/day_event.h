@@ -8,8 +8,8 @@
 namespace merido::astro {
 
 // The local time of the instant when its local day is day n; nothing on any other day.
-inline std::optional<LocalTime> LocalTimeOnDay(double instant, DayNumber n) {
-    LocalTime t = LocalEventTime(instant);
+inline std::optional<LocalTime> LocalTimeOnDay(double instant, DayNumber n, const Observer& observer) {
+    LocalTime t = LocalEventTime(instant, observer);
     if (t.day != n) return std::nullopt;
     return t;
 }

@@ -1,43 +1,44 @@
 #include "astro/local_time.h"
 
 #include "base/numeric.h"
-#include "base/settings_state.h"
 
 namespace merido::astro {
-
-using base::Settings;
-
 namespace {
 
 // The key of the Saturday before the last Sunday of the month whose last day is given.
-std::int16_t DayBeforeLastSunday(int lastDay, int month, std::int32_t year) {
-    DayNumber n = static_cast<DayNumber>(calendar::DayNumberFromDate(lastDay, month, year, calendar::ReformOf(base::Settings)));
+std::int16_t DayBeforeLastSunday(int lastDay, int month, std::int32_t year, const calendar::Reform& reform) {
+    DayNumber n = static_cast<DayNumber>(calendar::DayNumberFromDate(lastDay, month, year, reform));
     int w = calendar::WeekdayOf(n);
     if (w == 7) w = 0;
-    calendar::CalendarDate sunday = calendar::DateFromDayNumber(n - w, calendar::ReformOf(base::Settings));
+    calendar::CalendarDate sunday = calendar::DateFromDayNumber(n - w, reform);
     return static_cast<std::int16_t>(100 * sunday.month + sunday.day - 1);
 }
 
 }  // namespace
 
-SummerTimeRange SummerTimeWindow(int day, int month, std::int32_t year) {
-    if (!base::OptionOn(base::kOptAutoSummerTime)) return {0, 0};
+SummerTimeRange SummerTimeWindow(int day, int month, std::int32_t year, const Observer& observer) {
+    if (!observer.AutoSummerTime) return {0, 0};
     // Outside the last week of March and October the fixed pair gives the same answer.
     if ((month != 3 && month != 10) || day < 25) return {331, 1031};
-    return {DayBeforeLastSunday(31, 3, year), DayBeforeLastSunday(31, 10, year)};
+    return {DayBeforeLastSunday(31, 3, year, observer.Reform), DayBeforeLastSunday(31, 10, year, observer.Reform)};
 }
 
-bool IsSummerTime(int day, int month, std::int32_t year) {
-    SummerTimeRange range = SummerTimeWindow(day, month, year);
+bool IsSummerTime(int day, int month, std::int32_t year, const Observer& observer) {
+    SummerTimeRange range = SummerTimeWindow(day, month, year, observer);
     int key = 100 * month + day;
     return range.start < key && key <= range.end;
 }
 
-double ZoneHoursOn(int day, int month, std::int32_t year) {
-    return Settings.TimeZoneHours + (IsSummerTime(day, month, year) ? 1 : 0);
+double ZoneHoursOn(int day, int month, std::int32_t year, const Observer& observer) {
+    return observer.TimeZoneHours + (IsSummerTime(day, month, year, observer) ? 1 : 0);
 }
 
-LocalTime LocalEventTime(double jd) {
+double ClockInstant(DayNumber n, std::int32_t clockSeconds, const Observer& observer) {
+    const calendar::CalendarDate date = calendar::DateFromDayNumber(n, observer.Reform);
+    return (n - 0.5) + clockSeconds / 86400.0 - ZoneHoursOn(date.day, date.month, date.year, observer) / 24;
+}
+
+LocalTime LocalEventTime(double jd, const Observer& observer) {
     LocalTime t;
     DayNumber n = base::RoundToInt32(base::Fix(jd));
     double f = (jd - n) + 0.5;
@@ -46,9 +47,9 @@ LocalTime LocalEventTime(double jd) {
     int m = static_cast<int>(base::Int((f / 60) * 86400));
     f = f - 60.0 * m / 86400;
     int s = static_cast<int>(base::Int(f * 86400));
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
-    if (IsSummerTime(date.day, date.month, date.year)) h += 1;
-    h = base::RoundToInt32(Settings.TimeZoneHours + h);
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, observer.Reform);
+    if (IsSummerTime(date.day, date.month, date.year, observer)) h += 1;
+    h = base::RoundToInt32(observer.TimeZoneHours + h);
     while (h >= 24) {
         h -= 24;
         ++n;

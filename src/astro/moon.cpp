@@ -5,12 +5,9 @@
 #include <optional>
 
 #include "astro/angles.h"
-#include "astro/event_time.h"
-#include "astro/local_time.h"
+#include "astro/day_event.h"
 #include "astro/polynomial.h"
 #include "astro/recent_results.h"
-#include "astro/zodiac.h"
-#include "base/number_text.h"
 #include "base/numeric.h"
 #include "data/moon_apsis_terms.h"
 #include "data/moon_declination_terms.h"
@@ -38,16 +35,16 @@ double EccentricityFactor(int m, double e) {
 }
 
 // The year of the day, the days since the start of that year and the year's length in a form
-// the mean-element estimates count with.
+// the mean-element estimates count with: February as the main calendar has it on that date.
 struct YearPlace {
     double year = 0;       // astronomical: -1 counts as 0
     double dayOfYear = 0;  // days after the given first day
     double yearLength = 0;
 };
 
-YearPlace PlaceInYear(DayNumber n, calendar::CalendarDate date, std::int64_t firstDay) {
+YearPlace PlaceInYear(DayNumber n, calendar::CalendarDate date, std::int64_t firstDay, const calendar::Reform& reform) {
     YearPlace p;
-    p.yearLength = calendar::FebruaryLength(date, calendar::ReformOf(base::Settings)) + 337;
+    p.yearLength = calendar::FebruaryLength(date, reform) + 337;
     p.dayOfYear = static_cast<double>(n - firstDay);
     p.year = date.year < 0 ? date.year + 1 : date.year;
     return p;
@@ -84,17 +81,11 @@ double DeclinationSum(const data::MoonDeclinationTerm* terms, int count, bool no
     return sum;
 }
 
-// The local time of an instant, when it falls on local day n.
-std::optional<LocalTime> OnDay(DayNumber n, double instant) {
-    LocalTime t = LocalEventTime(instant);
-    if (t.day != n) return std::nullopt;
-    return t;
-}
-
-// Cycle k of the extremes as estimated from the day's place in its Julian year.
-std::int32_t DeclinationCycle(DayNumber n) {
-    calendar::CalendarDate date = calendar::DayNumberToJulianDate(n);  // whatever the reform
-    YearPlace p = PlaceInYear(n, date, calendar::JulianDateToDayNumber(1, 1, date.year));
+// Cycle k of the extremes as estimated from the day's place in its Julian year (whatever the
+// reform, which only gives that year's February).
+std::int32_t DeclinationCycle(DayNumber n, const calendar::Reform& reform) {
+    calendar::CalendarDate date = calendar::DayNumberToJulianDate(n);
+    YearPlace p = PlaceInYear(n, date, calendar::JulianDateToDayNumber(1, 1, date.year), reform);
     std::int32_t k = base::RoundToInt32(base::Fix(13.3686f * (p.dayOfYear / p.yearLength + p.year - 2000.03f)));
     if (n > 2451576) ++k;  // after 1 February 2000
     return k;
@@ -131,11 +122,6 @@ DeclinationExtreme DeclinationExtremeOfCycle(std::int32_t k, bool north) {
     };
     static RecentResults<Key, DeclinationExtreme, 8> recent;
     return recent.Get(Key{k, north}, [&] { return ComputeDeclinationExtreme(k, north); });
-}
-
-// Whole degrees in `degreesPicture`, then the whole arc minutes in "##_'".
-std::string DegreesMinutesText(const char* degreesPicture, double x) {
-    return base::FormatPicture(degreesPicture, base::Fix(x)) + base::FormatPicture("##_'", SplitArc(x).minutes);
 }
 
 }  // namespace
@@ -179,10 +165,10 @@ MoonPosition MoonEclipticPosition(double jd) {
     return p;
 }
 
-MoonApsisInstants MoonApsides(DayNumber n) {
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
-    std::int64_t firstDay = calendar::DayNumberFromDate(1, 1, date.year, calendar::ReformOf(base::Settings));
-    YearPlace p = PlaceInYear(n, date, firstDay);
+MoonApsisInstants MoonApsides(DayNumber n, const calendar::Reform& reform) {
+    calendar::CalendarDate date = calendar::DateFromDayNumber(n, reform);
+    std::int64_t firstDay = calendar::DayNumberFromDate(1, 1, date.year, reform);
+    YearPlace p = PlaceInYear(n, date, firstDay, reform);
     MoonApsisInstants result;
     // Meeus (50.2): k counts the apsides from that of December 1999.
     double apogeeK = base::Int(13.2555f * (p.dayOfYear / p.yearLength + p.year - 1999.97f)) + 0.5;
@@ -195,51 +181,22 @@ MoonApsisInstants MoonApsides(DayNumber n) {
     return result;
 }
 
-DeclinationExtreme MoonDeclinationExtreme(DayNumber n, int selector) {
-    return DeclinationExtremeOfCycle(DeclinationCycle(n), selector == 1);
+DeclinationExtreme MoonDeclinationExtreme(DayNumber n, int selector, const calendar::Reform& reform) {
+    return DeclinationExtremeOfCycle(DeclinationCycle(n, reform), selector == 1);
 }
 
-std::string MoonDeclinationPageText(DayNumber n) {
-    // The estimated cycle drifts away from the extremes far before our era (the southern ones
-    // fall just outside their cycle's days there), so the neighbouring cycles are looked at too
-    // when neither extreme of the day's own cycle falls on it.
-    const std::int32_t k = DeclinationCycle(n);
+std::optional<DeclinationOnDay> MoonDeclinationOnDay(DayNumber n, const Observer& observer) {
+    const std::int32_t k = DeclinationCycle(n, observer.Reform);
     struct Candidate {
         std::int32_t k;
         bool north;
     };
     for (Candidate c : {Candidate{k, true}, Candidate{k, false}, Candidate{k + 1, false}, Candidate{k - 1, false},
                         Candidate{k + 1, true}, Candidate{k - 1, true}}) {
-        DeclinationExtreme x = DeclinationExtremeOfCycle(c.k, c.north);
-        if (std::optional<LocalTime> t = OnDay(n, x.instant)) {
-            return EventTimeText(t->hour, t->minute) + base::FormatPicture("###_°", base::Fix(x.declination)) +
-                   base::StandardNumberText(SplitArc(x.declination).minutes) + "'" + (c.north ? "  Nord" : "  Süd");
-        }
+        const DeclinationExtreme x = DeclinationExtremeOfCycle(c.k, c.north);
+        if (std::optional<LocalTime> t = LocalTimeOnDay(x.instant, n, observer)) return DeclinationOnDay{x, c.north, *t};
     }
-    return "";
-}
-
-std::string MoonApsidesPageText(DayNumber n) {
-    MoonApsisInstants apsides = MoonApsides(n);
-    if (std::optional<LocalTime> t = OnDay(n, apsides.apogee)) return EventTimeText(t->hour, t->minute) + "Mondferne";
-    if (std::optional<LocalTime> t = OnDay(n, apsides.perigee)) return EventTimeText(t->hour, t->minute) + "Mondnähe";
-    return "";
-}
-
-std::string MoonLatitudeText(double latitude) {
-    const double b = latitude > 300 ? latitude - 360 : latitude;
-    return (b < 0 ? "-" : " ") + DegreesMinutesText("#_°_ ", std::fabs(b));
-}
-
-MoonPositionText MoonPositionLine(DayNumber n, std::int32_t clockSeconds) {
-    calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
-    double jd = (n - 0.5) + clockSeconds / 86400.0 - ZoneHoursOn(date.day, date.month, date.year) / 24;
-    MoonPosition p = MoonEclipticPosition(jd);
-    MoonPositionText line;
-    line.zodiacCode = ZodiacCode(p.longitude);
-    line.numbers = DegreesMinutesText("###_°_ ", p.longitude) + "  " + MoonLatitudeText(p.latitude) + "    " +
-                   base::FormatPicture("######", p.distance);
-    return line;
+    return std::nullopt;
 }
 
 }  // namespace merido::astro

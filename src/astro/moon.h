@@ -1,10 +1,10 @@
 // The moon: its geocentric ecliptic position, its perigee and apogee, its greatest northern and
-// southern declinations, and the page texts built from them.
+// southern declinations.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <optional>
 
+#include "astro/local_time.h"
 #include "calendar/day_number.h"
 
 namespace merido::astro {
@@ -37,7 +37,7 @@ struct MoonApsisInstants {
     double perigee = 0;  // Julian Date
     double apogee = 0;
 };
-MoonApsisInstants MoonApsides(DayNumber n);
+MoonApsisInstants MoonApsides(DayNumber n, const calendar::Reform& reform);
 
 // The greatest northern (selector 1) or southern (any other selector) declination of the month
 // estimated from the day's place in its Julian year, counted from January 2000 (Meeus,
@@ -47,24 +47,16 @@ struct DeclinationExtreme {
     double instant = 0;      // Julian Date
     double declination = 0;  // degrees
 };
-DeclinationExtreme MoonDeclinationExtreme(DayNumber n, int selector);
+DeclinationExtreme MoonDeclinationExtreme(DayNumber n, int selector, const calendar::Reform& reform);
 
-// The day's text of the page ("" when nothing falls on local day n):
-// " 8.01  28° 9'  Nord" and "20.30 Mondferne".
-std::string MoonDeclinationPageText(DayNumber n);
-std::string MoonApsidesPageText(DayNumber n);
-
-// The panel line of the moon's position at the clock time of day n (seconds after local
-// midnight, in the zone and summer time of n's date): the zodiac code, and the numbers that
-// follow seven columns further on ("133° 10'  -3° 13'    368410").
-// The latitude part of that line: a southern latitude (above 300) is shown with "-", then the
-// whole degrees in "#_°_ " and the whole arc minutes in "##_'" ("-3°  0'" for 357).
-std::string MoonLatitudeText(double latitude);
-
-struct MoonPositionText {
-    std::string zodiacCode;
-    std::string numbers;
+// The declination extreme whose local day is n, with its local time; nothing on other days.
+// The estimated cycle drifts away from the extremes far before our era, so the neighbouring
+// cycles are looked at too when neither extreme of the day's own cycle falls on it.
+struct DeclinationOnDay {
+    DeclinationExtreme extreme;
+    bool north = false;
+    LocalTime time;
 };
-MoonPositionText MoonPositionLine(DayNumber n, std::int32_t clockSeconds);
+std::optional<DeclinationOnDay> MoonDeclinationOnDay(DayNumber n, const Observer& observer);
 
 }  // namespace merido::astro

@@ -3,20 +3,17 @@
 #include <cmath>
 
 #include "astro/angles.h"
-#include "astro/day_event.h"
-#include "astro/event_time.h"
 #include "astro/polynomial.h"
 #include "base/numeric.h"
-#include "base/settings_state.h"
 #include "data/lunar_phase_terms.h"
 
 namespace merido::astro {
 namespace {
 
-constexpr std::string_view kNewMoon = "Neumond";
-constexpr std::string_view kFirstQuarter = "Erstes Viertel";
-constexpr std::string_view kFullMoon = "Vollmond";
-constexpr std::string_view kLastQuarter = "Letztes Viertel";
+constexpr PhaseKind kNewMoon = PhaseKind::kNewMoon;
+constexpr PhaseKind kFirstQuarter = PhaseKind::kFirstQuarter;
+constexpr PhaseKind kFullMoon = PhaseKind::kFullMoon;
+constexpr PhaseKind kLastQuarter = PhaseKind::kLastQuarter;
 
 // The day numbers around the new moon of 6.1.2000 (k = 0), where the estimate changes sides.
 constexpr DayNumber kLastDayBeforeEpoch = 2451548;
@@ -45,21 +42,21 @@ double ArgumentValue(const data::PhaseArgument& a, const LunarPhase& p) {
 
 double EFactor(const data::PhaseArgument& a, double e) { return a.ePower == 2 ? e * e : a.ePower == 1 ? e : 1; }
 
-// The periodic correction of the phase that the name gives.
+// The periodic correction of the phase of that kind.
 double PhaseCorrection(const LunarPhase& p) {
     double c = 0;
-    if (p.name == kNewMoon || p.name == kFullMoon) {
-        const bool newMoon = p.name == kNewMoon;
+    if (p.kind == kNewMoon || p.kind == kFullMoon) {
+        const bool newMoon = p.kind == kNewMoon;
         for (const data::SyzygyTerm& term : data::kSyzygyTerms)
             c += (newMoon ? term.newMoon : term.fullMoon) * EFactor(term.argument, p.e) *
                  SinDeg(ArgumentValue(term.argument, p));
-    } else if (p.name == kFirstQuarter || p.name == kLastQuarter) {
+    } else if (p.kind == kFirstQuarter || p.kind == kLastQuarter) {
         for (const data::QuarterTerm& term : data::kQuarterTerms)
             c += term.coefficient * EFactor(term.argument, p.e) * SinDeg(ArgumentValue(term.argument, p));
         double w = 0;
         for (const data::QuarterTerm& term : data::kQuarterCosineTerms)
             w += term.coefficient * EFactor(term.argument, p.e) * CosDeg(ArgumentValue(term.argument, p));
-        c += p.name == kFirstQuarter ? w : -w;
+        c += p.kind == kFirstQuarter ? w : -w;
     }
     for (const data::PlanetaryTerm& term : data::kPlanetaryPhaseTerms)
         c += term.coefficient * SinDeg(term.a0 + term.a1 * p.k + term.a2 * p.t * p.t);
@@ -68,36 +65,36 @@ double PhaseCorrection(const LunarPhase& p) {
 
 struct PhaseChoice {
     double k;
-    std::string_view name;
+    PhaseKind kind;
 };
 
 // The quarter step after (positive lunations) or before (negative ones) the estimate k with
-// its signed fraction f; the name is empty when f lies on the side that chooses nothing.
+// its signed fraction f; the kind is kNone when f lies on the side that chooses nothing.
 PhaseChoice ChoosePhase(DayNumber n, double k, double f, double epochEstimate) {
     const double whole = base::Int(k);
     if (n >= kFirstDayAfterEpoch) {
-        if (f <= 0) return {k, {}};
+        if (f <= 0) return {k, PhaseKind::kNone};
         if (f <= 0.25) return {whole + 0.25, kFirstQuarter};
         if (f <= 0.5) return {whole + 0.5, kFullMoon};
         if (f <= 0.75) return {whole + 0.75, kLastQuarter};
         return {whole + 1, kNewMoon};
     }
     if (n > kLastDayBeforeEpoch) return {base::Int(epochEstimate), kNewMoon};
-    if (f > 0) return {k, {}};
+    if (f > 0) return {k, PhaseKind::kNone};
     if (f <= -0.75) return {whole, kNewMoon};
     if (f <= -0.5) return {whole + 0.25, kFirstQuarter};
     if (f <= -0.25) return {whole + 0.5, kFullMoon};
     return {whole + 0.75, kLastQuarter};
 }
 
-bool IsEclipseName(std::string_view name) { return !name.empty() && (name[0] == 'M' || name[0] == 'S'); }
-
 }  // namespace
 
-LunarPhase LunarPhaseForDay(DayNumber n, bool newMoonSwitch, std::string_view name) {
+bool IsEclipse(PhaseKind kind) { return kind >= PhaseKind::kSolarEclipsePartial; }
+
+LunarPhase LunarPhaseForDay(DayNumber n, bool newMoonSwitch, bool eclipses, const calendar::Reform& reform) {
     // The lunation estimate from the day's place in its Julian year, pushed some days forward.
     const calendar::CalendarDate date = calendar::DayNumberToJulianDate(n);
-    const double yearLength = calendar::FebruaryLength(date, calendar::ReformOf(base::Settings)) + 337;
+    const double yearLength = calendar::FebruaryLength(date, reform) + 337;
     const std::int32_t year = calendar::AstronomicalYear(date.year);
     const double yearStart =
         static_cast<double>(calendar::JulianDateToDayNumber(1, 1, date.year)) - (year > 1999 ? 6 : 10);
@@ -108,16 +105,16 @@ LunarPhase LunarPhaseForDay(DayNumber n, bool newMoonSwitch, std::string_view na
     const PhaseChoice choice = ChoosePhase(n, k, f, estimate(kEpochNewMoonDay));
 
     LunarPhase phase = MeanPhase(choice.k);
-    phase.name = choice.name.empty() ? name : choice.name;
+    phase.kind = choice.kind;
     phase.instant += PhaseCorrection(phase);
-    if (base::OptionOn(base::kOptEclipses)) EclipseCheck(phase);
+    if (eclipses) EclipseCheck(phase);
     return phase;
 }
 
 void EclipseCheck(LunarPhase& p) {
-    if (p.name == kFirstQuarter || p.name == kLastQuarter) return;
+    if (p.kind == kFirstQuarter || p.kind == kLastQuarter) return;
     if (std::fabs(SinDeg(p.f)) > 0.36f) return;  // the moon is too far from the node
-    const bool solar = p.name == kNewMoon;
+    const bool solar = p.kind == kNewMoon;
     const double e = p.e;
     const double f1 = p.f - 0.02665f * SinDeg(p.omega);
     const double a1 = 299.77f + 0.107408f * p.k - 0.009173f * p.t * p.t;
@@ -143,11 +140,13 @@ void EclipseCheck(LunarPhase& p) {
             if (gamma > 0 && u >= 0 && u <= 0.0047f && gamma * gamma < 1 && u < 0.00464f * std::sqrt(1 - gamma * gamma))
                 kind = 2;
         }
-        p.name = kind == 0 ? "Sonnenfinster. p" : kind == 1 ? "Sonnenfinster. r" : "Sonnenfinster. t";
+        p.kind = kind == 0 ? PhaseKind::kSolarEclipsePartial
+                 : kind == 1 ? PhaseKind::kSolarEclipseAnnular
+                             : PhaseKind::kSolarEclipseTotal;
     } else {
         if ((1.0248f - u - std::fabs(gamma)) / 0.545f < 0) return;  // no umbral magnitude
         const double totality = 0.4678f - u;
-        p.name = totality * totality - gamma * gamma > 0 ? "Mondfinsternis t" : "Mondfinsternis p";
+        p.kind = totality * totality - gamma * gamma > 0 ? PhaseKind::kLunarEclipseTotal : PhaseKind::kLunarEclipsePartial;
     }
 
     // The instant of greatest eclipse from the mean phase. The moon's anomaly term has the sign
@@ -162,14 +161,4 @@ void EclipseCheck(LunarPhase& p) {
                 0.0003f * e * SinDeg(p.m + 2 * f1) + 0.0003f * SinDeg(a1) - 0.0002f * e * SinDeg(p.m - 2 * f1) -
                 0.0002f * e * SinDeg(2 * p.mPrime - p.m) - 0.0002f * SinDeg(p.omega);
 }
-
-std::string MoonPhasePageText(DayNumber n) {
-    const bool phases = base::OptionOn(base::kOptMoonPhases);
-    if (!phases && !base::OptionOn(base::kOptEclipses)) return "";
-    const LunarPhase phase = LunarPhaseForDay(n, false);
-    if (phase.name.empty() || (!phases && !IsEclipseName(phase.name))) return "";
-    const std::optional<LocalTime> t = LocalTimeOnDay(phase.instant, n);
-    return t ? EventTimeText(t->hour, t->minute) + std::string(phase.name) : "";
-}
-
 }  // namespace merido::astro

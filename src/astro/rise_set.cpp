@@ -7,7 +7,6 @@
 #include "astro/local_time.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
-#include "base/settings_state.h"
 
 namespace merido::astro {
 
@@ -56,12 +55,6 @@ ModeParameters ParametersOf(int mode) {
     }
 }
 
-// The words of a day without rise and set, by mode and by whether the object stays above.
-RiseSetText AlwaysOrNeverTexts(int mode, bool above) {
-    if (mode == kRiseSetTwilight) return above ? RiseSetText{" immer", " hell"} : RiseSetText{"immer", " dunkel"};
-    return above ? RiseSetText{"im.", " sichtbar"} : RiseSetText{"nie", " sichtbar"};
-}
-
 }  // namespace
 
 double RiseSetDisplayValue(double hours) {
@@ -75,16 +68,15 @@ double RiseSetDisplayValue(double hours) {
     return q + base::Int(hours);
 }
 
-RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t year) {
-    const double longitude = DegMinToDegrees(base::Settings.ObserverLongitude);
-    const double latitude = DegMinToDegrees(base::Settings.ObserverLatitude);
-    const double mjd0 = (n - calendar::kModifiedJulianOffset) - ZoneHoursOn(day, month, year) / 24;
+RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32_t year, const Observer& observer) {
+    const double longitude = DegMinToDegrees(observer.Longitude);
+    const double latitude = DegMinToDegrees(observer.Latitude);
+    const double mjd0 = (n - calendar::kModifiedJulianOffset) - ZoneHoursOn(day, month, year, observer) / 24;
     const ModeParameters p = ParametersOf(mode);
     RiseSetResult r = RiseSetSearch(p.object, mjd0, longitude, SinDeg(latitude), CosDeg(latitude), SinDeg(p.horizonDegrees));
-    const double rise = RiseSetDisplayValue(r.rise);
-    const double set = RiseSetDisplayValue(r.set);
-    if (rise == 0 && set == 0) return AlwaysOrNeverTexts(mode, r.above);
-    return {rise == 0 ? "--.-- " : base::FormatPicture("##.##", rise) + " ", set == 0 ? "--.--" : base::FormatPicture("##.##", set)};
+    r.rise = RiseSetDisplayValue(r.rise);
+    r.set = RiseSetDisplayValue(r.set);
+    return r;
 }
 
 namespace {

@@ -6,9 +6,7 @@
 // two (the moon's parallax is allowed for only in its horizon altitude).
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "astro/local_time.h"
 #include "calendar/day_number.h"
 
 namespace merido::astro {
@@ -24,16 +22,6 @@ inline constexpr int kRiseSetTwilight = 3;  // "      Dämmerung  ", the sun 6 d
 inline constexpr int kObjectSun = 1;
 inline constexpr int kObjectMoon = 2;
 
-// The rise text ("##.##" and a blank, or "--.-- ") and the set text ("##.##" or "--.--") of
-// day n, whose date in the main calendar is (day, month, year); local time with the zone and
-// summer time of that date. A day without either event shows words instead ("im. sichtbar",
-// "nie sichtbar", "immer hell", "immer dunkel").
-struct RiseSetText {
-    std::string rise;
-    std::string set;
-};
-RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t year);
-
 // The local hours of rise and set found from mjd0 (local midnight, in universal time) through
 // the following 24 hours, 0 where none was found; a later event of a kind overwrites an earlier.
 // The longitude is in degrees, east negative.
@@ -43,6 +31,12 @@ struct RiseSetResult {
     bool above = false;  // above the horizon altitude at local midnight
 };
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0);
+
+// Rise and set in a column's mode on day n, whose date in the main calendar is (day, month,
+// year), in local time with the zone and summer time of that date, as the page writes them
+// (RiseSetDisplayValue; 0 where there is none), and whether the object (or the twilight's sun)
+// is above its horizon altitude at local midnight.
+RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32_t year, const Observer& observer);
 
 // The parabola through (-1, y-), (0, y0), (+1, y+): its extremum and its zeros in [-1, 1].
 // When the three values lie on a straight line there is no extremum (xe = 0, ye = y0) and the

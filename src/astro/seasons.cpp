@@ -1,19 +1,11 @@
 #include "astro/seasons.h"
 
-#include <array>
-
 #include "astro/angles.h"
-#include "astro/day_event.h"
-#include "astro/event_time.h"
 #include "astro/polynomial.h"
-#include "base/settings_state.h"
 #include "data/equinox_terms.h"
 
 namespace merido::astro {
 namespace {
-
-constexpr std::array<std::string_view, 4> kSeasonNames = {"Frühlingsanfang", "Sommeranfang", "Herbstanfang",
-                                                          "Winteranfang"};
 
 // The first day that uses the polynomials of the years from 1000 on is the day after
 // 1.1.1000 Julian, not the first of a Gregorian year.
@@ -36,15 +28,7 @@ Season SeasonStart(DayNumber n, int selector) {
     const double dLambda = 1 + 0.0334f * CosDeg(w) + 0.0007f * CosDeg(2 * w);
     double s = 0;
     for (const data::EquinoxTerm& term : data::kEquinoxPeriodicTerms) s += term.a * CosDeg(term.b + term.c * t);
-    return {jde0 + 0.00001f * s / dLambda, kSeasonNames[row]};
-}
-
-std::string SeasonPageText(DayNumber n) {
-    if (!base::OptionOn(base::kOptSeasons)) return "";
-    const Season season = SeasonStart(n, 0);
-    if (season.name.empty()) return "";
-    const std::optional<LocalTime> t = LocalTimeOnDay(season.instant, n);
-    return t ? EventTimeText(t->hour, t->minute) + std::string(season.name) : "";
+    return {jde0 + 0.00001f * s / dLambda, static_cast<SeasonKind>(row + 1)};
 }
 
 }  // namespace merido::astro

@@ -6,15 +6,10 @@
 #include <span>
 
 #include "astro/angles.h"
-#include "astro/day_event.h"
-#include "astro/event_time.h"
 #include "astro/local_time.h"
 #include "astro/polynomial.h"
 #include "astro/recent_results.h"
-#include "base/number_text.h"
 #include "base/numeric.h"
-#include "base/settings_state.h"
-#include "base/text.h"
 #include "data/earth_vsop87.h"
 
 namespace merido::astro {
@@ -86,7 +81,9 @@ double RefinedApsis(double jde, Apsis apsis) {
     return recent.Get(Key{jde, apsis}, [&] { return ComputeRefinedApsis(jde, apsis); });
 }
 
-bool NearDay(double instant, DayNumber n) { return std::abs(LocalEventTime(instant).day - n) < 2; }
+bool NearDay(double instant, DayNumber n, const Observer& observer) {
+    return std::abs(LocalEventTime(instant, observer).day - n) < 2;
+}
 
 }  // namespace
 
@@ -99,42 +96,17 @@ SunPosition SunEclipticPosition(double jd) {
     return p;
 }
 
-EarthApsisInstants EarthApsides(DayNumber n) {
+EarthApsisInstants EarthApsides(DayNumber n, const Observer& observer) {
     // The perihelion and the aphelion nearest to day n, counted in anomalistic years from the
     // perihelion of January 2000. (Counted from the calendar year, a perihelion that falls in
     // December, as it does in every Julian year and in many Gregorian ones before 1850, would
     // belong to a year whose days never see it.)
     const double years = (n - 2451547.507) / 365.2596358;
     const double perihelion = MeanApsis(base::Int(years + 0.5), Apsis::kPerihelion);
-    if (NearDay(perihelion, n)) return {RefinedApsis(perihelion, Apsis::kPerihelion), 0};
+    if (NearDay(perihelion, n, observer)) return {RefinedApsis(perihelion, Apsis::kPerihelion), 0};
     const double aphelion = MeanApsis(base::Int(years) + 0.5, Apsis::kAphelion);
-    if (NearDay(aphelion, n)) return {0, RefinedApsis(aphelion, Apsis::kAphelion)};
+    if (NearDay(aphelion, n, observer)) return {0, RefinedApsis(aphelion, Apsis::kAphelion)};
     return {perihelion, aphelion};
-}
-
-std::string SunApsidesPageText(DayNumber n) {
-    if (!base::OptionOn(base::kOptSunApsides)) return "";
-    const EarthApsisInstants apsides = EarthApsides(n);
-    const bool perihelion = apsides.perihelion != 0;
-    const std::optional<LocalTime> t = LocalTimeOnDay(perihelion ? apsides.perihelion : apsides.aphelion, n);
-    if (!t) return "";
-    // The instant is rough: the page shows it to the half hour, without carrying into the hour.
-    const int minute = t->minute > 14 && t->minute < 45 ? 30 : 0;
-    return "ca. " + EventTimeText(t->hour, minute) + (perihelion ? "Sonnennähe" : "Sonnenferne");
-}
-
-std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds) {
-    const calendar::CalendarDate date = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
-    const double zone = ZoneHoursOn(date.day, date.month, date.year);
-    const SunPosition p = SunEclipticPosition((n - 0.5) + clockSeconds / 86400.0 - zone / 24);
-    const double longitude = Normalize360(p.longitude);
-    const ArcParts arc = SplitArc(longitude);
-    const std::string secondsMark = base::Cp437ToUtf8("\xF9");
-    // The sun's latitude stays far below one arc minute: its seconds are all there is to show.
-    return base::FormatPicture("###_°", std::fabs(base::Fix(longitude))) +
-           base::FormatPicture("###_'", std::abs(arc.minutes)) + base::FormatPicture("###", std::fabs(arc.seconds)) +
-           secondsMark + "    " + base::FormatPicture("##.##", SplitArc(p.latitude).seconds) + secondsMark + "    " +
-           base::FormatPicture("#########", p.distance);
 }
 
 }  // namespace merido::astro

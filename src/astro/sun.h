@@ -2,9 +2,7 @@
 // perihelion and aphelion.
 #pragma once
 
-#include <cstdint>
-#include <string>
-
+#include "astro/local_time.h"
 #include "calendar/day_number.h"
 
 namespace merido::astro {
@@ -22,7 +20,8 @@ struct SunPosition {
 };
 SunPosition SunEclipticPosition(double jd);
 
-// The perihelion and aphelion of the Earth's year that holds day n (mean orbit with the periodic
+// The perihelion and aphelion of the Earth's year that holds day n, as the observer's days
+// count them (mean orbit with the periodic
 // terms of the Earth, Meeus, chapter 38). The one whose local day lies within one day of n is
 // refined to the extreme sun distance within 4 hours of the mean-orbit instant, and the other one
 // is then 0; when neither lies near n, both hold their unrefined instants. The moon moves the
@@ -32,15 +31,6 @@ struct EarthApsisInstants {
     double perihelion = 0;
     double aphelion = 0;
 };
-EarthApsisInstants EarthApsides(DayNumber n);
-
-// The page's text of day n when the option "Max. Sonnennähe und -ferne" is on: "ca. ", the
-// local time with the minutes as 30 or 0, "Sonnennähe" or "Sonnenferne"; "" on other days.
-std::string SunApsidesPageText(DayNumber n);
-
-// The panel line of the sun's position for day n at the clock's seconds of the day (local time
-// of n's date): longitude in degrees, minutes and seconds, the latitude's arc seconds, the
-// distance in km, three fields joined by four blanks.
-std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds);
+EarthApsisInstants EarthApsides(DayNumber n, const Observer& observer);
 
 }  // namespace merido::astro

@@ -23,12 +23,12 @@ const char* ZodiacCode(double longitude) {
     return kCodes[static_cast<int>(longitude / 30)];
 }
 
-int WeekNumber(int day, int month, std::int32_t year) {
-    auto weekdayOf = [](int d, int m, std::int32_t y) {
-        return calendar::WeekdayOf(static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, calendar::ReformOf(base::Settings))));
+int WeekNumber(int day, int month, std::int32_t year, const calendar::Reform& reform) {
+    auto weekdayOf = [&reform](int d, int m, std::int32_t y) {
+        return calendar::WeekdayOf(static_cast<DayNumber>(calendar::DayNumberFromDate(d, m, y, reform)));
     };
-    const std::int64_t first = calendar::DayNumberFromDate(1, 1, year, calendar::ReformOf(base::Settings));
-    const std::int64_t n = calendar::DayNumberFromDate(day, month, year, calendar::ReformOf(base::Settings));
+    const std::int64_t first = calendar::DayNumberFromDate(1, 1, year, reform);
+    const std::int64_t n = calendar::DayNumberFromDate(day, month, year, reform);
     const int w1 = weekdayOf(1, 1, year);
     int w = 1 + static_cast<int>(base::Int(static_cast<double>(n - first + w1 - 1) / 7));
     if (w1 > 4) --w;  // 1 January lies in the last week of the year before

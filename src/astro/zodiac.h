@@ -19,7 +19,7 @@ const char* ZodiacCode(double longitude);
 
 // The week of a date of the main calendar, 1 ... 53: weeks begin on Monday, and week 1 is the
 // week that holds the year's first Thursday.
-int WeekNumber(int day, int month, std::int32_t year);
+int WeekNumber(int day, int month, std::int32_t year, const calendar::Reform& reform);
 
 // Where the three biorhythm curves and their average stand in the row of day n: screen columns
 // between 16 and 16 + 2A, the centre line at 16 + A. The amplitude A is 3 beside the text column,

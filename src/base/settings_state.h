@@ -97,7 +97,8 @@ struct SettingsState {
 
 extern SettingsState Settings;
 
-inline bool OptionOn(int bit) { return (Settings.OptionWord >> bit) & 1u; }
+inline bool OptionOn(std::uint64_t optionWord, int bit) { return (optionWord >> bit) & 1u; }
+inline bool OptionOn(int bit) { return OptionOn(Settings.OptionWord, bit); }
 inline void SetOption(int bit, bool on) {
     if (on) Settings.OptionWord |= (std::uint64_t{1} << bit);
     else Settings.OptionWord &= ~(std::uint64_t{1} << bit);

@@ -218,7 +218,7 @@ std::optional<LocalStart> LocalStartOf(icaltimetype t) {
     // Half a second in, so that the cut to whole minutes cannot fall a minute short.
     const double jd = kUnixEpochJulianDate + (static_cast<double>(utc) + 0.5) / kSecondsPerDay;
     if (!(jd > 0.5 && jd < calendar::kMaxDayNumber - 1)) return std::nullopt;
-    const astro::LocalTime local = astro::LocalEventTime(jd);
+    const astro::LocalTime local = astro::LocalEventTime(jd, astro::ObserverOf(base::Settings));
     if (local.day < 0 || local.day > calendar::kMaxDayNumber) return std::nullopt;
     return LocalStart{local.day, true, local.hour, local.minute};
 }

@@ -4,10 +4,6 @@
 #include <utility>
 
 #include "astro/local_time.h"
-#include "astro/moon.h"
-#include "astro/moon_phases.h"
-#include "astro/seasons.h"
-#include "astro/sun.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/settings_state.h"
@@ -54,15 +50,9 @@ std::optional<SkyEvent> SkyEventOfPageText(std::string_view text) {
 }
 
 // The sky's events of the day that the options turn on, in the page's order.
-std::vector<SkyEvent> SkyEventsOfDay(DayNumber n) {
-    std::vector<std::string> texts;
-    if (OptionOn(base::kOptMoonPhases) || OptionOn(base::kOptEclipses)) texts.push_back(astro::MoonPhasePageText(n));
-    if (OptionOn(base::kOptMoonDeclination)) texts.push_back(astro::MoonDeclinationPageText(n));
-    if (OptionOn(base::kOptSeasons)) texts.push_back(astro::SeasonPageText(n));
-    if (OptionOn(base::kOptSunApsides)) texts.push_back(astro::SunApsidesPageText(n));
-    if (OptionOn(base::kOptMoonApsides)) texts.push_back(astro::MoonApsidesPageText(n));
+std::vector<SkyEvent> SkyEventsOfDay(DayNumber n, const SkyTextsOfDay& skyTexts) {
     std::vector<SkyEvent> events;
-    for (const std::string& text : texts)
+    for (const std::string& text : skyTexts(n))
         if (std::optional<SkyEvent> e = SkyEventOfPageText(text)) events.push_back(*e);
     return events;
 }
@@ -70,7 +60,7 @@ std::vector<SkyEvent> SkyEventsOfDay(DayNumber n) {
 // The zone in which the page shows the times of day n: the time zone, an hour more in summer
 // time, taken to whole hours as the page takes it.
 int ZoneMinutesOn(const calendar::CalendarDate& d) {
-    return 60 * base::RoundToInt32(astro::ZoneHoursOn(d.day, d.month, d.year));
+    return 60 * base::RoundToInt32(astro::ZoneHoursOn(d.day, d.month, d.year, astro::ObserverOf(base::Settings)));
 }
 
 icaltimetype UtcTime(DayNumber day, int utcMinute) {
@@ -87,7 +77,7 @@ icaltimetype UtcTime(DayNumber day, int utcMinute) {
 
 }  // namespace
 
-std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end) {
+std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyTextsOfDay& skyTexts) {
     if (start > end) std::swap(start, end);
     std::vector<PeriodEvent> events;
     const store::ReadBatch batch;
@@ -110,13 +100,13 @@ std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end) {
             if (!text.empty()) add("eintrag", text, false, 0);
         for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(n)) add("eintrag", e.text, false, 0);
         const int zone = ZoneMinutesOn(d);
-        for (const SkyEvent& e : SkyEventsOfDay(n)) add("himmel", e.name, true, e.localMinute - zone);
+        for (const SkyEvent& e : SkyEventsOfDay(n, skyTexts)) add("himmel", e.name, true, e.localMinute - zone);
     }
     return events;
 }
 
-int ExportPeriod(DayNumber start, DayNumber end, const std::string& path) {
-    const std::vector<PeriodEvent> events = PeriodEvents(start, end);
+int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const SkyTextsOfDay& skyTexts) {
+    const std::vector<PeriodEvent> events = PeriodEvents(start, end, skyTexts);
     Component cal = NewCalendar("Merido");
     const icaltimetype stamp = NowUtc();
     for (const PeriodEvent& e : events) {

@@ -4,6 +4,7 @@
 // entries are all-day events; a sky event is a timed event in UTC at the minute the page shows.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,14 @@ struct PeriodEvent {
     int utcMinute = 0;  // of a timed event: minutes from the start of the day in UTC (may leave 0 … 1439)
 };
 
+// The page's texts of the sky's events of a day, in the page's order ("14.05 Vollmond", "" where
+// none); the ui words them, and a sky event is taken from its text.
+using SkyTextsOfDay = std::function<std::vector<std::string>(DayNumber)>;
+
 // The events of the days from start to end, in ascending order whichever is given first.
-std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end);
+std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyTextsOfDay& skyTexts);
 
 // The events of the period as one VCALENDAR, written to the path ("-": the standard output).
-int ExportPeriod(DayNumber start, DayNumber end, const std::string& path);
+int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const SkyTextsOfDay& skyTexts);
 
 }  // namespace merido::ical

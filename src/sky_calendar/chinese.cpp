@@ -32,21 +32,23 @@ MonthCache cache;
 DayNumber PekingDay(double instant) { return static_cast<DayNumber>(base::Int(instant + kPekingOffset)); }
 
 // The Peking day of the new moon that the phase reckoning finds for day n.
-DayNumber NewMoonDay(DayNumber n) { return PekingDay(astro::LunarPhaseForDay(n, true).instant); }
+DayNumber NewMoonDay(DayNumber n, const ChineseSky& sky) {
+    return PekingDay(astro::LunarPhaseForDay(n, true, sky.Eclipses, sky.Reform).instant);
+}
 
-void FindMonthBounds(DayNumber n) {
+void FindMonthBounds(DayNumber n, const ChineseSky& sky) {
     if (n == cache.nextMonthStartDay) {
         cache.monthStartDay = cache.nextMonthStartDay;
-        cache.nextMonthStartDay = NewMoonDay(cache.monthStartDay + 27);
+        cache.nextMonthStartDay = NewMoonDay(cache.monthStartDay + 27, sky);
     }
     if (cache.monthStartDay <= n && n < cache.nextMonthStartDay) return;
-    const DayNumber s = NewMoonDay(n);
+    const DayNumber s = NewMoonDay(n, sky);
     if (s <= n) {
         cache.monthStartDay = s;
-        cache.nextMonthStartDay = NewMoonDay(n + 29);
+        cache.nextMonthStartDay = NewMoonDay(n + 29, sky);
     } else {
         cache.nextMonthStartDay = s;
-        cache.monthStartDay = NewMoonDay(n - 29);
+        cache.monthStartDay = NewMoonDay(n - 29, sky);
     }
 }
 
@@ -75,8 +77,8 @@ std::int16_t CyclePosition(std::int64_t count, int length) {
 
 }  // namespace
 
-ChineseDate ChineseDateFromDayNumber(DayNumber n) {
-    FindMonthBounds(n);
+ChineseDate ChineseDateFromDayNumber(DayNumber n, const ChineseSky& sky) {
+    FindMonthBounds(n, sky);
     ChineseDate date;
     int day = n - cache.monthStartDay + 1;
     // Around the new moon of 6.1.2000 the reckoning changes from the lunation before the
@@ -115,7 +117,7 @@ ChineseDate ChineseDateFromDayNumber(DayNumber n) {
 
 void ResetChineseMonthCache() { cache = MonthCache{}; }
 
-ChineseSearch DayNumberFromChineseDate(int day, int month, int cycleYear, int cycle) {
+ChineseSearch DayNumberFromChineseDate(int day, int month, int cycleYear, int cycle, const ChineseSky& sky) {
     // From a day in the year before, step by less than the shortest month, so that no month is
     // passed over, until the month is found.
     const std::int32_t e = 60 * (cycle - 1) + cycleYear - 2;
@@ -127,29 +129,29 @@ ChineseSearch DayNumberFromChineseDate(int day, int month, int cycleYear, int cy
     }
     for (int i = 0; i < 25; ++i) {
         n += 26;
-        const ChineseDate found = ChineseDateFromDayNumber(static_cast<DayNumber>(n));
+        const ChineseDate found = ChineseDateFromDayNumber(static_cast<DayNumber>(n), sky);
         if (found.month == month && wantedCycle <= found.cycle && found.cycleYear == cycleYear)
             return {n - found.day + day, 0, {}};
     }
     return {n, 7, "Ungültiger Schaltmonat"};
 }
 
-ChineseValidation ValidateChineseDate(int day, int month, int cycleYear, int cycle) {
+ChineseValidation ValidateChineseDate(int day, int month, int cycleYear, int cycle, const ChineseSky& sky) {
     if (day < 1 || day > 30) return {{4, "Ungültige Tageszahl (1 bis 30)"}, 0};
     if (!(month >= 1 && month <= 12) && !(month >= 101 && month <= 112))
         return {{3, "Ungültige Monatszahl (1 bis 12 und 1* bis 12*)"}, 0};
     if (cycleYear < 1 || cycleYear > 60) return {{2, "Ungültiges Jahr im Zyklus (1 - 60)"}, 0};
     if (cycle < -35 || cycle == 0 || cycle > 99) return {{1, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"}, 0};
-    ChineseSearch found = DayNumberFromChineseDate(day, month, cycleYear, cycle);
+    ChineseSearch found = DayNumberFromChineseDate(day, month, cycleYear, cycle, sky);
     if (found.code != 0) return {{found.code, found.message}, found.day};
     if (found.day < 0) return {{5, "Zeitrahmen (21.10.24.-35) unterschritten"}, found.day};
     if (found.day > kMaxDayNumber) return {{6, "Zeitrahmen (17.12.24.99) überschritten"}, found.day};
     return {{}, found.day};
 }
 
-EntryOutcome CheckChineseEntry(std::string_view text) {
+EntryOutcome CheckChineseEntry(std::string_view text, const ChineseSky& sky) {
     const ChineseTypedDate typed = ParseChineseText(text);
-    const ChineseValidation v = ValidateChineseDate(typed.day, typed.month, typed.cycleYear, typed.cycle);
+    const ChineseValidation v = ValidateChineseDate(typed.day, typed.month, typed.cycleYear, typed.cycle, sky);
     if (!v.validation.Ok()) return RefuseEntry(v.validation.message);
     return AcceptEntry(v.day);
 }

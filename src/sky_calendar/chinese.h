@@ -11,9 +11,21 @@
 #include <string>
 #include <string_view>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::calendar {
+
+// What the months take from the settings: the new moons follow the option "Finsternisse" (a new
+// moon that is a solar eclipse gives the instant of greatest eclipse) and the reform of the main
+// calendar (the lunation estimate counts the February it gives).
+struct ChineseSky {
+    bool Eclipses = true;
+    calendar::Reform Reform;
+};
+inline ChineseSky ChineseSkyOf(const base::SettingsState& s) {
+    return {base::OptionOn(s.OptionWord, base::kOptEclipses), ReformOf(s)};
+}
 
 struct ChineseDate {
     std::int16_t day = 0;        // 1 ... 30
@@ -29,7 +41,7 @@ struct ChineseDate {
 // Day n (0 ... kMaxDayNumber) as a Chinese date. The month boundaries and the month number of
 // the previous call are kept, so that consecutive days (a page, an export) need the astronomy
 // only at the start of a month; calls in any order give the same dates.
-ChineseDate ChineseDateFromDayNumber(DayNumber n);
+ChineseDate ChineseDateFromDayNumber(DayNumber n, const ChineseSky& sky);
 // Forgets the kept month boundaries, as at the start of the program.
 void ResetChineseMonthCache();
 
@@ -41,16 +53,16 @@ struct ChineseSearch {
     int code = 0;
     std::string message;
 };
-ChineseSearch DayNumberFromChineseDate(int day, int month, int cycleYear, int cycle);
+ChineseSearch DayNumberFromChineseDate(int day, int month, int cycleYear, int cycle, const ChineseSky& sky);
 
 // The checks of a typed date, with its day number when it passes.
 struct ChineseValidation {
     Validation validation;
     std::int64_t day = 0;
 };
-ChineseValidation ValidateChineseDate(int day, int month, int cycleYear, int cycle);
+ChineseValidation ValidateChineseDate(int day, int month, int cycleYear, int cycle, const ChineseSky& sky);
 
 // "Tag.Monat.Zyklusjahr.Zyklus", a leap month typed with "*" after its number.
-EntryOutcome CheckChineseEntry(std::string_view text);
+EntryOutcome CheckChineseEntry(std::string_view text, const ChineseSky& sky);
 
 }  // namespace merido::calendar

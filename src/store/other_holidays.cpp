@@ -87,7 +87,7 @@ std::string IslamicHolidayOn(DayNumber n) {
 }
 
 std::string ChineseHolidayOn(DayNumber n) {
-    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(n);
+    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings));
     return OtherCalendarHoliday(data::kChineseHolidays, d.day, d.month);
 }
 

@@ -2,10 +2,6 @@
 // text replaces the text found so far.
 #include "ui/day_text.h"
 
-#include "astro/moon.h"
-#include "astro/moon_phases.h"
-#include "astro/seasons.h"
-#include "astro/sun.h"
 #include "astro/zodiac.h"
 #include "base/settings_state.h"
 #include "store/holidays.h"
@@ -13,6 +9,7 @@
 #include "store/other_holidays.h"
 #include "ui/colours.h"
 #include "ui/second_calendar.h"
+#include "ui/sky_text.h"
 
 namespace merido::ui {
 
@@ -71,17 +68,13 @@ void CollectDayText(DayLine& line, bool& red) {
         }
     }
     if (OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kSkyEventColour);
-    if (OptionOn(base::kOptMoonPhases) || OptionOn(base::kOptEclipses)) Take(line, astro::MoonPhasePageText(line.n), kSkyEventColour);
-    if (OptionOn(base::kOptMoonDeclination)) Take(line, astro::MoonDeclinationPageText(line.n), kSkyEventColour);
-    if (OptionOn(base::kOptSeasons)) Take(line, astro::SeasonPageText(line.n), kSkyEventColour);
-    if (OptionOn(base::kOptSunApsides)) Take(line, astro::SunApsidesPageText(line.n), kSkyEventColour);
-    if (OptionOn(base::kOptMoonApsides)) Take(line, astro::MoonApsidesPageText(line.n), kSkyEventColour);
+    for (const std::string& text : SkyEventTexts(line.n, base::Settings)) Take(line, text, kSkyEventColour);
 }
 
 bool DayIsMarked(calendar::DayNumber n) { return store::IsMarked(n); }
 
 std::string WeekNumberText(const calendar::CalendarDate& date) {
-    return Places(astro::WeekNumber(date.day, date.month, date.year), 2);
+    return Places(astro::WeekNumber(date.day, date.month, date.year, calendar::ReformOf(base::Settings)), 2);
 }
 
 }  // namespace merido::ui

@@ -9,6 +9,7 @@
 #include "store/file_set.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
+#include "ui/sky_text.h"
 
 namespace merido::ui {
 
@@ -26,7 +27,8 @@ int ExportEntriesMode(const std::string& path) {
 }
 
 int ExportPeriodMode(calendar::DayNumber start, calendar::DayNumber end, const std::string& path) {
-    ical::ExportPeriod(start, end, path.empty() ? std::string(ical::kDefaultPeriodFile) : path);
+    ical::ExportPeriod(start, end, path.empty() ? std::string(ical::kDefaultPeriodFile) : path,
+                       [](calendar::DayNumber n) { return SkyEventTexts(n, base::Settings); });
     return 0;
 }
 

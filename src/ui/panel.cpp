@@ -2,14 +2,13 @@
 
 #include <algorithm>
 
-#include "astro/moon.h"
 #include "astro/rise_set.h"
-#include "astro/sun.h"
 #include "base/settings_state.h"
 #include "store/entries.h"
 #include "ui/colours.h"
 #include "ui/entry_columns.h"
 #include "ui/layout.h"
+#include "ui/sky_text.h"
 #include "data/farmers_rules.h"
 #include "ui/toolkit.h"
 
@@ -48,13 +47,13 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
         };
         for (Column c : {Column{astro::kRiseSetMoon, 42, kMoonColour}, Column{astro::kRiseSetSun, 55, kSunColour},
                          Column{astro::kRiseSetTwilight, 68, kTwilightColour}}) {
-            astro::RiseSetText t = astro::RiseSetTexts(c.mode, line.n, d.day, d.month, d.year);
+            RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, base::Settings);
             WriteText(line.row, c.column, t.rise + t.set, c.colour);
         }
     }
     if (OptionOn(base::kOptSunPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
-        WriteText(line.row, kPanelColumn + 1, astro::SunPositionLine(line.n, line.clockSeconds), kSunColour);
+        WriteText(line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, base::Settings), kSunColour);
     }
     if (!base::AnyPanelOptionOn()) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
@@ -63,7 +62,7 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
     }
     if (OptionOn(base::kOptMoonPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);
-        astro::MoonPositionText p = astro::MoonPositionLine(line.n, line.clockSeconds);
+        MoonPositionText p = MoonPositionLine(line.n, line.clockSeconds, base::Settings);
         WriteText(line.row, 43, p.zodiacCode, kMoonColour);
         WriteText(line.row, 50, p.numbers, kMoonColour);
     }

@@ -220,7 +220,7 @@ std::string StemAndBranch(int stem, int branch) {
 }
 
 ColumnText ChineseForm(const DayLine& line) {
-    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n);
+    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n, calendar::ChineseSkyOf(base::Settings));
     const bool leap = d.month > 100;
     const int month = leap ? d.month - 100 : d.month;
     const std::string marker = leap ? "*." : ".";
@@ -303,6 +303,9 @@ calendar::EntryOutcome CheckIslamicEntry(std::string_view text) {
 calendar::EntryOutcome CheckMayaEntry(std::string_view text) {
     return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(base::Settings));
 }
+calendar::EntryOutcome CheckChineseEntry(std::string_view text) {
+    return calendar::CheckChineseEntry(text, calendar::ChineseSkyOf(base::Settings));
+}
 calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text) {
     return calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
 }
@@ -339,7 +342,7 @@ const SecondCalendarRow kRows[] = {
     {kOptMaya, 1, "Kalender der Mayas^:", "KC", nullptr, MayaForm, nullptr,
      {"Mayadatum^:", "EC", "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer^:", "KK", ChineseNamingDialog, ChineseForm, nullptr,
-     {"Chinesisch^:", "EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, calendar::CheckChineseEntry},
+     {"Chinesisch^:", "EK", "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, CheckChineseEntry},
      {"Chinesische Feiertage ", "FC", kOptChineseHolidays}},
     {kOptJulianDays, 1, "Julianische Tage^:", "KJ", nullptr, JulianDaysForm, nullptr,
      {"Julianische Tage^:", "EB", "Julianischer Tag:", 8, CheckJulianDayEntry}, {}},

@@ -56,13 +56,13 @@ void ClockTick(StatusClock& clock) {
         std::string jewish = astro::JewishClock(clock.text);
         WriteText(r, 64 - static_cast<int>(base::CodePointLength(jewish)), base::Blanks(13) + jewish + " Uhr", kStatusColour);
     } else if (OptionOn(base::kOptLocalMeanTime)) {
-        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text) + " Ortszeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, astro::ObserverOf(Settings)) + " Ortszeit", kStatusColour);
     } else if (OptionOn(base::kOptSiderealTime)) {
-        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text) + " Sternzeit", kStatusColour);
+        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text, astro::ObserverOf(Settings)) + " Sternzeit", kStatusColour);
     } else if (OptionOn(base::kOptYearClock)) {
-        WriteText(r, 56, base::Blanks(12) + astro::YearClock() + " %", kStatusColour);
+        WriteText(r, 56, base::Blanks(12) + astro::YearClock(astro::ObserverOf(Settings)) + " %", kStatusColour);
     } else if (OptionOn(base::kOptJulianTime)) {
-        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock() + " JD", kStatusColour);
+        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock(astro::ObserverOf(Settings)) + " JD", kStatusColour);
     } else {
         WriteText(r, 56, base::Blanks(13) + clock.text + " Uhr", kStatusColour);
     }

@@ -1,0 +1,159 @@
+#include "ui/sky_text.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "astro/angles.h"
+#include "astro/day_event.h"
+#include "astro/moon.h"
+#include "astro/rise_set.h"
+#include "astro/sun.h"
+#include "astro/zodiac.h"
+#include "base/number_text.h"
+#include "base/numeric.h"
+#include "base/text.h"
+
+namespace merido::ui {
+
+using astro::LocalTime;
+using base::OptionOn;
+
+namespace {
+
+// The local time and a name, when the instant falls on local day n.
+std::string EventText(double instant, DayNumber n, const astro::Observer& observer, std::string_view name) {
+    const std::optional<LocalTime> t = astro::LocalTimeOnDay(instant, n, observer);
+    return t ? EventTimeText(t->hour, t->minute) + std::string(name) : "";
+}
+
+// Whole degrees in `degreesPicture`, then the whole arc minutes in "##_'".
+std::string DegreesMinutesText(const char* degreesPicture, double x) {
+    return base::FormatPicture(degreesPicture, base::Fix(x)) + base::FormatPicture("##_'", astro::SplitArc(x).minutes);
+}
+
+}  // namespace
+
+std::string EventTimeText(int hour, int minute) { return base::FormatPicture("##.##_ ", hour + minute / 100.0); }
+
+std::string_view PhaseName(astro::PhaseKind kind) {
+    using astro::PhaseKind;
+    switch (kind) {
+        case PhaseKind::kNewMoon: return "Neumond";
+        case PhaseKind::kFirstQuarter: return "Erstes Viertel";
+        case PhaseKind::kFullMoon: return "Vollmond";
+        case PhaseKind::kLastQuarter: return "Letztes Viertel";
+        case PhaseKind::kSolarEclipsePartial: return "Sonnenfinster. p";
+        case PhaseKind::kSolarEclipseAnnular: return "Sonnenfinster. r";
+        case PhaseKind::kSolarEclipseTotal: return "Sonnenfinster. t";
+        case PhaseKind::kLunarEclipsePartial: return "Mondfinsternis p";
+        case PhaseKind::kLunarEclipseTotal: return "Mondfinsternis t";
+        case PhaseKind::kNone: break;
+    }
+    return "";
+}
+
+std::string_view SeasonName(astro::SeasonKind kind) {
+    using astro::SeasonKind;
+    switch (kind) {
+        case SeasonKind::kSpring: return "Frühlingsanfang";
+        case SeasonKind::kSummer: return "Sommeranfang";
+        case SeasonKind::kAutumn: return "Herbstanfang";
+        case SeasonKind::kWinter: return "Winteranfang";
+        case SeasonKind::kNone: break;
+    }
+    return "";
+}
+
+std::string MoonPhasePageText(DayNumber n, const base::SettingsState& settings) {
+    const bool phases = OptionOn(settings.OptionWord, base::kOptMoonPhases);
+    const bool eclipses = OptionOn(settings.OptionWord, base::kOptEclipses);
+    if (!phases && !eclipses) return "";
+    const astro::Observer observer = astro::ObserverOf(settings);
+    const astro::LunarPhase phase = astro::LunarPhaseForDay(n, false, eclipses, observer.Reform);
+    if (phase.kind == astro::PhaseKind::kNone || (!phases && !astro::IsEclipse(phase.kind))) return "";
+    return EventText(phase.instant, n, observer, PhaseName(phase.kind));
+}
+
+std::string SeasonPageText(DayNumber n, const base::SettingsState& settings) {
+    if (!OptionOn(settings.OptionWord, base::kOptSeasons)) return "";
+    const astro::Season season = astro::SeasonStart(n, 0);
+    if (season.kind == astro::SeasonKind::kNone) return "";
+    return EventText(season.instant, n, astro::ObserverOf(settings), SeasonName(season.kind));
+}
+
+std::string SunApsidesPageText(DayNumber n, const base::SettingsState& settings) {
+    if (!OptionOn(settings.OptionWord, base::kOptSunApsides)) return "";
+    const astro::Observer observer = astro::ObserverOf(settings);
+    const astro::EarthApsisInstants apsides = astro::EarthApsides(n, observer);
+    const bool perihelion = apsides.perihelion != 0;
+    const std::optional<LocalTime> t = astro::LocalTimeOnDay(perihelion ? apsides.perihelion : apsides.aphelion, n, observer);
+    if (!t) return "";
+    // The instant is rough: the page shows it to the half hour, without carrying into the hour.
+    const int minute = t->minute > 14 && t->minute < 45 ? 30 : 0;
+    return "ca. " + EventTimeText(t->hour, minute) + (perihelion ? "Sonnennähe" : "Sonnenferne");
+}
+
+std::string MoonDeclinationPageText(DayNumber n, const base::SettingsState& settings) {
+    const std::optional<astro::DeclinationOnDay> x = astro::MoonDeclinationOnDay(n, astro::ObserverOf(settings));
+    if (!x) return "";
+    const double declination = x->extreme.declination;
+    return EventTimeText(x->time.hour, x->time.minute) + base::FormatPicture("###_°", base::Fix(declination)) +
+           base::StandardNumberText(astro::SplitArc(declination).minutes) + "'" + (x->north ? "  Nord" : "  Süd");
+}
+
+std::string MoonApsidesPageText(DayNumber n, const base::SettingsState& settings) {
+    const astro::Observer observer = astro::ObserverOf(settings);
+    const astro::MoonApsisInstants apsides = astro::MoonApsides(n, observer.Reform);
+    const std::string apogee = EventText(apsides.apogee, n, observer, "Mondferne");
+    return apogee.empty() ? EventText(apsides.perigee, n, observer, "Mondnähe") : apogee;
+}
+
+std::vector<std::string> SkyEventTexts(DayNumber n, const base::SettingsState& settings) {
+    const std::uint64_t word = settings.OptionWord;
+    std::vector<std::string> texts;
+    if (OptionOn(word, base::kOptMoonPhases) || OptionOn(word, base::kOptEclipses)) texts.push_back(MoonPhasePageText(n, settings));
+    if (OptionOn(word, base::kOptMoonDeclination)) texts.push_back(MoonDeclinationPageText(n, settings));
+    if (OptionOn(word, base::kOptSeasons)) texts.push_back(SeasonPageText(n, settings));
+    if (OptionOn(word, base::kOptSunApsides)) texts.push_back(SunApsidesPageText(n, settings));
+    if (OptionOn(word, base::kOptMoonApsides)) texts.push_back(MoonApsidesPageText(n, settings));
+    return texts;
+}
+
+RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings) {
+    const astro::RiseSetResult r = astro::RiseSetOnDay(mode, n, day, month, year, astro::ObserverOf(settings));
+    if (r.rise == 0 && r.set == 0) {
+        if (mode == astro::kRiseSetTwilight) return r.above ? RiseSetText{" immer", " hell"} : RiseSetText{"immer", " dunkel"};
+        return r.above ? RiseSetText{"im.", " sichtbar"} : RiseSetText{"nie", " sichtbar"};
+    }
+    return {r.rise == 0 ? "--.-- " : base::FormatPicture("##.##", r.rise) + " ",
+            r.set == 0 ? "--.--" : base::FormatPicture("##.##", r.set)};
+}
+
+std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds, const base::SettingsState& settings) {
+    const astro::SunPosition p = astro::SunEclipticPosition(astro::ClockInstant(n, clockSeconds, astro::ObserverOf(settings)));
+    const double longitude = astro::Normalize360(p.longitude);
+    const astro::ArcParts arc = astro::SplitArc(longitude);
+    const std::string secondsMark = base::Cp437ToUtf8("\xF9");
+    // The sun's latitude stays far below one arc minute: its seconds are all there is to show.
+    return base::FormatPicture("###_°", std::fabs(base::Fix(longitude))) +
+           base::FormatPicture("###_'", std::abs(arc.minutes)) + base::FormatPicture("###", std::fabs(arc.seconds)) +
+           secondsMark + "    " + base::FormatPicture("##.##", astro::SplitArc(p.latitude).seconds) + secondsMark + "    " +
+           base::FormatPicture("#########", p.distance);
+}
+
+std::string MoonLatitudeText(double latitude) {
+    const double b = latitude > 300 ? latitude - 360 : latitude;
+    return (b < 0 ? "-" : " ") + DegreesMinutesText("#_°_ ", std::fabs(b));
+}
+
+MoonPositionText MoonPositionLine(DayNumber n, std::int32_t clockSeconds, const base::SettingsState& settings) {
+    const astro::MoonPosition p = astro::MoonEclipticPosition(astro::ClockInstant(n, clockSeconds, astro::ObserverOf(settings)));
+    MoonPositionText line;
+    line.zodiacCode = astro::ZodiacCode(p.longitude);
+    line.numbers = DegreesMinutesText("###_°_ ", p.longitude) + "  " + MoonLatitudeText(p.latitude) + "    " +
+                   base::FormatPicture("######", p.distance);
+    return line;
+}
+
+}  // namespace merido::ui
