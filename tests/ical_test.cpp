@@ -168,6 +168,13 @@ TEST_F(IcalTest, FixturesOfOtherProgramsGiveTheirReportAndEntries) {
          "3 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen (wöchentliche Wiederholung: 3 Einzeltermine; 1 Erinnerung)",
          {{GregorianDay(3, 12, 2026), "14:30 Team"}, {GregorianDay(17, 12, 2026), "14:30 Team"}, {christmasEve, "Oma besuchen | 14:30 Team"}},
          {}, {}, {}},
+        {"a weekly series with one meeting moved by a second VEVENT of its UID",
+         Calendar(Event("UID:serie\r\nDTSTART:20261203T133000Z\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Team\r\n") +
+                  Event("UID:serie\r\nRECURRENCE-ID:20261210T133000Z\r\nDTSTART:20261211T080000Z\r\nSUMMARY:Team (verschoben)\r\n")),
+         "3 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen (wöchentliche Wiederholung: 2 Einzeltermine)",
+         {{GregorianDay(3, 12, 2026), "14:30 Team"}, {GregorianDay(11, 12, 2026), "09:00 Team (verschoben)"},
+          {GregorianDay(17, 12, 2026), "14:30 Team"}, {christmasEve, "Oma besuchen"}},
+         {}, {}, {}},
         {"multi-day holiday, folded summary",
          Calendar(Event("DTSTART;VALUE=DATE:20260803\r\nDTEND;VALUE=DATE:20260815\r\nSUMMARY:Sommer\r\n ferien\r\n")),
          "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen",

@@ -290,6 +290,18 @@ struct Window {
     DayNumber last;
 };
 
+// An occurrence as the day it lands on and its local minute (-1 for a date).
+using OccurrenceKey = std::pair<DayNumber, int>;
+// The occurrences of recurring events that another VEVENT of the same UID replaces (its
+// RECURRENCE-ID), by UID.
+using Overrides = std::map<std::string, std::set<OccurrenceKey>>;
+
+std::optional<OccurrenceKey> KeyOf(const icaltimetype& t) {
+    std::optional<LocalStart> at = LocalStartOf(t);
+    if (!at) return std::nullopt;
+    return OccurrenceKey{at->day, at->timed ? at->hour * 60 + at->minute : -1};
+}
+
 icaltimetype WindowStartFor(const icaltimetype& dtstart, DayNumber first) {
     icaltimetype t = IcalDate(first).value_or(icaltime_null_date());
     if (!dtstart.is_date) {
@@ -303,7 +315,7 @@ icaltimetype WindowStartFor(const icaltimetype& dtstart, DayNumber first) {
 // The single dates of an event in the window: its start, the rule's dates, the RDATEs, without
 // the EXDATEs; at most kMostOccurrences. Sets `shortened` when the limit cut the list.
 std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dtstart, const Window& window,
-                                    bool& shortened) {
+                                    const std::set<OccurrenceKey>& replaced, bool& shortened) {
     std::vector<icaltimetype> times;
     auto inWindow = [&](const icaltimetype& t) {
         std::optional<LocalStart> at = LocalStartOf(t);
@@ -341,18 +353,18 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
         icaltimetype t = icalproperty_get_datetime_with_component(p, event);
         if (!icaltime_is_null_time(t)) times.push_back(t);
     }
-    std::set<std::pair<DayNumber, int>> excluded;
+    std::set<OccurrenceKey> excluded = replaced;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype t = icalproperty_get_datetime_with_component(p, event);
-        if (std::optional<LocalStart> at = LocalStartOf(t)) excluded.insert({at->day, t.is_date ? -1 : at->hour * 60 + at->minute});
+        if (std::optional<OccurrenceKey> key = KeyOf(t)) excluded.insert(*key);
     }
     std::vector<LocalStart> out;
-    std::set<std::pair<DayNumber, int>> seen;
+    std::set<OccurrenceKey> seen;
     for (const icaltimetype& t : times) {
         if (!inWindow(t)) continue;
         LocalStart at = *LocalStartOf(t);
-        const std::pair<DayNumber, int> key{at.day, at.timed ? at.hour * 60 + at.minute : -1};
+        const OccurrenceKey key{at.day, at.timed ? at.hour * 60 + at.minute : -1};
         if (excluded.count(key) || excluded.count({at.day, -1}) || !seen.insert(key).second) continue;
         if (static_cast<int>(out.size()) == kMostOccurrences) {
             shortened = true;
@@ -395,7 +407,7 @@ std::int64_t AllDayLength(icalcomponent* event, const icaltimetype& dtstart, Day
     return 1;
 }
 
-void ImportEvent(icalcomponent* event, Store& s, const Window& window, ImportReport& report) {
+void ImportEvent(icalcomponent* event, Store& s, const Window& window, const Overrides& overrides, ImportReport& report) {
     report.alarms += icalcomponent_count_components(event, ICAL_VALARM_COMPONENT);
     if (Damaged(event)) {
         ++report.damaged;
@@ -414,7 +426,15 @@ void ImportEvent(icalcomponent* event, Store& s, const Window& window, ImportRep
     }
     const std::string summary = SummaryOf(event);
     const int rules = PropertyCount(event, ICAL_RRULE_PROPERTY);
-    const bool extraDates = PropertyCount(event, ICAL_RDATE_PROPERTY) + PropertyCount(event, ICAL_EXDATE_PROPERTY) > 0;
+    // A recurring event some of whose occurrences are moved or changed by other VEVENTs is
+    // expanded without them; each of those is imported as a single event.
+    static const std::set<OccurrenceKey> kNone;
+    const char* uidText = icalcomponent_get_uid(event);
+    auto replacing = uidText != nullptr && PropertyCount(event, ICAL_RECURRENCEID_PROPERTY) == 0 ? overrides.find(uidText)
+                                                                                               : overrides.end();
+    const std::set<OccurrenceKey>& replaced = replacing != overrides.end() ? replacing->second : kNone;
+    const bool extraDates =
+        PropertyCount(event, ICAL_RDATE_PROPERTY) + PropertyCount(event, ICAL_EXDATE_PROPERTY) > 0 || !replaced.empty();
     if (rules == 1 && !extraDates) {
         const icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
         if (std::int32_t key = YearlyKeyOf(rule, *at)) {
@@ -437,7 +457,7 @@ void ImportEvent(icalcomponent* event, Store& s, const Window& window, ImportRep
             }
         }
         bool shortened = false;
-        std::vector<LocalStart> dates = Occurrences(event, dtstart, window, shortened);
+        std::vector<LocalStart> dates = Occurrences(event, dtstart, window, replaced, shortened);
         if (shortened) ++report.shortened;
         if (dates.empty()) {
             ++report.outside;
@@ -465,18 +485,33 @@ void ImportEvent(icalcomponent* event, Store& s, const Window& window, ImportRep
 }
 
 // Tasks, journal entries and events anywhere below the calendars of a file.
-void ImportComponents(icalcomponent* parent, Store& s, const Window& window, ImportReport& report) {
+// The RECURRENCE-IDs of the events below a component, by UID.
+void CollectOverrides(icalcomponent* parent, Overrides& overrides) {
+    for (icalcomponent* c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c != nullptr;
+         c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(c);
+        if (kind == ICAL_VCALENDAR_COMPONENT || kind == ICAL_XROOT_COMPONENT) CollectOverrides(c, overrides);
+        if (kind != ICAL_VEVENT_COMPONENT || icalcomponent_get_uid(c) == nullptr) continue;
+        icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
+        if (id == nullptr) continue;
+        if (std::optional<OccurrenceKey> key = KeyOf(icalproperty_get_datetime_with_component(id, c)))
+            overrides[icalcomponent_get_uid(c)].insert(*key);
+    }
+}
+
+void ImportComponents(icalcomponent* parent, Store& s, const Window& window, const Overrides& overrides,
+                      ImportReport& report) {
     for (icalcomponent* c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c != nullptr;
          c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT)) {
         switch (icalcomponent_isa(c)) {
-            case ICAL_VEVENT_COMPONENT: ImportEvent(c, s, window, report); break;
+            case ICAL_VEVENT_COMPONENT: ImportEvent(c, s, window, overrides, report); break;
             case ICAL_VTODO_COMPONENT:
                 ++report.tasks;
                 report.alarms += icalcomponent_count_components(c, ICAL_VALARM_COMPONENT);
                 break;
             case ICAL_VJOURNAL_COMPONENT: ++report.journals; break;
             case ICAL_VCALENDAR_COMPONENT:
-            case ICAL_XROOT_COMPONENT: ImportComponents(c, s, window, report); break;
+            case ICAL_XROOT_COMPONENT: ImportComponents(c, s, window, overrides, report); break;
             default: break;
         }
     }
@@ -549,7 +584,9 @@ ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
     const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
     const Window window{std::max<DayNumber>(0, todayNumber - kDaysBeforeToday),
                         std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday)};
-    for (const Component& root : calendars) ImportComponents(root.get(), s, window, outcome.report);
+    Overrides overrides;
+    for (const Component& root : calendars) CollectOverrides(root.get(), overrides);
+    for (const Component& root : calendars) ImportComponents(root.get(), s, window, overrides, outcome.report);
     WriteStore(s);
     return outcome;
 }
