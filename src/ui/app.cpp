@@ -96,14 +96,15 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
 Screen RenderStartPage(calendar::DayNumber first) {
     HeadlessBackend backend;
     InitToolkit(backend);
-    Session session{{}, StartClock()};
+    Session session;
+    session.clock = StartClock();
     PageState& page = session.page;
     ApplyStoredLineCount();
     DrawFrame();
     page.CursorRow = layout::kCursorHomeRow;
     ResetPageRows(page);
     page.FirstDayNumber = ClampFirstDay(first);
-    DrawPage(page, session.clock.Seconds());
+    DrawPage(page, base::Settings, session.clock.Seconds());
     DrawEntryColumns(page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
     MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
@@ -170,7 +171,8 @@ int RunProgram(Backend& backend) {
     return Guarded(
         [] {
             std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive);
-            Session session{{}, StartClock()};
+            Session session;
+            session.clock = StartClock();
             ApplyStoredLineCount();
             if (!notes.empty()) {
                 DrawFrame();
