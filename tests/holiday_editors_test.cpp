@@ -89,20 +89,21 @@ TEST_F(EditorTest, AdventAndWeekdayCaptions) {
 
 TEST_F(EditorTest, NameDaySearchSkipsAMissingLeapDay) {
     DayNumber day = GregorianDay(10, 1, 2000);
+    std::string search;
     screen.Type("antonia").Key(keys::kEnter);
-    EXPECT_TRUE(FindNameDay(day));
+    EXPECT_TRUE(FindNameDay(day, search));
     EXPECT_EQ(day, GregorianDay(29, 2, 2000));
     // From March on the next 29 February is that of 2001, which does not exist.
     day = GregorianDay(1, 3, 2000);
     screen.Key(keys::kEnter).Snap().Type("x");  // the search text is kept
-    EXPECT_FALSE(FindNameDay(day));
+    EXPECT_FALSE(FindNameDay(day, search));
     EXPECT_NE(Row(0, 2).find("Namenstag nicht gefunden"), std::string::npos);
     // A name found earlier in the year than the start moves to the next year.
     day = GregorianDay(1, 6, 2000);
     screen.Key(keys::kEnd);
     for (int i = 0; i < 7; ++i) screen.Key(keys::kBackspace);
     screen.Type("Clarus").Key(keys::kEnter);
-    EXPECT_TRUE(FindNameDay(day));
+    EXPECT_TRUE(FindNameDay(day, search));
     EXPECT_EQ(day, GregorianDay(1, 1, 2001));
 }
 

@@ -60,7 +60,7 @@ double ApsisCorrection(const data::MoonApsisTerm* terms, int count, const Argume
 }
 
 // The instant of the apsis of number k (a whole k is a perigee, a half one an apogee).
-double ApsisInstant(double k, const data::MoonApsisTerm* terms, int count) {
+double ComputeApsisInstant(double k, const data::MoonApsisTerm* terms, int count) {
     double t = k / 1325.55f;  // Meeus (50.3)
     Arguments a;
     a.d = 171.9179f + 335.9106046 * k + Horner(t, {0, 0, -0.010025f, -0.00001156f, 0.000000055f});
@@ -68,6 +68,17 @@ double ApsisInstant(double k, const data::MoonApsisTerm* terms, int count) {
     a.f = 316.6109f + 364.5287911 * k + Horner(t, {0, 0, -0.0125131f, -0.0000148f});
     double jde = 2451534.6698 + 27.55454988 * k + Horner(t, {0, 0, -0.0006886f, -0.000001098f, 0.0000000052f});  // (50.1)
     return jde + ApsisCorrection(terms, count, a, t);
+}
+
+// The days of a month ask for the same apogee and perigee.
+double ApsisInstant(double k, const data::MoonApsisTerm* terms, int count) {
+    struct Key {
+        double k;
+        const data::MoonApsisTerm* terms;
+        bool operator==(const Key&) const = default;
+    };
+    static RecentResults<Key, double> recent;
+    return recent.Get(Key{k, terms}, [&] { return ComputeApsisInstant(k, terms, count); });
 }
 
 double DeclinationSum(const data::MoonDeclinationTerm* terms, int count, bool north, const Arguments& a, double e) {

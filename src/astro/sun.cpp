@@ -57,11 +57,11 @@ double ComputeRefinedApsis(double jde, Apsis apsis) {
     const double last = jde + 0.1667f;
     const double step = 0.0104f;
     double best = jde;
-    double extreme = apsis == Apsis::kPerihelion ? SunEclipticPosition(jde).distance : 0;
+    double extreme = apsis == Apsis::kPerihelion ? SunDistance(jde) : 0;
     for (int i = 0;; ++i) {
         const double t = first + i * step;
         if (t > last) break;
-        const double r = SunEclipticPosition(t).distance;
+        const double r = SunDistance(t);
         if (apsis == Apsis::kPerihelion ? r < extreme : r > extreme) {
             extreme = r;
             best = t;
@@ -87,12 +87,25 @@ bool NearDay(double instant, DayNumber n, const Observer& observer) {
 
 }  // namespace
 
+namespace {
+
+double MillenniaFromJ2000(double jd) { return (jd - 2451545) / 365250; }
+
+}  // namespace
+
+double SunEclipticLongitude(double jd) {
+    return SeriesValue(data::kEarthLongitudeSeries, MillenniaFromJ2000(jd)) / 1e8 / kRadiansPerDegree + 180;
+}
+
+double SunDistance(double jd) {
+    return 1.495979f * SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd));  // 1e-8 AU in km
+}
+
 SunPosition SunEclipticPosition(double jd) {
-    const double tau = (jd - 2451545) / 365250;  // Julian millennia from J2000.0
     SunPosition p;
-    p.longitude = SeriesValue(data::kEarthLongitudeSeries, tau) / 1e8 / kRadiansPerDegree + 180;
-    p.latitude = -SeriesValue(data::kEarthLatitudeSeries, tau) / 1e8 / kRadiansPerDegree;
-    p.distance = 1.495979f * SeriesValue(data::kEarthRadiusSeries, tau);  // 1e-8 AU in km
+    p.longitude = SunEclipticLongitude(jd);
+    p.latitude = -SeriesValue(data::kEarthLatitudeSeries, MillenniaFromJ2000(jd)) / 1e8 / kRadiansPerDegree;
+    p.distance = SunDistance(jd);
     return p;
 }
 

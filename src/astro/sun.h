@@ -19,6 +19,9 @@ struct SunPosition {
     double distance = 0;
 };
 SunPosition SunEclipticPosition(double jd);
+// Its longitude and its distance alone, the very values it gives, for less work.
+double SunEclipticLongitude(double jd);
+double SunDistance(double jd);
 
 // The perihelion and aphelion of the Earth's year that holds day n, as the observer's days
 // count them (mean orbit with the periodic

@@ -54,7 +54,7 @@ void FindMonthBounds(DayNumber n, const ChineseSky& sky) {
 
 // The sun's longitude at the Peking midnight that begins day n.
 double SunLongitudeAtStart(DayNumber n) {
-    return astro::Normalize360(astro::SunEclipticPosition(n - kPekingOffset).longitude);
+    return astro::Normalize360(astro::SunEclipticLongitude(n - kPekingOffset));
 }
 
 // Month 1 is the month in which the sun passes 330 degrees, month 2 the one in which it

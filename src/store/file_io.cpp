@@ -172,10 +172,11 @@ struct BatchState {
     std::map<std::string, std::shared_ptr<const std::string>, NameLess> contents;  // any spelling
 };
 
-BatchState& Batch() {
-    static BatchState batch;
-    return batch;
-}
+// Asked for by every search of a page or an export: a plain object, without the guard of a
+// local static. Nothing reads files before main.
+BatchState batchState;
+
+BatchState& Batch() { return batchState; }
 
 void Forget(std::string_view name) {
     if (Batch().depth == 0) return;

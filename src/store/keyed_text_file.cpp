@@ -76,10 +76,9 @@ struct SearchMemo {
     std::array<OpenFile, std::size(kDataFiles)> opened;    // the batch's copies, by file
 };
 
-SearchMemo& Memo() {
-    static SearchMemo memo;
-    return memo;
-}
+SearchMemo searchMemo;
+
+SearchMemo& Memo() { return searchMemo; }
 
 // Writes one record over record number `number`, or as the next record after the last. An
 // append that fails is cut off again, so that no torn record stays behind.

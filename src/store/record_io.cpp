@@ -72,8 +72,13 @@ void ForEachRecord(const OpenFile& file, int width,
 }
 
 std::string FileText(std::string_view utf8) {
-    std::string out;
-    for (char32_t ch : base::DecodeUtf8(utf8)) {
+    // Printable ASCII is the same byte in code page 437; the rest is looked up character by
+    // character.
+    std::size_t plain = 0;
+    while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] < 0x7F) ++plain;
+    std::string out(utf8.substr(0, plain));
+    if (plain == utf8.size()) return out;
+    for (char32_t ch : base::DecodeUtf8(utf8.substr(plain))) {
         int byte = base::UnicodeToCp437(ch);
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }

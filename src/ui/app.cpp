@@ -96,7 +96,8 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
 Screen RenderStartPage(calendar::DayNumber first) {
     HeadlessBackend backend;
     InitToolkit(backend);
-    Session session{{}, StartClock()};
+    Session session;
+    session.clock = StartClock();
     PageState& page = session.page;
     ApplyStoredLineCount();
     DrawFrame();
@@ -170,7 +171,8 @@ int RunProgram(Backend& backend) {
     return Guarded(
         [] {
             std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive);
-            Session session{{}, StartClock()};
+            Session session;
+            session.clock = StartClock();
             ApplyStoredLineCount();
             if (!notes.empty()) {
                 DrawFrame();

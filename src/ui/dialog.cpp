@@ -51,12 +51,11 @@ struct Dialog {
     Screen saved;
 };
 
+void toolkit::DialogDeleter::operator()(Dialog* d) const { delete d; }
+
 namespace {
 
-std::vector<std::unique_ptr<Dialog>>& OpenDialogs() {
-    static std::vector<std::unique_ptr<Dialog>> dialogs;
-    return dialogs;
-}
+auto& OpenDialogs() { return State().dialogs; }
 
 std::vector<std::string> SplitItems(std::string_view items) {
     std::vector<std::string> result;
@@ -193,7 +192,7 @@ int Focusable(const Dialog* d, int from, int step) {
 }  // namespace
 
 Dialog* OpenDialog(int row, int column, int height, int width, std::string_view title) {
-    auto d = std::make_unique<Dialog>();
+    std::unique_ptr<Dialog, toolkit::DialogDeleter> d(new Dialog);
     // Box and shadow stay between the menu bar and the status line: from row 2 down to the row
     // above the bottom frame line, whose row the shadow may take.
     const int rows = ScreenRowCount();

@@ -138,8 +138,7 @@ bool EditNameDay(calendar::DayNumber day) {
                         {" Eingabe eines Namenstages ", 9, "Datum.........: " + DayAndMonth(d), "Namenstag.....:", false, false});
 }
 
-bool FindNameDay(calendar::DayNumber& day) {
-    static std::string search;  // kept for the next search
+bool FindNameDay(calendar::DayNumber& day, std::string& search) {
     const int r = ScreenRowCount();
     ClearInputLine();
     WriteText(r, 1, "Gesuchter Namenstag:", 15);

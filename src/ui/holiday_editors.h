@@ -1,6 +1,8 @@
 // The editors of the holiday and name-day tables, and the search for a name day.
 #pragma once
 
+#include <string>
+
 #include "calendar/day_number.h"
 
 namespace merido::ui {
@@ -13,6 +15,7 @@ bool EditWeekdayHoliday(calendar::DayNumber day);  // "MQ"
 bool EditNameDay(calendar::DayNumber day);        // "NA"
 
 // "ES": the next day (after `day`) whose name days contain the typed text; true when found.
-bool FindNameDay(calendar::DayNumber& day);
+// `search` is the text of the last search, which the input line offers again.
+bool FindNameDay(calendar::DayNumber& day, std::string& search);
 
 }  // namespace merido::ui

@@ -321,30 +321,45 @@ Match Decode(KeyDecoder& d, std::string_view p, bool timedOut) {
 
 bool TimedOut(const KeyDecoder& d, std::int64_t nowMs) { return nowMs - d.lastByteMs >= kEscapeTimeoutMs; }
 
+// The bytes not decoded yet. A long burst (a paste) is taken from the front without moving the
+// rest each time; the decoded front goes once all is taken or it has grown large.
+std::string_view Unread(const KeyDecoder& d) { return std::string_view(d.pending).substr(d.taken); }
+
+void DropTaken(KeyDecoder& d) {
+    constexpr std::size_t kLargeFront = 4096;
+    if (d.taken == d.pending.size()) d.pending.clear();
+    else if (d.taken < kLargeFront) return;
+    else d.pending.erase(0, d.taken);
+    d.taken = 0;
+}
+
 }  // namespace
 
 void FeedBytes(KeyDecoder& decoder, std::string_view bytes, std::int64_t nowMs) {
     if (bytes.empty()) return;
+    DropTaken(decoder);
     decoder.pending.append(bytes);
     decoder.lastByteMs = nowMs;
 }
 
 bool NextInput(KeyDecoder& decoder, std::int64_t nowMs, InputEvent& event) {
-    while (!decoder.pending.empty()) {
-        Match m = Decode(decoder, decoder.pending, TimedOut(decoder, nowMs));
-        if (!m.complete) return false;
-        decoder.pending.erase(0, std::max<std::size_t>(1, m.length));
+    bool found = false;
+    while (!found && !Unread(decoder).empty()) {
+        Match m = Decode(decoder, Unread(decoder), TimedOut(decoder, nowMs));
+        if (!m.complete) break;
+        decoder.taken += std::min(Unread(decoder).size(), std::max<std::size_t>(1, m.length));
         const bool drop = decoder.dropBegunSequence;
         decoder.dropBegunSequence = false;
         if (drop || m.event.kind == InputEvent::kNone) continue;
         event = m.event;
-        return true;
+        found = true;
     }
-    return false;
+    DropTaken(decoder);
+    return found;
 }
 
 int MsUntilTimeout(const KeyDecoder& decoder, std::int64_t nowMs) {
-    if (decoder.pending.empty()) return -1;
+    if (Unread(decoder).empty()) return -1;
     return static_cast<int>(std::max<std::int64_t>(0, decoder.lastByteMs + kEscapeTimeoutMs - nowMs));
 }
 
@@ -352,7 +367,7 @@ void DiscardTypedAhead(KeyDecoder& decoder, std::int64_t nowMs) {
     InputEvent ignored;
     while (NextInput(decoder, nowMs, ignored)) {
     }
-    decoder.dropBegunSequence = !decoder.pending.empty();
+    decoder.dropBegunSequence = !Unread(decoder).empty();
 }
 
 }  // namespace merido::ui

@@ -166,7 +166,7 @@ bool ExportCalendarFile(Session&, std::string&) {
 bool ImportCalendarFile(Session&, std::string&) { return ImportIcsDialog(); }
 
 bool SearchNameDay(Session& session, std::string&) {
-    const bool found = FindNameDay(session.page.FirstDayNumber);
+    const bool found = FindNameDay(session.page.FirstDayNumber, session.nameDaySearch);
     session.page.CursorRow = RowOfRequestedDay(session.page);
     DrawFrame();
     return found;

@@ -16,6 +16,7 @@ namespace merido::ui {
 struct Session {
     PageState page;
     StatusClock clock;
+    std::string nameDaySearch;  // the text of the last name-day search, offered again
 };
 
 // Runs until Esc, "EN", a click on the "X" or the automatic end.

@@ -11,14 +11,24 @@ void Screen::Clear() {
 void Screen::Write(int row, int column, std::string_view text, std::uint8_t colour) {
     if (row < 1 || row > rows) return;
     int c = column;
-    for (char32_t ch : base::DecodeUtf8(text)) {
-        if (c > kScreenColumns) break;
+    const auto put = [&](char32_t ch) {
         if (c >= 1) {
             Cell& cell = At(row, c);
             cell.ch = ch < 0x20 ? U' ' : ch;
             if (colour != 0) cell.attr = colour;
         }
         ++c;
+    };
+    // An ASCII start is one character a byte; only what follows it is decoded.
+    std::size_t ascii = 0;
+    for (; ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80; ++ascii) {
+        if (c > kScreenColumns) return;
+        put(static_cast<unsigned char>(text[ascii]));
+    }
+    if (ascii == text.size()) return;
+    for (char32_t ch : base::DecodeUtf8(text.substr(ascii))) {
+        if (c > kScreenColumns) break;
+        put(ch);
     }
 }
 

@@ -29,6 +29,9 @@
 namespace merido::ui {
 namespace {
 
+// The terminal's mode as the program found it, and whether it is changed now. These are
+// globals because the signal handler that gives the terminal back has no other way to reach
+// them.
 termios gSavedTermios;
 bool gHaveSavedTermios = false;
 volatile std::sig_atomic_t gTerminalActive = 0;

@@ -9,6 +9,8 @@ namespace merido::ui {
 
 namespace toolkit {
 
+// The toolkit's one state: there is one screen and one terminal, which every part draws on
+// and reads from; InitToolkit sets it up anew for each run.
 State& Current() {
     static State state;
     return state;

@@ -2,6 +2,7 @@
 // those parts include this header; everything above them goes through their functions.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct Menu {
     int column = 0;  // where the title's blank before it stands
 };
 
+// Frees a dialog (dialog.cpp knows what it holds).
+struct DialogDeleter {
+    void operator()(Dialog* d) const;
+};
+
 struct State {
     Backend* backend = nullptr;
     Screen screen;
@@ -44,8 +50,9 @@ struct State {
     // The menu bar.
     std::string barText;
     std::vector<Menu> menus;
-    // Dialogs.
+    // Dialogs: those open, innermost last.
     int fieldWidthLimit = kDefaultFieldWidthLimit;
+    std::vector<std::unique_ptr<Dialog, DialogDeleter>> dialogs;
 };
 
 State& Current();
