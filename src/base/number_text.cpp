@@ -100,8 +100,11 @@ std::string FormatPicture(std::string_view picture, double value) {
             fieldDone = true;
             char buffer[512];
             if (!std::isfinite(value)) value = 0.0;
-            std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-            std::string text = buffer;
+            // The text of printf's "%.*f", which to_chars gives without the formatting machinery.
+            const std::to_chars_result digits =
+                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+            if (digits.ec != std::errc{}) std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+            std::string text = digits.ec == std::errc{} ? std::string(buffer, digits.ptr) : std::string(buffer);
             if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
                 text.erase(0, 1);  // a value that rounds to zero has no sign
             std::size_t pointPos = point ? text.find('.') : text.size();

@@ -327,7 +327,7 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
     std::string key;
     int redraw = 0;
     do {
-        DrawPage(session.page, session.clock.Seconds());
+        DrawPage(session.page, base::Settings, session.clock.Seconds());
         DiscardPendingKeys();
         for (;;) {
             MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
