@@ -24,15 +24,10 @@ namespace merido::ui {
 
 namespace {
 
-std::string Repeat(std::string_view s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 void DrawFrameLine(int row, std::string_view left, std::string_view middle, std::string_view right) {
     WriteText(row, layout::kLeftBar,
-              std::string(left) + Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + Repeat("═", layout::kPanelWidth) +
+              std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + base::Repeat("═", layout::kPanelWidth) +
                   std::string(right),
               kFrameColour);
 }
