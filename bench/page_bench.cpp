@@ -45,7 +45,7 @@ public:
     }
     void Draw(DayNumber first) {
         page_.FirstDayNumber = first;
-        DrawPage(page_, 0);  // the positions for midnight
+        DrawPage(page_, base::Settings, 0);  // the positions for midnight
     }
 
 private:

@@ -60,6 +60,10 @@ TEST(TextTrimAndCase, OnlyBlanksAndAsciiLetters) {
     EXPECT_EQ(TrimLeft("  a b  "), "a b  ");
     EXPECT_EQ(Trim("   "), "");
     EXPECT_EQ(AsciiUpper("abz äß{"), "ABZ äß{");
+    for (auto [in, out] : {std::pair{U'A', U'a'}, {U'Z', U'z'}, {U'a', U'a'}, {U'@', U'@'}, {U'[', U'['}, {U'Ä', U'Ä'}})
+        EXPECT_EQ(AsciiLower(in), out);
+    EXPECT_EQ(Repeat("═", 3), "═══");
+    EXPECT_EQ(Repeat("ab", 0), "");
 }
 
 }  // namespace

@@ -57,6 +57,16 @@ TEST_F(DateText, GeneralSyntax) {
     }
 }
 
+TEST_F(DateText, WrittenAsTyped) {
+    EXPECT_EQ(calendar::DateText({5, 5, 1999}), "5.5.1999");
+    EXPECT_EQ(calendar::DateText({5, 5, 1999}, DateDigits::kZeroPadded), "05.05.1999");
+    EXPECT_EQ(calendar::DateText({31, 12, -44}), "31.12.-44");
+    EXPECT_EQ(calendar::DateText({24, 11, 12}, DateDigits::kZeroPadded), "24.11.0012");
+    // What it writes reads back as the same date.
+    const CalendarDate d{29, 2, 2024};
+    EXPECT_EQ(ParseDateText(calendar::DateText(d), YearWindow::kOn), d);
+}
+
 TEST_F(DateText, DayAndMonthAloneTakeThisOrNextYear) {
     FixNow(2000, 2, 29);
     EXPECT_EQ(ParseDateText("5.3", YearWindow::kOn).year, 2000);

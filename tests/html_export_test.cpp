@@ -322,7 +322,7 @@ TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine)
     ui::DrawFrame();
     ui::ResetPageRows(session.page);
     session.page.FirstDayNumber = Day(1, 3, 2001);
-    ui::DrawPage(session.page, session.clock.Seconds());
+    ui::DrawPage(session.page, base::Settings, session.clock.Seconds());
     session.page.CursorRow = 6;
     const DayNumber cursor = ui::CursorDay(session.page);
     const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(base::Settings.ScreenRows - 2));

@@ -18,11 +18,13 @@ std::string OptionStringFromWord(std::uint64_t word) {
     return text;
 }
 
-bool AnyPanelOptionOn() {
+bool AnyPanelOptionOn(std::uint64_t optionWord) {
     for (int bit : kPanelOptions)
-        if (OptionOn(bit)) return true;
+        if (OptionOn(optionWord, bit)) return true;
     return false;
 }
+
+bool AnyPanelOptionOn() { return AnyPanelOptionOn(Settings.OptionWord); }
 
 void KeepFirstPanelOption() {
     bool kept = false;

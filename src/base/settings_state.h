@@ -107,6 +107,7 @@ inline void SetOption(int bit, bool on) {
 // The four panel options of the right half, which exclude each other, in the order the page
 // looks at them.
 inline constexpr int kPanelOptions[] = {kOptFarmersRules, kOptRiseSet, kOptMoonPosition, kOptSunPosition};
+bool AnyPanelOptionOn(std::uint64_t optionWord);
 bool AnyPanelOptionOn();
 // Leaves on only the first panel option that is on (a settings file edited by hand may hold more).
 void KeepFirstPanelOption();

@@ -45,8 +45,12 @@ std::string TrimRight(std::string_view text);  // trailing blanks removed
 std::string TrimLeft(std::string_view text);   // leading blanks removed
 std::string Trim(std::string_view text);
 
-// Upper case of A-Z only (other characters unchanged).
+// Upper case of a-z, lower case of A-Z only (other characters unchanged).
 std::string AsciiUpper(std::string_view text);
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char32_t AsciiLower(char32_t c) { return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c; }
+
+// The text n times over.
+std::string Repeat(std::string_view text, std::size_t n);
 
 }  // namespace merido::base

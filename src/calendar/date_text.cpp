@@ -14,12 +14,19 @@ bool IsDigit(char c) { return c > '/' && c < ':'; }
 std::int16_t TokenAsInt16(const std::string& token) { return base::RoundToInt16(base::Val(token)); }
 
 std::string TodayText() {
-    base::SystemDateTime now = base::SystemNow();
-    return base::ZeroPaddedText(now.day, 2) + "." + base::ZeroPaddedText(now.month, 2) + "." +
-           base::ZeroPaddedText(now.year, 4);
+    const base::SystemDateTime now = base::SystemNow();
+    return DateText({static_cast<std::int16_t>(now.day), static_cast<std::int16_t>(now.month), now.year},
+                    DateDigits::kZeroPadded);
 }
 
 }  // namespace
+
+std::string DateText(const CalendarDate& date, DateDigits digits) {
+    if (digits == DateDigits::kZeroPadded)
+        return base::ZeroPaddedText(date.day, 2) + "." + base::ZeroPaddedText(date.month, 2) + "." +
+               base::ZeroPaddedText(date.year, 4);
+    return base::DigitsText(date.day) + "." + base::DigitsText(date.month) + "." + base::DigitsText(date.year);
+}
 
 CalendarDate Today() { return ParseDateText("", YearWindow::kOff); }
 

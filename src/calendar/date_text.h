@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "calendar/day_number.h"
@@ -10,6 +11,11 @@
 namespace merido::calendar {
 
 enum class YearWindow { kOff, kOn };
+
+// A date written "day.month.year" as it is typed: the numbers as they are ("5.5.1999"), or with
+// day and month in two places and the year in four ("05.05.1999").
+enum class DateDigits { kAsTheyAre, kZeroPadded };
+std::string DateText(const CalendarDate& date, DateDigits digits = DateDigits::kAsTheyAre);
 
 // Splits a typed date into day, month and year; 0 where the text gives none. An empty text is
 // today. Day and month alone take this year, or the next when the month is already past. With

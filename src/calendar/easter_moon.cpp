@@ -49,7 +49,7 @@ void ShowPreviousYear(EasterMoonDate& r, std::int32_t year, const Reckoning& k) 
 // rule the main calendar's); it falls on the same date of March or April whatever that length,
 // so it is moved onto this calendar's own February.
 bool IsEasterLimit(const MoonYear& y, EasterRule rule, const Reform& reform) {
-    const int february = y.leap ? 29 : 28;
+    const int february = MonthLength(2, y.leap);
     const int counted = PaschalFebruary(y.year, rule, reform);
     const int p = PaschalFullMoonCounted(y.year, rule, counted);
     return y.day > 79 && y.day < 118 && y.day == p - counted + february + 1;

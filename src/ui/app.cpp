@@ -104,7 +104,7 @@ Screen RenderStartPage(calendar::DayNumber first) {
     page.CursorRow = layout::kCursorHomeRow;
     ResetPageRows(page);
     page.FirstDayNumber = ClampFirstDay(first);
-    DrawPage(page, session.clock.Seconds());
+    DrawPage(page, base::Settings, session.clock.Seconds());
     DrawEntryColumns(page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
     MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);

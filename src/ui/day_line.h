@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "ui/colours.h"
 
@@ -28,6 +29,9 @@ struct DayLine {
     ColumnColours colours;
     std::string dayText;
     std::int32_t clockSeconds = 0;  // the time of day the panel's positions are computed for
+    const base::SettingsState* settings = nullptr;  // the settings the page is drawn with
+
+    bool OptionOn(int bit) const { return base::OptionOn(settings->OptionWord, bit); }
 };
 
 }  // namespace merido::ui

@@ -13,7 +13,6 @@
 
 namespace merido::ui {
 
-using base::OptionOn;
 
 namespace {
 
@@ -27,8 +26,8 @@ void Take(DayLine& line, const std::string& text, std::uint8_t colour) {
 
 void CollectDayText(DayLine& line, bool& red) {
     const calendar::CalendarDate& d = line.date;
-    const bool holidays = OptionOn(base::kOptHolidays);
-    if (OptionOn(base::kOptNameDays) && OptionOn(base::kOptCalendarText)) Take(line, store::NameDayOf(d.day, d.month), kDayColour);
+    const bool holidays = line.OptionOn(base::kOptHolidays);
+    if (line.OptionOn(base::kOptNameDays) && line.OptionOn(base::kOptCalendarText)) Take(line, store::NameDayOf(d.day, d.month), kDayColour);
     const store::ColouredText easter = store::EasterDayOf(line.n, d.day, d.month, d.year);
     const store::ColouredText advent = store::AdventDayOf(line.n, d.year);
     if (holidays) Take(line, easter.white.empty() ? advent.white : easter.white, kDayColour);
@@ -41,40 +40,40 @@ void CollectDayText(DayLine& line, bool& red) {
     // A Sunday is light red, also with the holidays switched off.
     if (line.weekday == 7 || !redText.empty()) line.textColour = kSundayColour;
     red = line.textColour == kSundayColour;
-    if (OptionOn(base::kOptIslamicHolidays) && !store::IslamicHolidayOn(line.n).empty()) {
+    if (line.OptionOn(base::kOptIslamicHolidays) && !store::IslamicHolidayOn(line.n).empty()) {
         Take(line, store::IslamicHolidayOn(line.n), kIslamicColour);
         line.colours.islamic = kIslamicColour;
     }
-    if (OptionOn(base::kOptChineseHolidays)) Take(line, store::ChineseHolidayOn(line.n), kChineseHolidayColour);
-    if (OptionOn(base::kOptOrthodoxHolidays)) {
+    if (line.OptionOn(base::kOptChineseHolidays)) Take(line, store::ChineseHolidayOn(line.n), kChineseHolidayColour);
+    if (line.OptionOn(base::kOptOrthodoxHolidays)) {
         std::vector<std::string> orthodox = store::OrthodoxHolidaysOn(line.n);
         if (!orthodox.empty()) {
             Take(line, orthodox.front(), kOrthodoxColour);
             line.colours.julian = kOrthodoxColour;
         }
     }
-    if (OptionOn(base::kOptCopticHolidays)) {
+    if (line.OptionOn(base::kOptCopticHolidays)) {
         std::vector<std::string> coptic = store::CopticHolidaysOn(line.n);
         if (!coptic.empty()) {
             Take(line, coptic.front(), kCopticColour);
             line.colours.coptic = kCopticColour;
         }
     }
-    if (OptionOn(base::kOptJewishHolidays)) {
+    if (line.OptionOn(base::kOptJewishHolidays)) {
         std::string jewish = store::JewishHolidayOn(line.n);
         if (!jewish.empty()) {
             Take(line, jewish, kJewishColour);
             line.colours.jewish = kJewishColour;
         }
     }
-    if (OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kSkyEventColour);
-    for (const std::string& text : SkyEventTexts(line.n, base::Settings)) Take(line, text, kSkyEventColour);
+    if (line.OptionOn(base::kOptZodiac)) Take(line, astro::ZodiacSignOfDate(d.day, d.month), kSkyEventColour);
+    for (const std::string& text : SkyEventTexts(line.n, *line.settings)) Take(line, text, kSkyEventColour);
 }
 
 bool DayIsMarked(calendar::DayNumber n) { return store::IsMarked(n); }
 
-std::string WeekNumberText(const calendar::CalendarDate& date) {
-    return Places(astro::WeekNumber(date.day, date.month, date.year, calendar::ReformOf(base::Settings)), 2);
+std::string WeekNumberText(const calendar::CalendarDate& date, const base::SettingsState& settings) {
+    return Places(astro::WeekNumber(date.day, date.month, date.year, calendar::ReformOf(settings)), 2);
 }
 
 }  // namespace merido::ui

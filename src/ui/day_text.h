@@ -17,6 +17,6 @@ void CollectDayText(DayLine& line, bool& red);
 // Whether the day lies in a calendar marking (drawn on a blue background).
 bool DayIsMarked(calendar::DayNumber n);
 // The week number as the page writes it: two places.
-std::string WeekNumberText(const calendar::CalendarDate& date);
+std::string WeekNumberText(const calendar::CalendarDate& date, const base::SettingsState& settings);
 
 }  // namespace merido::ui

@@ -21,10 +21,6 @@ namespace {
 constexpr int kEntryTextLength = 250;
 constexpr int kEntryFieldWidth = 38;
 
-std::string DateText(const calendar::CalendarDate& d) {
-    return base::DigitsText(d.day) + "." + base::DigitsText(d.month) + "." + base::DigitsText(d.year);
-}
-
 // A date typed in a dialog field: the main calendar's check with its message.
 bool CheckedDate(const std::string& text, calendar::CalendarDate& date) {
     date = calendar::ParseDateText(text, calendar::YearWindow::kOff);
@@ -60,7 +56,7 @@ struct WeekdaySelection {
 bool EditAbsoluteEntry(DayNumber& day) {
     SetFieldWidthLimit(kEntryFieldWidth);
     Dialog* d = OpenDialog(0, 0, 9, 58, " Eingabe eines absoluten Textes ");
-    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings))));
+    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings))));
     const int textField = AddTextField(d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
                                        store::FindRecord(store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
@@ -260,7 +256,7 @@ bool DeleteEntriesBeforeToday() {
 }
 
 bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
-    auto preset = [](DayNumber n) { return n > 0 ? DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings))) : std::string(); };
+    auto preset = [](DayNumber n) { return n > 0 ? calendar::DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings))) : std::string(); };
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, 9, 28, title);
     const int startField = AddTextField(d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));

@@ -20,11 +20,6 @@ constexpr int kClockStepMs = 1000;
 // Lines a notch of the mouse wheel scrolls.
 constexpr int kWheelNotchLines = 3;
 
-std::string Repeat(std::string_view s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 // Waits for a key or a pressed button while the clock runs on the status line.
 InputEvent WaitWithClock(StatusClock& clock) {
@@ -57,8 +52,8 @@ const char* InfoPageOfCommand(std::string_view command) {
 void ShowInfoPage(std::string_view pageName, StatusClock& clock) {
     const data::InfoPageText* page = data::FindInfoPage(pageName);
     const int r = ScreenRowCount();
-    WriteText(2, 1, "╔" + Repeat("═", 78) + "╗", 7);
-    WriteText(r - 1, 1, "╚" + Repeat("═", 78) + "╝", 7);
+    WriteText(2, 1, "╔" + base::Repeat("═", 78) + "╗", 7);
+    WriteText(r - 1, 1, "╚" + base::Repeat("═", 78) + "╝", 7);
     for (int row = 3; row <= r - 2; ++row) WriteText(row, 1, "║" + base::Blanks(78) + "║", 7);
     const int n = page == nullptr ? 0 : std::min(page->count, kMaxLines);
     int top = 0;

@@ -38,7 +38,6 @@ char32_t HotChar(const HotText& t) {
     return base::DecodeUtf8(t.text)[static_cast<std::size_t>(t.hot)];
 }
 
-char32_t LowerAscii(char32_t c) { return (c >= U'A' && c <= U'Z') ? c - U'A' + U'a' : c; }
 
 // Writes a text whose character at position `hot` is shown in the hot colour.
 void WriteHot(int row, int column, const HotText& t, std::uint8_t colour, std::uint8_t hotColour) {
@@ -161,7 +160,7 @@ void DrawMenuBar() { DrawBar(0); }
 int MenuOfHotKey(char letter) {
     const std::vector<Menu>& menus = State().menus;
     for (std::size_t i = 0; i < menus.size(); ++i)
-        if (LowerAscii(HotChar(menus[i].title)) == LowerAscii(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
+        if (base::AsciiLower(HotChar(menus[i].title)) == base::AsciiLower(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
     return 0;
 }
 
@@ -218,7 +217,7 @@ void OnMenuKey(MenuRun& run, const InputEvent& e) {
         // The hot key of an item chooses it.
         for (std::size_t i = 0; i < m.items.size(); ++i) {
             const MenuItem& it = m.items[i];
-            if (!it.separator && it.label.hot >= 0 && LowerAscii(HotChar(it.label)) == LowerAscii(e.wide)) {
+            if (!it.separator && it.label.hot >= 0 && base::AsciiLower(HotChar(it.label)) == base::AsciiLower(e.wide)) {
                 run.item = static_cast<int>(i) + 1;
                 run.End(keys::kEnter);
                 return;

@@ -21,19 +21,13 @@
 
 namespace merido::ui {
 
-using base::OptionOn;
 
 namespace {
 
-std::string Repeat(std::string_view s, int n) {
-    std::string out;
-    for (int i = 0; i < n; ++i) out += s;
-    return out;
-}
 
 void DrawFrameLine(int row, std::string_view left, std::string_view middle, std::string_view right) {
     WriteText(row, layout::kLeftBar,
-              std::string(left) + Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + Repeat("═", layout::kPanelWidth) +
+              std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + base::Repeat("═", layout::kPanelWidth) +
                   std::string(right),
               kFrameColour);
 }
@@ -46,11 +40,11 @@ void DrawBars(int row, std::uint8_t outer, std::uint8_t middle) {
 
 int LastPageRow() { return layout::LastPageRow(ScreenRowCount()); }
 
-void DrawHeading(int row, const CalendarDate& date) {
+void DrawHeading(int row, const CalendarDate& date, const base::SettingsState& settings) {
     std::string text = std::string(data::kMonthNames[static_cast<std::size_t>(date.month - 1)]) +
                        base::StandardNumberText(date.year);
     WriteText(row, layout::kDateColumn, base::PadRight(text, layout::kLeftHalfWidth), kHeadingColour);
-    if (OptionOn(base::kOptGermanMonthNames)) {
+    if (base::OptionOn(settings.OptionWord, base::kOptGermanMonthNames)) {
         std::string old = data::kOldMonthNames[static_cast<std::size_t>(date.month - 1)];
         WriteText(row, layout::kLeftHalfEnd - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
     }
@@ -93,8 +87,10 @@ DayNumber DayOnRow(DayNumber first, int row) {
 }
 
 // One day line: the date field, the second calendar, the day's text, the week number, the panel.
-void DrawDateRow(PageState& page, int row, const CalendarDate& date, DayNumber n, std::int32_t clockSeconds) {
+void DrawDateRow(PageState& page, const base::SettingsState& settings, int row, const CalendarDate& date, DayNumber n,
+                 std::int32_t clockSeconds) {
     DayLine line;
+    line.settings = &settings;
     line.clockSeconds = clockSeconds;
     line.row = row;
     line.n = n;
@@ -109,11 +105,11 @@ void DrawDateRow(PageState& page, int row, const CalendarDate& date, DayNumber n
                         base::FormatPicture("##", date.day);
     WriteText(row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
     const int textColumn = DrawSecondCalendar(line);
-    if (OptionOn(base::kOptCalendarText))
+    if (line.OptionOn(base::kOptCalendarText))
         WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
                   line.textColour);
-    if (OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
-        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date), kWeekNumberColour);
+    if (line.OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
+        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date, settings), kWeekNumberColour);
     DrawPanel(line, page.entries);
 }
 
@@ -195,7 +191,7 @@ void DrawFrame() {
     BuildMenuBar();
 }
 
-CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds) {
+CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
     page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber);
     if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
@@ -205,8 +201,8 @@ CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds) {
         const std::size_t index = static_cast<std::size_t>(r);
         page.RowDayNumbers[index] = n;
         page.RowMonthMarks[index] = heading ? date.month : 0;
-        if (heading) DrawHeading(r, date);
-        else DrawDateRow(page, r, date, n, clockSeconds);
+        if (heading) DrawHeading(r, date, settings);
+        else DrawDateRow(page, settings, r, date, n, clockSeconds);
         last = date;
     });
     return last;

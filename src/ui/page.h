@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "ui/entry_columns.h"
 
@@ -47,9 +48,9 @@ void DrawFrame();
 // Row 2 alone, as messages leave it.
 void DrawTopFrameLine();
 
-// Fills the page lines from page.FirstDayNumber, the panel's positions for the time of day
-// `clockSeconds`; gives the date of the last line drawn.
-CalendarDate DrawPage(PageState& page, std::int32_t clockSeconds);
+// Fills the page lines from page.FirstDayNumber with the options of `settings`, the panel's
+// positions for the time of day `clockSeconds`; gives the date of the last line drawn.
+CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds);
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
 // instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.

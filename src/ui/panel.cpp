@@ -14,7 +14,6 @@
 
 namespace merido::ui {
 
-using base::OptionOn;
 
 namespace {
 
@@ -34,8 +33,8 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
     using layout::kPanelColumn;
     const calendar::CalendarDate& d = line.date;
     const bool headings = line.row == layout::kCursorHomeRow;
-    if (OptionOn(base::kOptFarmersRules)) WriteText(line.row, kPanelColumn, FarmersRule(d.day, d.month), kFarmersRuleColour);
-    if (OptionOn(base::kOptRiseSet)) {
+    if (line.OptionOn(base::kOptFarmersRules)) WriteText(line.row, kPanelColumn, FarmersRule(d.day, d.month), kFarmersRuleColour);
+    if (line.OptionOn(base::kOptRiseSet)) {
         if (headings) {
             WriteText(kHeaderRow, kPanelColumn, "    Mond", kMoonColour);
             WriteText(kHeaderRow, 49, "         Sonne", kSunColour);
@@ -47,22 +46,22 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
         };
         for (Column c : {Column{astro::kRiseSetMoon, 42, kMoonColour}, Column{astro::kRiseSetSun, 55, kSunColour},
                          Column{astro::kRiseSetTwilight, 68, kTwilightColour}}) {
-            RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, base::Settings);
+            RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, *line.settings);
             WriteText(line.row, c.column, t.rise + t.set, c.colour);
         }
     }
-    if (OptionOn(base::kOptSunPosition)) {
+    if (line.OptionOn(base::kOptSunPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
-        WriteText(line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, base::Settings), kSunColour);
+        WriteText(line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, *line.settings), kSunColour);
     }
-    if (!base::AnyPanelOptionOn()) {
+    if (!base::AnyPanelOptionOn(line.settings->OptionWord)) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
         store::DayTexts texts = store::CollectDayTexts(line.n);
         SetLineEntryTexts(entries, line.row - layout::kFirstPageRow, std::move(texts.absolute), std::move(texts.recurring));
     }
-    if (OptionOn(base::kOptMoonPosition)) {
+    if (line.OptionOn(base::kOptMoonPosition)) {
         if (headings) WriteText(kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);
-        MoonPositionText p = MoonPositionLine(line.n, line.clockSeconds, base::Settings);
+        MoonPositionText p = MoonPositionLine(line.n, line.clockSeconds, *line.settings);
         WriteText(line.row, 43, p.zodiacCode, kMoonColour);
         WriteText(line.row, 50, p.numbers, kMoonColour);
     }

@@ -26,7 +26,6 @@
 
 namespace merido::ui {
 
-using base::OptionOn;
 using base::StandardNumberText;
 using calendar::CalendarDate;
 
@@ -102,7 +101,7 @@ ColumnText GregorianForm(const DayLine& line) {
 }
 
 ColumnText RomanForm(const DayLine& line) {
-    calendar::RomanDay r = calendar::RomanDayDesignation(line.n, calendar::ReformOf(base::Settings));
+    calendar::RomanDay r = calendar::RomanDayDesignation(line.n, calendar::ReformOf(*line.settings));
     ColumnText c;
     c.colour = r.weekLetter == 'A' ? kOrthodoxColour : line.colours.julian;
     c.shortForm = r.shortText;
@@ -113,10 +112,10 @@ ColumnText RomanForm(const DayLine& line) {
 }
 
 ColumnText IslamicForm(const DayLine& line) {
-    CalendarDate d = calendar::DayNumberToIslamicDate(line.n, base::Settings.IslamicVariant);
+    CalendarDate d = calendar::DayNumberToIslamicDate(line.n, line.settings->IslamicVariant);
     const char* name = data::kIslamicMonthNames[static_cast<std::size_t>(d.month - 1)];
     ColumnText c = DateColumn(d, name, line.weekday == 5 ? kIslamicColour : line.colours.islamic, 39);
-    calendar::IslamicVariantRule rule = calendar::IslamicVariantOf(base::Settings.IslamicVariant);
+    calendar::IslamicVariantRule rule = calendar::IslamicVariantOf(line.settings->IslamicVariant);
     c.header = Places(d.day, 3, ".") + name + StandardNumberText(d.year) + (rule.astronomical ? " astr." : " bürg.") +
                (rule.extraLeapResidue == 15 ? "(15)" : "(16)");
     return c;
@@ -182,7 +181,7 @@ ColumnText WorldForm(const DayLine& line) {
 
 ColumnText EasterMoonForm(const DayLine& line) {
     calendar::EasterMoonDate e =
-        calendar::EasterMoonDateOf(line.n, base::Settings.EasterMoonVariant, calendar::ReformOf(base::Settings));
+        calendar::EasterMoonDateOf(line.n, line.settings->EasterMoonVariant, calendar::ReformOf(*line.settings));
     ColumnText c;
     c.colour = kCalendarColour;
     if (e.moonDay == 14) c.colour = kFullMoonColour;
@@ -211,8 +210,7 @@ ColumnText FrenchForm(const DayLine& line) {
 }
 
 // Stem and branch of the naming setting: German names, Chinese syllables, or none.
-std::string StemAndBranch(int stem, int branch) {
-    const int naming = base::Settings.ChineseNaming;
+std::string StemAndBranch(int naming, int stem, int branch) {
     if (naming != 1 && naming != 2) return "-";
     const std::size_t row = static_cast<std::size_t>(naming - 1);
     return std::string(data::kChineseStemNames[row][static_cast<std::size_t>(stem - 1)]) + "-" +
@@ -220,7 +218,7 @@ std::string StemAndBranch(int stem, int branch) {
 }
 
 ColumnText ChineseForm(const DayLine& line) {
-    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n, calendar::ChineseSkyOf(base::Settings));
+    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n, calendar::ChineseSkyOf(*line.settings));
     const bool leap = d.month > 100;
     const int month = leap ? d.month - 100 : d.month;
     const std::string marker = leap ? "*." : ".";
@@ -229,8 +227,8 @@ ColumnText ChineseForm(const DayLine& line) {
     c.shortForm = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, " ");
     const std::string date = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, ".") +
                              Places(d.cycle, d.cycle < -9 ? 3 : 2);
-    const std::string yearPair = StemAndBranch(d.yearStem, d.yearBranch);
-    const std::string dayPair = StemAndBranch(d.dayStem, d.dayBranch);
+    const std::string yearPair = StemAndBranch(line.settings->ChineseNaming, d.yearStem, d.yearBranch);
+    const std::string dayPair = StemAndBranch(line.settings->ChineseNaming, d.dayStem, d.dayBranch);
     c.header = date + " " + yearPair + " " + dayPair;
     if (base::CodePointLength(c.header) > 39) c.header = base::MidChars(c.header, 6, base::CodePointLength(c.header));
     c.headerWidth = 39;
@@ -238,8 +236,8 @@ ColumnText ChineseForm(const DayLine& line) {
     // where the pair does not fit.
     const std::string start = date + " " + yearPair + " ";
     const std::size_t startLength = base::CodePointLength(start);
-    const std::string dayBranch = base::Settings.ChineseNaming == 1 || base::Settings.ChineseNaming == 2
-                                      ? std::string(data::kChineseBranchNames[static_cast<std::size_t>(base::Settings.ChineseNaming - 1)]
+    const std::string dayBranch = line.settings->ChineseNaming == 1 || line.settings->ChineseNaming == 2
+                                      ? std::string(data::kChineseBranchNames[static_cast<std::size_t>(line.settings->ChineseNaming - 1)]
                                                                              [static_cast<std::size_t>(d.dayBranch - 1)])
                                       : std::string();
     std::string tail = startLength + base::CodePointLength(dayPair) + 1 < 32 ? dayPair : dayBranch;
@@ -250,7 +248,7 @@ ColumnText ChineseForm(const DayLine& line) {
 ColumnText MayaForm(const DayLine& line) {
     ColumnText c;
     c.colour = kCalendarColour;
-    std::string text = calendar::MayaDateText(line.n, calendar::MayaEpochsOf(base::Settings));
+    std::string text = calendar::MayaDateText(line.n, calendar::MayaEpochsOf(*line.settings));
     c.shortForm = base::LastChars(text, 10);
     c.shortColumn = layout::kSecondCalendarColumn - 1;  // ten digits
     c.longForm = text;
@@ -265,8 +263,8 @@ ColumnText MayaForm(const DayLine& line) {
 // The three curves of body, feeling and mind and their average across the column.
 void DrawBiorhythm(const DayLine& line) {
     using layout::kHeaderRow;
-    const bool calendarText = OptionOn(base::kOptCalendarText);
-    const astro::BiorhythmColumns b = astro::BiorhythmPositions(line.n, base::Settings.ReferenceDay, calendarText);
+    const bool calendarText = line.OptionOn(base::kOptCalendarText);
+    const astro::BiorhythmColumns b = astro::BiorhythmPositions(line.n, line.settings->ReferenceDay, calendarText);
     const int a = b.amplitude;
     const int first = layout::kSecondCalendarColumn;
     const bool headings = line.row == layout::kCursorHomeRow;
@@ -376,7 +374,7 @@ int DrawSecondCalendar(const DayLine& line) {
         return kDayTextColumn;
     }
     ColumnText c = row->form(line);
-    if (OptionOn(base::kOptCalendarText)) {
+    if (line.OptionOn(base::kOptCalendarText)) {
         WriteText(line.row, c.shortColumn, c.shortForm, c.colour);
         if (line.row == layout::kCursorHomeRow && !c.header.empty())
             WriteText(layout::kHeaderRow, layout::kPanelColumn, base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)),

@@ -38,10 +38,6 @@ void SetInUse(const Coordinates& c) {
     Settings.TimeZoneHours = c.timeZone;
 }
 
-std::string DateTextOf(const calendar::CalendarDate& d) {
-    return base::DigitsText(d.day) + "." + base::DigitsText(d.month) + "." + base::DigitsText(d.year);
-}
-
 calendar::CalendarDate DateOfKey(std::int32_t key) {
     return {static_cast<std::int16_t>(key % 100), static_cast<std::int16_t>(key / 100 % 100), key / 10000};
 }
@@ -166,7 +162,7 @@ bool ReformDialog(calendar::DayNumber& day) {
     // From row 2 and one row lower than the list needs: box and shadow end above the status line.
     Dialog* d = OpenDialog(2, 0, 22, 62, " Gregorianische Kalenderreform ");
     const int presetList = AddOptionList(d, 2, 2, " ", 2, 2, names, choice);
-    const int dateField = AddTextField(d, 18, 2, "Datum:", 18, 9, 10, DateTextOf(working));
+    const int dateField = AddTextField(d, 18, 2, "Datum:", 18, 9, 10, calendar::DateText(working));
     const int apply = AddButton(d, 20, 48, "Übernehmen");
     const int cancel = AddButton(d, 20, 2, "Abbruch");
     bool accepted = false;
@@ -178,7 +174,7 @@ bool ReformDialog(calendar::DayNumber& day) {
             int now = static_cast<int>(DialogValue(d, presetList));
             if (now >= 1 && now <= static_cast<int>(calendar::ReformPresets.size()))
                 working = DateOfKey(calendar::ReformPresets[static_cast<std::size_t>(now - 1)].lastJulianDateKey);
-            SetDialogText(d, dateField, DateTextOf(working));
+            SetDialogText(d, dateField, calendar::DateText(working));
             if (now != choice) FocusControl(d, dateField);
             choice = now;
         } else if (control == dateField) {

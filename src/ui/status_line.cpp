@@ -29,10 +29,6 @@ namespace {
 
 std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
 
-std::string DateText(const calendar::CalendarDate& d) {
-    return base::ZeroPaddedText(d.day, 2) + "." + base::ZeroPaddedText(d.month, 2) + "." + base::ZeroPaddedText(d.year, 4);
-}
-
 }  // namespace
 
 std::int32_t StatusClock::Seconds() const { return astro::ClockSeconds(text); }
@@ -42,7 +38,7 @@ void ClockTick(StatusClock& clock) {
     calendar::CalendarDate today = calendar::Today();
     calendar::DayNumber n = 0;
     int w = calendar::WeekdayOf(today.day, today.month, today.year, n, calendar::ReformOf(Settings));
-    WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + DateText(today) + "     ",
+    WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + calendar::DateText(today, calendar::DateDigits::kZeroPadded) + "     ",
               kStatusColour);
     if (!base::OptionOn(base::kOptStopClock)) {
         std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - clock.offset, 86400);
@@ -155,7 +151,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
         while (begin != shown.begin() && (begin - 1)->ch != U' ') --begin;
         for (auto it = begin; it != shown.end() && it->ch != U' '; ++it) {
             if (it->marked) {
-                char32_t lower = (it->ch >= U'A' && it->ch <= U'Z') ? it->ch - U'A' + U'a' : it->ch;
+                char32_t lower = base::AsciiLower(it->ch);
                 answer = accepted(lower);
                 break;
             }
