@@ -73,6 +73,17 @@ void CursorToRequestedDay(PageState& page) {
     if (row != 4) MoveCursor(page.CursorRow, row - 4, page.FirstDayNumber, redraw);
 }
 
+DayNumber DayOf(const calendar::CalendarDate& date) {
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(date.day, date.month, date.year, calendar::ReformOf(base::Settings)));
+}
+
+// The frame drawn anew and the cursor on the first day line, as after a start or a resize.
+void ResetPage(PageState& page) {
+    DrawFrame();
+    page.CursorRow = layout::kCursorHomeRow;
+    ResetPageRows(page);
+}
+
 // The date entry of a calendar, from the command of its row (nullptr when none).
 const DateEntryRow* FindDateEntry(const std::string& key) {
     for (const SecondCalendarRow& row : SecondCalendars())
@@ -207,9 +218,7 @@ bool DeleteEntriesOfCursorDay(Session& session, std::string& key) {
 
 bool SwitchScreenLines(Session& session, std::string& key) {
     SetScreenLines(key);
-    DrawFrame();
-    session.page.CursorRow = layout::kCursorHomeRow;
-    ResetPageRows(session.page);
+    ResetPage(session.page);
     return true;
 }
 
@@ -319,11 +328,42 @@ void Dispatch(Session& session, std::string& key, int& redraw) {
     }
 }
 
+namespace {
+
+// A click: the "X" ends, the menu bar runs the menu under it, the page moves the cursor or
+// scrolls, today's date on the status line goes to today.
+void Click(Session& session, const PageInput& input, std::string& key, int& redraw) {
+    const int rows = ScreenRowCount();
+    if (input.row == layout::kMenuRow && input.column == 1) {
+        key = keytext::kEsc;
+    } else if (input.row == layout::kMenuRow) {
+        RunMainMenu(key, MenuAtColumn(input.column));
+    } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
+        PageClick(session.page, input.button, input.row, input.column, key);
+    } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
+        session.page.FirstDayNumber = ClampFirstDay(DayOf(calendar::Today()));
+        CursorToRequestedDay(session.page);
+        redraw = 1;
+    }
+    WaitForButtonsReleased();
+}
+
+// A notch of the wheel moves the cursor as that many presses of Up or Down.
+void Wheel(Session& session, int notch, std::string& key, int& redraw) {
+    key = notch < 0 ? keytext::kUp : keytext::kDown;
+    int moved = 0;
+    for (int step = 0; step < kWheelNotchDays; ++step) {
+        Dispatch(session, key, redraw);
+        moved |= redraw;
+    }
+    redraw = moved;
+}
+
+}  // namespace
+
 void MainLoop(Session& session, const calendar::CalendarDate& start) {
-    DrawFrame();
-    session.page.CursorRow = layout::kCursorHomeRow;
-    ResetPageRows(session.page);
-    session.page.FirstDayNumber = ClampFirstDay(static_cast<DayNumber>(calendar::DayNumberFromDate(start.day, start.month, start.year, calendar::ReformOf(base::Settings))));
+    ResetPage(session.page);
+    session.page.FirstDayNumber = ClampFirstDay(DayOf(start));
     std::string key;
     int redraw = 0;
     do {
@@ -333,54 +373,22 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
             MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
             ShowDifference(CursorDay(session.page));
             ShowLineCountNotice();
-            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, layout::kCursorHomeRow,
+                                                 layout::kPanelColumn, layout::kEntryWidth);
             if (input.resized && FitScreenLines()) {
                 // The window took or gave room for another line count: the page in the new one.
-                DrawFrame();
-                session.page.CursorRow = layout::kCursorHomeRow;
-                ResetPageRows(session.page);
+                ResetPage(session.page);
                 key.clear();
                 break;
             }
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
-            if (input.button != 0) {
-                const int rows = ScreenRowCount();
-                if (input.row == layout::kMenuRow && input.column == 1) {
-                    key = keytext::kEsc;
-                } else if (input.row == layout::kMenuRow) {
-                    RunMainMenu(key, MenuAtColumn(input.column));
-                } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
-                    PageClick(session.page, input.button, input.row, input.column, key);
-                } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
-                    calendar::CalendarDate today = calendar::Today();
-                    session.page.FirstDayNumber = ClampFirstDay(
-                        static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings))));
-                    CursorToRequestedDay(session.page);
-                    redraw = 1;
-                }
-                WaitForButtonsReleased();
-            } else if (input.typed && IsMenuAltKey(LastKey())) {
-                RunMainMenu(key, MenuForAltKey(LastKey()));
-            }
-            if (input.wheel != 0) {
-                // A notch of the wheel moves the cursor as that many presses of Up or Down.
-                key = input.wheel < 0 ? keytext::kUp : keytext::kDown;
-                int moved = 0;
-                for (int step = 0; step < kWheelNotchDays; ++step) {
-                    Dispatch(session, key, redraw);
-                    moved |= redraw;
-                }
-                redraw = moved;
-            } else {
-                Dispatch(session, key, redraw);
-            }
-            if (key == keytext::kEsc) break;
-            if (redraw == 0) {
-                DiscardPendingKeys();
-                continue;
-            }
-            break;
+            if (input.button != 0) Click(session, input, key, redraw);
+            else if (input.typed && IsMenuAltKey(LastKey())) RunMainMenu(key, MenuForAltKey(LastKey()));
+            if (input.wheel != 0) Wheel(session, input.wheel, key, redraw);
+            else Dispatch(session, key, redraw);
+            if (key == keytext::kEsc || redraw != 0) break;
+            DiscardPendingKeys();
         }
     } while (key != keytext::kEsc);
 }
