@@ -17,7 +17,9 @@ constexpr double kMeanYear = 365.2421875;
 // Peking's zone, and the half day from the noon-based Julian Date to the civil day.
 constexpr double kPekingOffset = 8.0 / 24 + 0.5;
 
-// The month boundaries of the last conversion, kept for the next day. Before the first
+// The month boundaries of the last conversion, kept for the next day (a memo of the program's
+// one Chinese calendar: it saves the astronomy, the dates it gives are those of a fresh
+// reckoning as long as the sky's settings stay as they were). Before the first
 // conversion nothing is known: no day may pass for a month start or for the day after the
 // last one converted (with zeros, a first conversion of day 0 or 1 would take them as such).
 constexpr DayNumber kNoDay = std::numeric_limits<DayNumber>::min();

@@ -126,6 +126,10 @@ private:
     std::string pending_;
 };
 
+// Two test seams, process-wide on purpose: every file operation of every layer passes here, and
+// handing a counter and a hook through each of them would widen every signature of the store for
+// the tests alone. Nothing of the program sets or reads them.
+//
 // What the file layer did since the last reset: calls and bytes of reads and writes.
 struct FileTraffic {
     std::int64_t reads = 0;
