@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/moon_phases.h"
+#include "astro/recent_results.h"
 #include "astro/sun.h"
 #include "base/numeric.h"
 #include "calendar/date_text.h"
@@ -54,9 +55,11 @@ void FindMonthBounds(DayNumber n, const ChineseSky& sky) {
     }
 }
 
-// The sun's longitude at the Peking midnight that begins day n.
+// The sun's longitude at the Peking midnight that begins day n. The start of the next month
+// is the start of the month after it: each month start is reckoned once.
 double SunLongitudeAtStart(DayNumber n) {
-    return astro::Normalize360(astro::SunEclipticLongitude(n - kPekingOffset));
+    static astro::RecentResults<DayNumber, double> recent;
+    return recent.Get(n, [n] { return astro::Normalize360(astro::SunEclipticLongitude(n - kPekingOffset)); });
 }
 
 // Month 1 is the month in which the sun passes 330 degrees, month 2 the one in which it
