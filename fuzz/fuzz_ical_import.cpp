@@ -24,6 +24,14 @@ std::map<std::string, std::string> Files() {
     return files;
 }
 
+// The records of the entry files and the markings (a marking is two).
+std::size_t RecordCount() {
+    std::size_t count = 0;
+    for (std::string_view file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile})
+        count += testing::RecordsOf(file).size();
+    return count + testing::RecordsOf(store::kMarkingFile).size() / 2;
+}
+
 // A text the day held is still the first part of what it holds now.
 void RequireKept(std::string_view file, std::int32_t key, std::string_view text) {
     const std::string now = store::FindRecord(file, key).text;
@@ -47,6 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store::StoreRecord(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
     store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
     store::AddMarkingPeriod(christmasEve + 10, christmasEve + 12);
+    // Counted first: reading a missing entry file creates it empty.
+    const std::size_t recordsBefore = fuzz::RecordCount();
     const auto before = fuzz::Files();
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -57,6 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     MERIDO_REQUIRE(!ical::ImportReportText(outcome.report).empty());
+    // Each entry taken in is a new record or a text added to one.
+    const std::size_t recordsAfter = fuzz::RecordCount();
+    MERIDO_REQUIRE(recordsAfter >= recordsBefore);
+    MERIDO_REQUIRE(recordsAfter - recordsBefore <= static_cast<std::size_t>(outcome.report.taken));
     fuzz::RequireKept(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
     fuzz::RequireKept(store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
     MERIDO_REQUIRE(store::IsMarked(christmasEve + 10) && store::IsMarked(christmasEve + 12));

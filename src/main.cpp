@@ -93,7 +93,8 @@ int WriteHtml(Arguments args) {
     calendar::DayNumber days[2] = {};
     if (!PeriodArguments(args, days)) return 2;
     // Without a path the calendar goes where the interactive program puts it: into the data folder.
-    store::Replacement output(store::OutputPath{args.size() > 2 ? FromStartFolder(args[2]) : std::string(store::kHtmlFile)});
+    store::Replacement output(store::OutputPath{.path = args.size() > 2 ? FromStartFolder(args[2]) : std::string(store::kHtmlFile),
+                                                .synchronised = false});
     store::WriteHtmlCalendar(days[0], days[1], output);
     return 0;
 }

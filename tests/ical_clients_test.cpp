@@ -276,6 +276,20 @@ TEST_F(IcalClientTest, AVdirSyncedToACalDavServerFollowsChangesWithoutDuplicates
                           "merido-wochentag-9711 1900-11-04 Viertletzter Sonntag\n");
 }
 
+// The faces themselves: the export of one folder imported into an empty one gives the same
+// entry files, byte for byte, and a second import changes nothing.
+TEST_F(IcalClientTest, TheExportOfTheProgramImportedByItIntoAnEmptyFolderGivesTheSameFiles) {
+    ASSERT_EQ(Merido("--ics-entries export.ics").status, 0);
+    fs::create_directory("leer");
+    RunResult first = Shell(std::string(MERIDO_BINARY) + " -d leer --ics-import export.ics");
+    EXPECT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.err, "7 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen\n");
+    for (const char* file : {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat"})
+        EXPECT_EQ(FileBytes(std::string("leer/") + file), FileBytes(std::string("data/") + file)) << file;
+    RunResult second = Shell(std::string(MERIDO_BINARY) + " -d leer --ics-import export.ics");
+    EXPECT_EQ(second.err, "0 Einträge übernommen, 7 schon vorhanden, 0 ausgelassen\n");
+}
+
 TEST_F(IcalClientTest, TheImportFaceReportsOnStderrAndRefusesWhatIsNoCalendar) {
     PutFile("termine.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20261222T133000Z\r\n"
                            "SUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");

@@ -254,13 +254,17 @@ TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
 }
 
 // A rule finer than a day is left out; so is a counted rule that began centuries before the
-// window. Neither makes the search walk through the years second by second.
+// window, and a rule no day can meet gives its start only. None makes the search walk through
+// the years.
 TEST_F(IcalTest, RulesThatTheSearchWouldWalkForYearsAreLeftOut) {
     ImportOutcome outcome = Import(Calendar(Event("DTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:a\r\n") +
                                             Event("DTSTART:20000601T080000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=8\r\nSUMMARY:b\r\n") +
-                                            Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:c\r\n")));
-    EXPECT_EQ(ImportReportText(outcome.report), "0 Einträge übernommen, 0 schon vorhanden, 3 ausgelassen (1 Termin außerhalb des "
-                                                "Zeitraums; 2 Wiederholungen im Stunden-, Minuten- oder Sekundentakt)");
+                                            Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:c\r\n") +
+                                            // No month has a 6th Monday: only the start itself.
+                                            Event("DTSTART;VALUE=DATE:20000103\r\nRRULE:FREQ=MONTHLY;BYDAY=-6MO\r\nSUMMARY:d\r\n")));
+    EXPECT_EQ(ImportReportText(outcome.report), "1 Eintrag übernommen, 0 schon vorhanden, 3 ausgelassen (monatliche Wiederholung: "
+                                                "1 Einzeltermin; 1 Termin außerhalb des Zeitraums; 2 Wiederholungen im Stunden-, "
+                                                "Minuten- oder Sekundentakt)");
 }
 
 // Every step of the file layer that the import takes fails once in turn: the data files are

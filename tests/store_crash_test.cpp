@@ -14,6 +14,7 @@
 #include "base/settings_state.h"
 #include "store/entry_file_form.h"
 #include "store/file_io.h"
+#include "store/html_export.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
 #include "store_files.h"
@@ -140,6 +141,59 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
             std::string state = StateAfterRestart(c.records);
             EXPECT_TRUE(state == oldState || state == newState) << "stop at " << stopAt << ": " << state;
             ASSERT_LT(stopAt, 500);
+        }
+    }
+}
+
+// Every replacement goes through a buffer and a rename; only the data files and the outputs not
+// marked as written again at will are synchronised. A run killed at any step of an unsynchronised
+// export still leaves the complete old or the complete new file under its name.
+TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole) {
+    struct Case {
+        const char* name;
+        Replacement (*open)();
+        const char* file;
+        bool synchronises;
+    };
+    const Case cases[] = {
+        {"data file", [] { return Replacement(kHtmlFile); }, "HTML-Kal.htm", true},
+        {"output", [] { return Replacement(OutputPath{.path = "aus.htm"}); }, "aus.htm", true},
+        {"export", [] { return Replacement(OutputPath{.path = "aus.htm", .synchronised = false}); }, "aus.htm", false},
+    };
+    const std::string newBytes(100000, 'n');
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearDirectory();
+        PutFile(c.file, "alt");
+        int syncs = 0;
+        int renames = 0;
+        FileStepHook = [&](FileStep step) {
+            syncs += step == FileStep::Sync || step == FileStep::SyncDirectory;
+            renames += step == FileStep::Rename;
+            return 0;
+        };
+        {
+            Replacement out = c.open();
+            out.Append(newBytes);
+            out.Commit();
+        }
+        FileStepHook = nullptr;
+        EXPECT_EQ(syncs > 0, c.synchronises);
+        EXPECT_EQ(renames, 1);
+        EXPECT_EQ(FileBytes(c.file), newBytes);
+
+        bool finished = false;
+        for (int stopAt = 1; !finished; ++stopAt) {
+            ClearDirectory();
+            PutFile(c.file, "alt");
+            finished = RunStoppedAt(stopAt, [&] {
+                Replacement out = c.open();
+                out.Append(newBytes);
+                out.Commit();
+            });
+            const std::string bytes = FileBytes(c.file);
+            EXPECT_TRUE(bytes == "alt" || bytes == newBytes) << "stop at " << stopAt;
+            ASSERT_LT(stopAt, 100);
         }
     }
 }

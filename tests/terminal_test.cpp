@@ -226,6 +226,37 @@ TEST_F(TerminalTest, TooSmallTerminalShowsANotice) {
     ASSERT_TRUE(tmux.WaitForEnd());
 }
 
+// Stopped with Ctrl+Z, the program gives the shell the keypad and the mouse back (no reports
+// typed into the shell); brought back with fg, it takes both again and draws the page anew.
+TEST_F(TerminalTest, StoppedProgramGivesKeypadAndMouseBack) {
+    // An interactive shell, which has job control.
+    TmuxSession tmux(dir_, "sh -i");
+    tmux.Settle();
+    tmux.Literal(std::string(MERIDO_BINARY));
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+    auto modes = [&tmux] {
+        std::string m = tmux.Tmux("display -p -t t '#{mouse_any_flag}#{keypad_flag}#{keypad_cursor_flag}'");
+        return m.substr(0, m.find('\n'));
+    };
+    ASSERT_EQ(modes(), "111");
+    tmux.Keys("C-z");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return modes() == "000"; })) << modes();
+    EXPECT_FALSE(tmux.AlternateScreenOn());
+    tmux.Literal("fg");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return modes() == "111"; })) << modes();
+    ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+    EXPECT_TRUE(tmux.AlternateScreenOn());
+    tmux.Settle();
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return !tmux.AlternateScreenOn(); }));
+    EXPECT_EQ(modes(), "000");
+    tmux.Literal("exit");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitForEnd());
+}
+
 TEST_F(TerminalTest, SigtermGivesTheTerminalBack) {
     TmuxSession tmux(dir_, MERIDO_BINARY);
     ASSERT_TRUE(tmux.WaitForText("Uhr"));

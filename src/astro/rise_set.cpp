@@ -23,6 +23,16 @@ double Frac(double x) {
     return f < 0 ? f + 1 : f;
 }
 
+// The sine and cosine of an angle; sums and differences by the addition theorems, which spare
+// the series a sine call per term.
+struct Turn {
+    double sin, cos;
+    explicit Turn(double angle) : sin(std::sin(angle)), cos(std::cos(angle)) {}
+    Turn(double s, double c) : sin(s), cos(c) {}
+    Turn operator+(const Turn& o) const { return {sin * o.cos + cos * o.sin, cos * o.cos - sin * o.sin}; }
+    Turn operator-(const Turn& o) const { return {sin * o.cos - cos * o.sin, cos * o.cos + sin * o.sin}; }
+};
+
 // The sun's mean anomaly in radians, shared by both series.
 double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + 99.997361 * t); }
 
@@ -190,16 +200,20 @@ EquatorialPosition LowPrecisionMoon(double t) {
     const double ls = SunMeanAnomaly(t);                           // the sun's mean anomaly
     const double d = kTwoPi * Frac(0.827361f + 1236.853086 * t);   // mean elongation
     const double f = kTwoPi * Frac(0.259086f + 1342.227825 * t);   // argument of latitude
-    using std::sin;
-    const double dl = 22640 * sin(l) - 4586 * sin(l - 2 * d) + 2370 * sin(2 * d) + 769 * sin(2 * l) - 668 * sin(ls) -
-                      412 * sin(2 * f) - 212 * sin(2 * l - 2 * d) - 206 * sin(l + ls - 2 * d) + 192 * sin(l + 2 * d) -
-                      165 * sin(ls - 2 * d) - 125 * sin(d) - 110 * sin(l + ls) + 148 * sin(l - ls) - 55 * sin(2 * f - 2 * d);
-    const double s = f + (dl + 412 * sin(2 * f) + 541 * sin(ls)) / kArcsecondsPerRadian;
-    const double h = f - 2 * d;
-    const double n = -526 * sin(h) + 44 * sin(l + h) - 31 * sin(h - l) - 23 * sin(ls + h) + 11 * sin(h - ls) -
-                     25 * sin(f - 2 * l) + 21 * sin(f - l);
+    // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
+    // once, the sums by the addition theorems.
+    const Turn tl(l), tls(ls), td(d), tf(f);
+    const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
+    const Turn h = tf - t2d;
+    const Turn lls = tl + tls;
+    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
+                      412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
+                      165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
+    const double s = f + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
+    const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
+                     25 * (tf - t2l).sin + 21 * (tf - tl).sin;
     const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
-    const double latitude = (18520 * sin(s) + n) / kArcsecondsPerRadian;
+    const double latitude = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
     return FromEcliptic(longitude, latitude);
 }
 

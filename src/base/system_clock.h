@@ -1,4 +1,5 @@
-// The system date and time. Tests and the headless screen set a clock of their own.
+// The system date and time. Tests and the headless screen set a clock of their own: the clock is
+// the process's one source of "now", so its replacement is process-wide too.
 #pragma once
 
 #include <functional>

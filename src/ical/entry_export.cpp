@@ -49,9 +49,11 @@ void MakeFolder(const std::string& folder) {
     base::RaiseFromErrno("mkdir " + folder);
 }
 
-// Written beside its place and renamed over it when complete; "-" is the standard output.
-void WriteOutput(const std::string& path, std::string_view bytes) {
-    store::Replacement out(store::OutputPath{path});
+// Written beside its place and renamed over it when complete; "-" is the standard output. The
+// output is synchronised only when asked: the files of a vdir are read by other programs
+// and a short one would be taken as foreign and never written again.
+void WriteOutput(const std::string& path, std::string_view bytes, bool synchronised) {
+    store::Replacement out(store::OutputPath{.path = path, .synchronised = synchronised});
     out.Append(bytes);
     out.Commit();
 }
@@ -64,7 +66,7 @@ std::string Count(int n, std::string_view one, std::string_view many) {
 
 EntryExportReport ExportEntries(const std::string& path) {
     EntryEvents collected = CollectEntryEvents();
-    WriteOutput(path, EntryCalendarText(collected.events));
+    WriteOutput(path, EntryCalendarText(collected.events), false);
     return {static_cast<int>(collected.events.size()), collected.leftOut};
 }
 
@@ -92,7 +94,7 @@ VdirReport SyncVdir(const std::string& folder) {
             ++report.unchanged;
             continue;
         }
-        WriteOutput(path, EventFileText(e, &stamp));
+        WriteOutput(path, EventFileText(e, &stamp), true);
         ++report.written;
     }
     DIR* dir = ::opendir(folder.c_str());

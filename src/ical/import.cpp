@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
@@ -253,6 +254,32 @@ bool Endless(const icalrecurrencetype& r) { return r.count == 0 && icaltime_is_n
 
 int PropertyCount(icalcomponent* event, icalproperty_kind kind) { return icalcomponent_count_properties(event, kind); }
 
+// False for a rule whose parts no day can meet (a 6th Monday, a 30 February, a 13th month):
+// libical's iterator would search for it through the centuries.
+bool RuleCanMatch(const icalrecurrencetype& r) {
+    const RuleShape s = ShapeOf(r);
+    auto within = [](const short* values, int count, int largest, bool negative) {
+        for (int i = 0; i < count; ++i)
+            if (values[i] == 0 || values[i] > largest || values[i] < (negative ? -largest : 1)) return false;
+        return true;
+    };
+    if (!within(r.by_month, s.months, 12, false) || !within(r.by_month_day, s.monthDays, 31, true) ||
+        !within(r.by_year_day, s.yearDays, 366, true) || !within(r.by_week_no, s.weekNumbers, 53, true) ||
+        !within(r.by_set_pos, s.setPositions, 366, true))
+        return false;
+    const int largestPosition = r.freq == ICAL_MONTHLY_RECURRENCE || (r.freq == ICAL_YEARLY_RECURRENCE && s.months > 0) ? 5
+                                : r.freq == ICAL_YEARLY_RECURRENCE ? 53 : 0;
+    for (int i = 0; i < s.days; ++i)
+        if (std::abs(icalrecurrencetype_day_position(r.by_day[i])) > largestPosition) return false;
+    if (s.months > 0 && s.monthDays > 0) {
+        for (int i = 0; i < s.months; ++i)
+            for (int j = 0; j < s.monthDays; ++j)
+                if (std::abs(r.by_month_day[j]) <= (r.by_month[i] == 2 ? 29 : icaltime_days_in_month(r.by_month[i], 2001))) return true;
+        return false;
+    }
+    return true;
+}
+
 // The yearly entry key of a rule on one day of one month, 0 when the rule is another.
 std::int32_t YearlyKeyOf(const icalrecurrencetype& r, const LocalStart& start) {
     const RuleShape s = ShapeOf(r);
@@ -325,7 +352,7 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
         icalrecurrencetype rule = icalproperty_get_rrule(p);
-        if (rule.freq == ICAL_NO_RECURRENCE) continue;
+        if (rule.freq == ICAL_NO_RECURRENCE || !RuleCanMatch(rule)) continue;
         // The iterator ends at the window's end even where the rule would search on for ever
         // (a rule by the second that no day can meet).
         const icaltimetype windowEnd = WindowStartFor(dtstart, window.last + 1);
@@ -569,6 +596,7 @@ std::string_view FrequencyWord(int freq) {
 
 ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
     icalerror_set_errors_are_fatal(0);
+    std::optional<QuietStandardError> quiet(std::in_place);
     std::vector<Component> calendars;
     for (const SourceFile& f : files) {
         if (f.bytes.empty()) return Refused("Die Datei " + Quoted(f.name) + " ist leer");
@@ -587,6 +615,7 @@ ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
     Overrides overrides;
     for (const Component& root : calendars) CollectOverrides(root.get(), overrides);
     for (const Component& root : calendars) ImportComponents(root.get(), s, window, overrides, outcome.report);
+    quiet.reset();
     WriteStore(s);
     return outcome;
 }

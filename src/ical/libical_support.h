@@ -38,4 +38,17 @@ std::optional<DayNumber> DayOfIcalDate(const icaltimetype& t);
 // The time stamp of an export: now, in UTC.
 icaltimetype NowUtc();
 
+// While it lives, the standard error output goes nowhere: libical writes its parser's warnings
+// there, which would stand on the terminal's screen or in a script's output.
+class QuietStandardError {
+public:
+    QuietStandardError();
+    ~QuietStandardError();
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int saved_ = -1;
+};
+
 }  // namespace merido::ical

@@ -123,7 +123,7 @@ int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const 
         icalcomponent_add_property(ev, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
         icalcomponent_add_component(cal.get(), ev);
     }
-    store::Replacement out(store::OutputPath{path});
+    store::Replacement out(store::OutputPath{.path = path, .synchronised = false});
     out.Append(ComponentText(cal.get()));
     out.Commit();
     return static_cast<int>(events.size());

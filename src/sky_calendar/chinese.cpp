@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/moon_phases.h"
+#include "astro/recent_results.h"
 #include "astro/sun.h"
 #include "base/numeric.h"
 #include "calendar/date_text.h"
@@ -17,7 +18,9 @@ constexpr double kMeanYear = 365.2421875;
 // Peking's zone, and the half day from the noon-based Julian Date to the civil day.
 constexpr double kPekingOffset = 8.0 / 24 + 0.5;
 
-// The month boundaries of the last conversion, kept for the next day. Before the first
+// The month boundaries of the last conversion, kept for the next day (a memo of the program's
+// one Chinese calendar: it saves the astronomy, the dates it gives are those of a fresh
+// reckoning as long as the sky's settings stay as they were). Before the first
 // conversion nothing is known: no day may pass for a month start or for the day after the
 // last one converted (with zeros, a first conversion of day 0 or 1 would take them as such).
 constexpr DayNumber kNoDay = std::numeric_limits<DayNumber>::min();
@@ -52,9 +55,11 @@ void FindMonthBounds(DayNumber n, const ChineseSky& sky) {
     }
 }
 
-// The sun's longitude at the Peking midnight that begins day n.
+// The sun's longitude at the Peking midnight that begins day n. The start of the next month
+// is the start of the month after it: each month start is reckoned once.
 double SunLongitudeAtStart(DayNumber n) {
-    return astro::Normalize360(astro::SunEclipticLongitude(n - kPekingOffset));
+    static astro::RecentResults<DayNumber, double> recent;
+    return recent.Get(n, [n] { return astro::Normalize360(astro::SunEclipticLongitude(n - kPekingOffset)); });
 }
 
 // Month 1 is the month in which the sun passes 330 degrees, month 2 the one in which it

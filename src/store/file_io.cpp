@@ -366,7 +366,7 @@ Replacement::Replacement(std::string_view name) : name_(name), buffer_(kBufferFi
     fd_ = OpenChecked(buffer_, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
-Replacement::Replacement(const OutputPath& output) : name_(output.path) {
+Replacement::Replacement(const OutputPath& output) : name_(output.path), synchronised_(output.synchronised) {
     if (name_ == kStandardOutput) {
         fd_ = STDOUT_FILENO;
         return;
@@ -418,7 +418,7 @@ void Replacement::Commit() {
         committed_ = true;
         return;
     }
-    if (RunStep(FileStep::Sync, [&] { return ::fsync(fd_); }) != 0) base::RaiseFromErrno("sync " + buffer);
+    if (synchronised_ && RunStep(FileStep::Sync, [&] { return ::fsync(fd_); }) != 0) base::RaiseFromErrno("sync " + buffer);
     int fd = fd_;
     fd_ = -1;
     CloseChecked(fd, buffer);
@@ -426,8 +426,10 @@ void Replacement::Commit() {
         base::RaiseFromErrno("rename " + buffer + " to " + name_);
     committed_ = true;
     Forget(name_);
-    const std::size_t slash = name_.rfind('/');
-    SyncDirectory(slash == std::string::npos ? "." : slash == 0 ? "/" : name_.substr(0, slash));
+    if (synchronised_) {
+        const std::size_t slash = name_.rfind('/');
+        SyncDirectory(slash == std::string::npos ? "." : slash == 0 ? "/" : name_.substr(0, slash));
+    }
     if (!replaced_.empty() && replaced_ != name_ && !SameFile(replaced_, name_) &&
         RunStep(FileStep::Remove, [&] { return ::unlink(replaced_.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + replaced_);

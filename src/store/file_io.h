@@ -98,9 +98,13 @@ void TruncateQuietly(const OpenFile& file, std::int64_t length);
 //
 // An output of the program that is no data file (the HTML calendar at a path of the user's
 // choice) is replaced the same way through a buffer beside it, which even a read-only data
-// folder allows; the path "-" is the standard output, written as it comes.
+// folder allows; the path "-" is the standard output, written as it comes. An output the program
+// can write again at any time (an export) is renamed into place without synchronising: a killed
+// run still leaves the complete old or new file, and only a crash of the whole system could
+// leave it short, which writing it again repairs.
 struct OutputPath {
     std::string path;
+    bool synchronised = true;
 };
 inline constexpr std::string_view kStandardOutput = "-";
 
@@ -122,10 +126,15 @@ private:
     std::string replaced_;  // the spelling the file had
     int fd_ = -1;
     std::int64_t written_ = 0;
+    bool synchronised_ = true;
     bool committed_ = false;
     std::string pending_;
 };
 
+// Two test seams, process-wide on purpose: every file operation of every layer passes here, and
+// handing a counter and a hook through each of them would widen every signature of the store for
+// the tests alone. Nothing of the program sets or reads them.
+//
 // What the file layer did since the last reset: calls and bytes of reads and writes.
 struct FileTraffic {
     std::int64_t reads = 0;

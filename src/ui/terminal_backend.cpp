@@ -43,6 +43,31 @@ int gResizePipe[2] = {-1, -1};
 constexpr char kResetSequence[] = "\033[?1000l\033[?1002l\033[?1003l\033[?1006l\033[0m\033[?25h\033[?1049l\033[?1l\033>";
 // Clicks and the wheel, reported in the SGR form (terminals that lack it use the old form).
 constexpr char kMouseOnSequence[] = "\033[?1000h\033[?1006h";
+constexpr char kMouseOffSequence[] = "\033[?1000l\033[?1006l";
+
+// What the program switches on beyond curses: the application keypad (the terminal's own strings,
+// without padding) and the mouse reports. They are off while the program is stopped (Ctrl+Z), so
+// that the shell gets neither, and on again when it goes on.
+std::string gKeypadOn;
+std::string gKeypadOff;
+bool gMouseReports = false;
+// Curses' own handler of the stop signal, which gives the terminal back and takes it again.
+struct sigaction gCursesStop {};
+
+void WriteRaw(const char* text) {
+    ssize_t ignored = write(STDOUT_FILENO, text, std::strlen(text));
+    (void)ignored;
+}
+
+void ProgramModesOn() {
+    WriteRaw(gKeypadOn.c_str());
+    if (gMouseReports) WriteRaw(kMouseOnSequence);
+}
+
+void ProgramModesOff() {
+    if (gMouseReports) WriteRaw(kMouseOffSequence);
+    WriteRaw(gKeypadOff.c_str());
+}
 
 void RestoreTerminalFromSignal(int sig) {
     if (gTerminalActive) {
@@ -63,6 +88,23 @@ void NoteResize(int) {
     errno = saved;
 }
 
+void StopAndGoOn(int sig) {
+    const int saved = errno;
+    ProgramModesOff();
+    if ((gCursesStop.sa_flags & SA_SIGINFO) != 0 && gCursesStop.sa_sigaction != nullptr) {
+        gCursesStop.sa_sigaction(sig, nullptr, nullptr);
+    } else if (gCursesStop.sa_handler != SIG_DFL && gCursesStop.sa_handler != SIG_IGN && gCursesStop.sa_handler != nullptr) {
+        gCursesStop.sa_handler(sig);
+    } else {
+        std::signal(SIGTSTP, SIG_DFL);
+        std::raise(SIGTSTP);  // stops here until the program goes on
+        std::signal(SIGTSTP, StopAndGoOn);
+    }
+    ProgramModesOn();
+    NoteResize(0);  // the screen is drawn again whole
+    errno = saved;
+}
+
 void InstallSignalHandlers() {
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
         struct sigaction action {};
@@ -79,6 +121,27 @@ void InstallSignalHandlers() {
         action.sa_flags = SA_RESTART;
         sigaction(SIGWINCH, &action, nullptr);
     }
+    struct sigaction stop {};
+    stop.sa_handler = StopAndGoOn;
+    sigemptyset(&stop.sa_mask);
+    stop.sa_flags = SA_RESTART;
+    sigaction(SIGTSTP, &stop, &gCursesStop);
+}
+
+// A terminal string without its padding ("$<5>"), which only curses' own output understands.
+std::string WithoutPadding(const char* text) {
+    std::string out;
+    for (const char* p = text; p != nullptr && *p != '\0'; ++p) {
+        if (p[0] == '$' && p[1] == '<') {
+            const char* end = std::strchr(p, '>');
+            if (end != nullptr) {
+                p = end;
+                continue;
+            }
+        }
+        out += *p;
+    }
+    return out;
 }
 
 // A string capability of the terminal, or nullptr.
@@ -132,6 +195,9 @@ public:
         gHaveSavedTermios = tcgetattr(STDIN_FILENO, &gSavedTermios) == 0;
         initscr();
         gTerminalActive = 1;
+        gKeypadOn = WithoutPadding(Capability("smkx"));
+        gKeypadOff = WithoutPadding(Capability("rmkx"));
+        gMouseReports = Capability("kmous") != nullptr;
         InstallSignalHandlers();
         cbreak();
         noecho();
@@ -142,9 +208,7 @@ public:
         curs_set(0);
         // The keys are decoded here, from the bytes, with the keypad in application mode.
         decoder_.terminalKeys = TerminalKeyStrings();
-        if (const char* keypadOn = Capability("smkx")) putp(keypadOn);
-        mouse_ = Capability("kmous") != nullptr;
-        if (mouse_) WriteRaw(kMouseOnSequence);
+        ProgramModesOn();
         if (has_colors()) {
             start_color();
             if (COLORS >= 16 && COLOR_PAIRS >= 257) colourMode_ = kSixteen;
@@ -158,8 +222,7 @@ public:
     void Shutdown() override {
         if (!active_) return;
         active_ = false;
-        if (mouse_) WriteRaw("\033[?1000l\033[?1006l");
-        if (const char* keypadOff = Capability("rmkx")) putp(keypadOff);
+        ProgramModesOff();
         endwin();
         gTerminalActive = 0;
         if (gHaveSavedTermios) tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTermios);
@@ -234,11 +297,6 @@ public:
 
 private:
     enum ColourMode { kMonochrome, kEight, kSixteen };
-
-    static void WriteRaw(const char* text) {
-        ssize_t ignored = write(STDOUT_FILENO, text, std::strlen(text));
-        (void)ignored;
-    }
 
     // Waits at most waitMs (negative: for ever) for bytes or a resize; true when bytes came.
     bool ReadInput(int waitMs) {
@@ -322,7 +380,6 @@ private:
 
     KeyDecoder decoder_;
     bool active_ = true;
-    bool mouse_ = false;
     bool resized_ = false;
     bool inputEnded_ = false;
     ColourMode colourMode_ = kMonochrome;
