@@ -5,9 +5,10 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/day_number.h"
+#include "store/file_io.h"
+#include "store/keyed_text_file.h"
 #include "ui/date_dialogs.h"
 #include "ui/main_loop.h"
-#include "ui/date_dialogs.h"
 #include "ui/menus.h"
 #include "ui/second_calendar.h"
 #include "ui_support.h"
@@ -15,6 +16,7 @@
 namespace merido::ui {
 namespace {
 
+using testing::GregorianDay;
 using testing::HeadlessUi;
 
 class MainLoopTest : public HeadlessUi {
@@ -122,6 +124,27 @@ TEST_F(MainLoopTest, WheelMovesThreeDaysANotch) {
     EXPECT_EQ(DateField(1, 23), "Mi 22");
     EXPECT_EQ(Attr(2, 20, 1), 9);
     EXPECT_EQ(DateField(2, 20), "So 19");
+}
+
+// While an entry text scrolls, other keys draw the page anew; a cursor step on the page does
+// not: holding a cursor key would redraw (and drop the keys typed ahead) at every step.
+TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
+    store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000),
+                       "Ein langer Text, der nicht in die Spalte passt und daher läuft");
+    base::SetOption(base::kOptRiseSet, false);
+    auto readsOfARun = [&](int steps) {
+        screen = ui::HeadlessBackend{};
+        InitToolkit(screen);
+        for (int i = 0; i < steps; ++i) screen.Key(i % 2 == 0 ? keys::kDown : keys::kUp);
+        screen.Snap().Key(keys::kEsc);
+        store::Traffic = {};
+        Run(1, 3, 2000);
+        EXPECT_NE(Row(0, 5).find("Ein langer Text"), std::string::npos) << Row(0, 5);
+        return store::Traffic.reads;
+    };
+    const std::int64_t onePage = readsOfARun(0);
+    ASSERT_GT(onePage, 0);
+    EXPECT_EQ(readsOfARun(6), onePage);
 }
 
 TEST_F(MainLoopTest, CursorOnAHeadingMeansTheDayBelow) {

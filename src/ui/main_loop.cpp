@@ -235,11 +235,15 @@ bool EnterEntry(Session& session, std::string& key) {
 struct CommandRow {
     std::string_view keys;
     bool (*run)(Session& session, std::string& key);
+    // The command's answer alone decides about the redraw, also while entry texts scroll (which
+    // draws the page anew after any other key): a cursor step that stays on the page draws none,
+    // so that a held cursor key keeps its pace.
+    bool decidesRedraw = false;
 };
 
 const CommandRow kCommands[] = {
     {"EN \x1b", EndProgram},
-    {std::string_view("\0H \0P", 5), MoveByLine},
+    {std::string_view("\0H \0P", 5), MoveByLine, true},
     {std::string_view("\0I \0Q", 5), MoveByPage},
     {"0 1 2 3 4 5 6 7 8 9", EnterTypedDate},
     {"+ -", EnterDayJump},
@@ -323,7 +327,8 @@ void Dispatch(Session& session, std::string& key, int& redraw) {
     }
     for (const CommandRow& command : kCommands) {
         if (!Takes(command.keys, key)) continue;
-        if (command.run(session, key)) redraw = 1;
+        const bool again = command.run(session, key);
+        if (again || command.decidesRedraw) redraw = again ? 1 : 0;
         return;
     }
 }
