@@ -162,7 +162,10 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
         for (const Entry& e : {Entry{"a", "Eingabe eines absoluten", "Neujahrsempfang"}, Entry{"j", "Eingabe eines jährlichen", "Geburtstag Jürgen"},
                                Entry{"w", "Tag im Monat", "Stammtisch"}, Entry{"a", "Eingabe eines absoluten", "Wegzuwerfen"}}) {
             tmux.Settle();
-            if (!first) tmux.Keys("Down");
+            if (!first) {
+                tmux.Keys("Down");
+                tmux.Settle();
+            }
             first = false;
             tmux.Literal(e.key);
             ASSERT_TRUE(tmux.WaitForText(e.dialog)) << e.text;
@@ -191,8 +194,7 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
         ASSERT_TRUE(tmux.WaitForText("Kalendermarkierung"));
         tmux.Keys("Tab Enter");
         ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes((dir_ / "Datebokm.dat").string()).size() == 10; }));
-        tmux.Settle();
-        tmux.Keys("Down Down Down Down Down Down Down Down Down");  // the cursor to row 13
+        tmux.Settle();  // the cursor stays on the clicked row 13, a marked day
         Menu(tmux, 1, 7);
         ASSERT_TRUE(tmux.WaitForText("Die Kalendermarkierung löschen?"));
         tmux.Settle();

@@ -113,7 +113,8 @@ public:
     // the program then waits for input, and a key is no longer thrown away as typed ahead.
     void Settle(int ms = 10000) const {
         auto withoutStatus = [this] {
-            std::string s = Capture();
+            // With the colours: a cursor step changes only them.
+            std::string s = Tmux("capture-pane -e -p -t t");
             std::size_t end = s.rfind('\n', s.size() >= 2 ? s.size() - 2 : 0);
             return end == std::string::npos ? s : s.substr(0, end);
         };
