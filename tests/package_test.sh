@@ -17,9 +17,13 @@ set -- "$work"/out/merido_*.deb
 if [ $# -ne 1 ] || [ ! -f "$1" ]; then fail "no single package in $work/out"; fi
 deb=$1
 
-depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libncursesw6; do
-  case "$depends" in *"$library"*) ;; *) fail "Depends lacks $library: $depends" ;; esac
+# Every shared library the program loads must come from a declared package (a static program
+# loads none and declares none).
+depends=$(dpkg-deb -f "$deb" Depends || true)
+for soname in $(readelf -d "$build/merido" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+  library=$(dpkg -S "*/$(gcc -print-multiarch)/$soname" | sed -n '1s/:.*//p')
+  [ -n "$library" ] || fail "no package holds $soname"
+  case "$depends" in *"$library"*) ;; *) fail "Depends lacks $library for $soname: $depends" ;; esac
 done
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/merido ./usr/share/man/man1/merido.1; do
