@@ -36,20 +36,92 @@ struct Turn {
 // The sun's mean anomaly in radians, shared by both series.
 double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + 99.997361 * t); }
 
-// Ecliptic longitude and latitude (radians) to right ascension and declination. The half-angle
-// form 2 atan(y / (x + rho)) is written with atan2, which keeps it finite where x + rho is 0.
-EquatorialPosition FromEcliptic(double longitude, double latitude) {
-    double x = std::cos(latitude) * std::cos(longitude);
-    double v = std::cos(latitude) * std::sin(longitude);
-    double w = std::sin(latitude);
+// Ecliptic longitude and latitude to equatorial direction cosines: z is the sine of the
+// declination, rho its cosine, and the right ascension is twice the angle of (x + rho, y) (the
+// half-angle form, which stays finite where x + rho is 0).
+struct EquatorialCosines {
+    double y, z, rho, xPlusRho;
+};
+
+EquatorialCosines EquatorialOf(const Turn& longitude, const Turn& latitude) {
+    double x = latitude.cos * longitude.cos;
+    double v = latitude.cos * longitude.sin;
+    double w = latitude.sin;
     double y = kCosObliquity * v - kSinObliquity * w;
     double z = kSinObliquity * v + kCosObliquity * w;
     double rho = std::sqrt(1 - z * z);
+    return {y, z, rho, x + rho};
+}
+
+EquatorialPosition PositionOf(const EquatorialCosines& c) {
     EquatorialPosition p;
-    p.declination = (360 / kTwoPi) * std::atan2(z, rho);
-    p.rightAscension = (48 / kTwoPi) * std::atan2(y, x + rho);
+    p.declination = (360 / kTwoPi) * std::atan2(c.z, c.rho);
+    p.rightAscension = (48 / kTwoPi) * std::atan2(c.y, c.xPlusRho);
     if (p.rightAscension < 0) p.rightAscension += 24;
     return p;
+}
+
+// The sine of the altitude from the direction cosines and the local sidereal angle, without
+// the angles themselves: the sine and cosine of twice the half angle of the right ascension
+// come from its tangent, and the hour angle's cosine by the addition theorem.
+double AltitudeSine(const EquatorialCosines& c, const Turn& sidereal, double sinPhi, double cosPhi) {
+    const double u = c.xPlusRho;
+    const double r2 = u * u + c.y * c.y;
+    const Turn rightAscension = r2 == 0 ? Turn(0, 1) : Turn(2 * u * c.y / r2, (u * u - c.y * c.y) / r2);
+    return sinPhi * c.z + cosPhi * c.rho * (sidereal - rightAscension).cos;
+}
+
+// The sun's place for T Julian centuries from J2000 and its mean anomaly m there.
+EquatorialCosines SunCosines(double t, double m, const Turn& anomaly) {
+    // The equation of centre in arcseconds; sin 2m = 2 sin m cos m.
+    const double dl = 6893 * anomaly.sin + 72 * (2 * anomaly.sin * anomaly.cos);
+    const Turn longitude(kTwoPi * Frac(0.7859453f + m / kTwoPi + (6191.2f * t + dl) / 1296000));
+    return EquatorialOf(longitude, Turn(0, 1));
+}
+
+// The moon's place for T Julian centuries from J2000, with the sun's mean anomaly there.
+EquatorialCosines MoonCosines(double t, const Turn& tls) {
+    const double l0 = Frac(0.606433f + 1336.855225 * t);           // mean longitude, revolutions
+    const double l = kTwoPi * Frac(0.374897f + 1325.552410 * t);   // mean anomaly
+    const double d = kTwoPi * Frac(0.827361f + 1236.853086 * t);   // mean elongation
+    const double f = kTwoPi * Frac(0.259086f + 1342.227825 * t);   // argument of latitude
+    // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
+    // once, the sums by the addition theorems.
+    const Turn tl(l), td(d), tf(f);
+    const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
+    const Turn h = tf - t2d;
+    const Turn lls = tl + tls;
+    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
+                      412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
+                      165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
+    const double s = f + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
+    const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
+                     25 * (tf - t2l).sin + 21 * (tf - tl).sin;
+    const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
+    const double latitude = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
+    return EquatorialOf(Turn(longitude), Turn(latitude));
+}
+
+// What the altitudes of sun and moon share at one instant: the time in Julian centuries, the
+// sun's mean anomaly, and the local sidereal angle.
+struct HourSky {
+    double t = 0, m = 0;
+    Turn sunAnomaly{0, 1}, sidereal{0, 1};
+};
+
+HourSky HourSkyAt(double mjd0, double hour, double longitude) {
+    const double mjd = mjd0 + hour / 24;
+    HourSky h;
+    h.t = (mjd - 51544.5) / 36525;
+    h.m = SunMeanAnomaly(h.t);
+    h.sunAnomaly = Turn(h.m);
+    h.sidereal = Turn(15 * LocalMeanSiderealTime(mjd, longitude) * kRadiansPerDegree);
+    return h;
+}
+
+double SineAltitudeAt(int object, const HourSky& h, double sinPhi, double cosPhi) {
+    const EquatorialCosines c = object == kObjectSun ? SunCosines(h.t, h.m, h.sunAnomaly) : MoonCosines(h.t, h.sunAnomaly);
+    return AltitudeSine(c, h.sidereal, sinPhi, cosPhi);
 }
 
 struct ModeParameters {
@@ -91,28 +163,40 @@ RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32
 
 namespace {
 
-// The sine altitudes of one object on one day at the whole hours 0 ... 24, as far as they were
-// asked for. Rise and set of the sun and the civil twilight search the same hours of the same day.
-struct HourlyAltitudes {
-    int object = -1;
+// The sine altitudes of sun and moon on one day at the whole hours 0 ... 24, as far as they
+// were asked for, and what both objects share at an hour. Rise and set of the sun and the
+// civil twilight search the same hours of the same day, and the moon's column the same hours.
+struct DayAltitudes {
     double mjd0 = 0, longitude = 0, sinPhi = 0, cosPhi = 0;
-    std::array<double, 25> value{};
-    std::array<bool, 25> known{};
+    std::array<HourSky, 25> sky{};
+    std::array<bool, 25> skyKnown{};
+    std::array<std::array<double, 25>, 2> value{};
+    std::array<std::array<bool, 25>, 2> known{};
 
-    double At(int hour) {
-        if (!known[static_cast<std::size_t>(hour)]) {
-            value[static_cast<std::size_t>(hour)] = SineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi);
-            known[static_cast<std::size_t>(hour)] = true;
+    double At(int object, int hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        const std::size_t o = object == kObjectSun ? 0 : 1;
+        if (!known[o][h]) {
+            if (!skyKnown[h]) {
+                sky[h] = HourSkyAt(mjd0, hour, longitude);
+                skyKnown[h] = true;
+            }
+            value[o][h] = SineAltitudeAt(object, sky[h], sinPhi, cosPhi);
+            known[o][h] = true;
         }
-        return value[static_cast<std::size_t>(hour)];
+        return value[o][h];
     }
 };
 
-HourlyAltitudes& AltitudesOf(int object, double mjd0, double longitude, double sinPhi, double cosPhi) {
-    static HourlyAltitudes kept;
-    if (kept.object != object || kept.mjd0 != mjd0 || kept.longitude != longitude || kept.sinPhi != sinPhi ||
-        kept.cosPhi != cosPhi) {
-        kept = HourlyAltitudes{object, mjd0, longitude, sinPhi, cosPhi, {}, {}};
+DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double cosPhi) {
+    static DayAltitudes kept;
+    if (kept.mjd0 != mjd0 || kept.longitude != longitude || kept.sinPhi != sinPhi || kept.cosPhi != cosPhi) {
+        kept.mjd0 = mjd0;
+        kept.longitude = longitude;
+        kept.sinPhi = sinPhi;
+        kept.cosPhi = cosPhi;
+        kept.skyKnown = {};
+        kept.known = {};
     }
     return kept;
 }
@@ -120,8 +204,8 @@ HourlyAltitudes& AltitudesOf(int object, double mjd0, double longitude, double s
 }  // namespace
 
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
-    HourlyAltitudes& altitudes = AltitudesOf(object, mjd0, longitude, sinPhi, cosPhi);
-    auto y = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
+    DayAltitudes& altitudes = AltitudesOf(mjd0, longitude, sinPhi, cosPhi);
+    auto y = [&](double hour) { return altitudes.At(object, static_cast<int>(hour)) - sinH0; };
     RiseSetResult r;
     double hour = 1;
     double yMinus = y(hour - 1);
@@ -172,11 +256,7 @@ QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus) {
 }
 
 double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi) {
-    const double mjd = mjd0 + hour / 24;
-    const double t = (mjd - 51544.5) / 36525;
-    const EquatorialPosition p = object == kObjectSun ? LowPrecisionSun(t) : LowPrecisionMoon(t);
-    const double tau = 15 * (LocalMeanSiderealTime(mjd, longitude) - p.rightAscension);  // hour angle, degrees
-    return sinPhi * SinDeg(p.declination) + cosPhi * CosDeg(p.declination) * CosDeg(tau);
+    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude), sinPhi, cosPhi);
 }
 
 double LocalMeanSiderealTime(double mjd, double longitude) {
@@ -189,32 +269,9 @@ double LocalMeanSiderealTime(double mjd, double longitude) {
 
 EquatorialPosition LowPrecisionSun(double t) {
     const double m = SunMeanAnomaly(t);
-    const double dl = 6893 * std::sin(m) + 72 * std::sin(2 * m);  // equation of centre, arcseconds
-    const double l = kTwoPi * Frac(0.7859453f + m / kTwoPi + (6191.2f * t + dl) / 1296000);
-    return FromEcliptic(l, 0);
+    return PositionOf(SunCosines(t, m, Turn(m)));
 }
 
-EquatorialPosition LowPrecisionMoon(double t) {
-    const double l0 = Frac(0.606433f + 1336.855225 * t);           // mean longitude, revolutions
-    const double l = kTwoPi * Frac(0.374897f + 1325.552410 * t);   // mean anomaly
-    const double ls = SunMeanAnomaly(t);                           // the sun's mean anomaly
-    const double d = kTwoPi * Frac(0.827361f + 1236.853086 * t);   // mean elongation
-    const double f = kTwoPi * Frac(0.259086f + 1342.227825 * t);   // argument of latitude
-    // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
-    // once, the sums by the addition theorems.
-    const Turn tl(l), tls(ls), td(d), tf(f);
-    const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
-    const Turn h = tf - t2d;
-    const Turn lls = tl + tls;
-    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
-                      412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
-                      165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
-    const double s = f + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
-    const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
-                     25 * (tf - t2l).sin + 21 * (tf - tl).sin;
-    const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
-    const double latitude = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
-    return FromEcliptic(longitude, latitude);
-}
+EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(MoonCosines(t, Turn(SunMeanAnomaly(t)))); }
 
 }  // namespace merido::astro
