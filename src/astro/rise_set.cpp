@@ -33,8 +33,74 @@ struct Turn {
     Turn operator-(const Turn& o) const { return {sin * o.cos - cos * o.sin, cos * o.cos + sin * o.sin}; }
 };
 
+// The rates of the arguments that grow evenly with time: revolutions per Julian century, and
+// the sidereal hours of a solar hour.
+constexpr double kSunAnomalyRate = 99.997361;
+constexpr double kMoonAnomalyRate = 1325.552410;
+constexpr double kElongationRate = 1236.853086;
+constexpr double kLatitudeArgumentRate = 1342.227825;
+constexpr double kSiderealRate = 1.0027379093;
+constexpr double kCenturiesPerHour = 1.0 / (24 * 36525);
+
 // The sun's mean anomaly in radians, shared by both series.
-double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + 99.997361 * t); }
+double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + kSunAnomalyRate * t); }
+
+// The sine and cosine of an angle, from those of an angle a little below it: turned on by
+// the usual step between the two and by the rest of the difference, which is tiny (the last
+// bits of the angles as reckoned); where it is not (the angle went round), anew.
+Turn TurnedOn(const Turn& before, double angleBefore, double angle, const Turn& step, double stepAngle) {
+    const double rest = (angle - angleBefore) - stepAngle;
+    if (!(std::fabs(rest) < 1e-7)) return Turn(angle);
+    return before + step + Turn(rest, 1 - rest * rest / 2);
+}
+
+// An argument that grows evenly with time: its angle in radians, and the angle's sine and
+// cosine.
+struct Argument {
+    double angle = 0;
+    Turn turn{0, 1};
+};
+
+// The arguments of both series at T Julian centuries from J2000: the sun's mean anomaly, the
+// moon's mean anomaly, mean elongation and argument of latitude.
+struct SeriesArguments {
+    double t = 0;
+    Argument sunAnomaly, moonAnomaly, elongation, latitudeArgument;
+};
+
+struct ArgumentAngles {
+    double sunAnomaly, moonAnomaly, elongation, latitudeArgument;
+};
+
+ArgumentAngles AnglesAt(double t) {
+    return {SunMeanAnomaly(t), kTwoPi * Frac(0.374897f + kMoonAnomalyRate * t), kTwoPi * Frac(0.827361f + kElongationRate * t),
+            kTwoPi * Frac(0.259086f + kLatitudeArgumentRate * t)};
+}
+
+SeriesArguments ArgumentsAt(double t) {
+    const ArgumentAngles a = AnglesAt(t);
+    auto at = [](double angle) { return Argument{angle, Turn(angle)}; };
+    return {t, at(a.sunAnomaly), at(a.moonAnomaly), at(a.elongation), at(a.latitudeArgument)};
+}
+
+// The arguments at t, an hour after those given: the angles anew, their sines and cosines
+// turned on by an hour, which spares four sine calls an hour.
+SeriesArguments ArgumentsAnHourAfter(const SeriesArguments& before, double t) {
+    struct Step {
+        double angle;
+        Turn turn;
+        explicit Step(double rate) : angle(kTwoPi * rate * kCenturiesPerHour), turn(angle) {}
+    };
+    static const Step sunStep(kSunAnomalyRate), moonStep(kMoonAnomalyRate), elongationStep(kElongationRate),
+        latitudeStep(kLatitudeArgumentRate);
+    const ArgumentAngles a = AnglesAt(t);
+    auto on = [](const Argument& b, double angle, const Step& step) {
+        return Argument{angle, TurnedOn(b.turn, b.angle, angle, step.turn, step.angle)};
+    };
+    return {t, on(before.sunAnomaly, a.sunAnomaly, sunStep), on(before.moonAnomaly, a.moonAnomaly, moonStep),
+            on(before.elongation, a.elongation, elongationStep),
+            on(before.latitudeArgument, a.latitudeArgument, latitudeStep)};
+}
 
 // Ecliptic longitude and latitude to equatorial direction cosines: z is the sine of the
 // declination, rho its cosine, and the right ascension is twice the angle of (x + rho, y) (the
@@ -71,30 +137,31 @@ double AltitudeSine(const EquatorialCosines& c, const Turn& sidereal, double sin
     return sinPhi * c.z + cosPhi * c.rho * (sidereal - rightAscension).cos;
 }
 
-// The sun's place for T Julian centuries from J2000 and its mean anomaly m there.
-EquatorialCosines SunCosines(double t, double m, const Turn& anomaly) {
+// The sun's place at the arguments' time.
+EquatorialCosines SunCosines(const SeriesArguments& a) {
     // The equation of centre in arcseconds; sin 2m = 2 sin m cos m.
-    const double dl = 6893 * anomaly.sin + 72 * (2 * anomaly.sin * anomaly.cos);
-    const Turn longitude(kTwoPi * Frac(0.7859453f + m / kTwoPi + (6191.2f * t + dl) / 1296000));
+    const Turn& m = a.sunAnomaly.turn;
+    const double dl = 6893 * m.sin + 72 * (2 * m.sin * m.cos);
+    const Turn longitude(kTwoPi * Frac(0.7859453f + a.sunAnomaly.angle / kTwoPi + (6191.2f * a.t + dl) / 1296000));
     return EquatorialOf(longitude, Turn(0, 1));
 }
 
-// The moon's place for T Julian centuries from J2000, with the sun's mean anomaly there.
-EquatorialCosines MoonCosines(double t, const Turn& tls) {
-    const double l0 = Frac(0.606433f + 1336.855225 * t);           // mean longitude, revolutions
-    const double l = kTwoPi * Frac(0.374897f + 1325.552410 * t);   // mean anomaly
-    const double d = kTwoPi * Frac(0.827361f + 1236.853086 * t);   // mean elongation
-    const double f = kTwoPi * Frac(0.259086f + 1342.227825 * t);   // argument of latitude
+// The moon's place at the arguments' time.
+EquatorialCosines MoonCosines(const SeriesArguments& a) {
+    const double l0 = Frac(0.606433f + 1336.855225 * a.t);  // mean longitude, revolutions
     // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
     // once, the sums by the addition theorems.
-    const Turn tl(l), td(d), tf(f);
+    const Turn& tl = a.moonAnomaly.turn;
+    const Turn& tls = a.sunAnomaly.turn;
+    const Turn& td = a.elongation.turn;
+    const Turn& tf = a.latitudeArgument.turn;
     const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
     const Turn h = tf - t2d;
     const Turn lls = tl + tls;
     const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
                       412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
                       165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
-    const double s = f + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
+    const double s = a.latitudeArgument.angle + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
     const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
                      25 * (tf - t2l).sin + 21 * (tf - tl).sin;
     const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
@@ -102,26 +169,29 @@ EquatorialCosines MoonCosines(double t, const Turn& tls) {
     return EquatorialOf(Turn(longitude), Turn(latitude));
 }
 
-// What the altitudes of sun and moon share at one instant: the time in Julian centuries, the
-// sun's mean anomaly, and the local sidereal angle.
+// What the altitudes of sun and moon share at one instant: the series' arguments and the
+// local sidereal angle.
 struct HourSky {
-    double t = 0, m = 0;
-    Turn sunAnomaly{0, 1}, sidereal{0, 1};
+    SeriesArguments arguments;
+    Argument sidereal;
 };
 
-HourSky HourSkyAt(double mjd0, double hour, double longitude) {
+// The sky at mjd0 + hour / 24; given the sky of the hour before, the sines and cosines are
+// turned on from there.
+HourSky HourSkyAt(double mjd0, double hour, double longitude, const HourSky* before) {
+    static const double siderealStep = 15 * kSiderealRate * kRadiansPerDegree;
+    static const Turn siderealStepTurn(siderealStep);
     const double mjd = mjd0 + hour / 24;
-    HourSky h;
-    h.t = (mjd - 51544.5) / 36525;
-    h.m = SunMeanAnomaly(h.t);
-    h.sunAnomaly = Turn(h.m);
-    h.sidereal = Turn(15 * LocalMeanSiderealTime(mjd, longitude) * kRadiansPerDegree);
-    return h;
+    const double t = (mjd - 51544.5) / 36525;
+    const double sidereal = 15 * LocalMeanSiderealTime(mjd, longitude) * kRadiansPerDegree;
+    if (!before) return {ArgumentsAt(t), {sidereal, Turn(sidereal)}};
+    return {ArgumentsAnHourAfter(before->arguments, t),
+            {sidereal, TurnedOn(before->sidereal.turn, before->sidereal.angle, sidereal, siderealStepTurn, siderealStep)}};
 }
 
 double SineAltitudeAt(int object, const HourSky& h, double sinPhi, double cosPhi) {
-    const EquatorialCosines c = object == kObjectSun ? SunCosines(h.t, h.m, h.sunAnomaly) : MoonCosines(h.t, h.sunAnomaly);
-    return AltitudeSine(c, h.sidereal, sinPhi, cosPhi);
+    const EquatorialCosines c = object == kObjectSun ? SunCosines(h.arguments) : MoonCosines(h.arguments);
+    return AltitudeSine(c, h.sidereal.turn, sinPhi, cosPhi);
 }
 
 struct ModeParameters {
@@ -165,7 +235,8 @@ namespace {
 
 // The sine altitudes of sun and moon on one day at the whole hours 0 ... 24, as far as they
 // were asked for, and what both objects share at an hour. Rise and set of the sun and the
-// civil twilight search the same hours of the same day, and the moon's column the same hours.
+// civil twilight search the same hours of the same day, and the moon's column the same hours;
+// each search asks for the hours in order, so that each hour's sky follows from the one before.
 struct DayAltitudes {
     double mjd0 = 0, longitude = 0, sinPhi = 0, cosPhi = 0;
     std::array<HourSky, 25> sky{};
@@ -178,7 +249,7 @@ struct DayAltitudes {
         const std::size_t o = object == kObjectSun ? 0 : 1;
         if (!known[o][h]) {
             if (!skyKnown[h]) {
-                sky[h] = HourSkyAt(mjd0, hour, longitude);
+                sky[h] = HourSkyAt(mjd0, hour, longitude, h > 0 && skyKnown[h - 1] ? &sky[h - 1] : nullptr);
                 skyKnown[h] = true;
             }
             value[o][h] = SineAltitudeAt(object, sky[h], sinPhi, cosPhi);
@@ -203,9 +274,14 @@ DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double c
 
 }  // namespace
 
+double HourlySineAltitude(int object, double mjd0, int hour, double longitude, double cosPhi, double sinPhi) {
+    return AltitudesOf(mjd0, longitude, sinPhi, cosPhi).At(object, hour);
+}
+
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
-    DayAltitudes& altitudes = AltitudesOf(mjd0, longitude, sinPhi, cosPhi);
-    auto y = [&](double hour) { return altitudes.At(object, static_cast<int>(hour)) - sinH0; };
+    auto y = [&](double hour) {
+        return HourlySineAltitude(object, mjd0, static_cast<int>(hour), longitude, cosPhi, sinPhi) - sinH0;
+    };
     RiseSetResult r;
     double hour = 1;
     double yMinus = y(hour - 1);
@@ -256,22 +332,19 @@ QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus) {
 }
 
 double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi) {
-    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude), sinPhi, cosPhi);
+    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi);
 }
 
 double LocalMeanSiderealTime(double mjd, double longitude) {
     const double mjd0 = base::Int(mjd);
     const double ut = 24 * (mjd - mjd0);
     const double t = (mjd0 - 51544.5) / 36525;
-    const double gmst = 6.697374558 + 1.0027379093 * ut + t * (8640184.812866 + t * (0.093104f - 6.2E-6f * t)) / 3600;
+    const double gmst = 6.697374558 + kSiderealRate * ut + t * (8640184.812866 + t * (0.093104f - 6.2E-6f * t)) / 3600;
     return 24 * Frac((gmst - longitude / 15) / 24);
 }
 
-EquatorialPosition LowPrecisionSun(double t) {
-    const double m = SunMeanAnomaly(t);
-    return PositionOf(SunCosines(t, m, Turn(m)));
-}
+EquatorialPosition LowPrecisionSun(double t) { return PositionOf(SunCosines(ArgumentsAt(t))); }
 
-EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(MoonCosines(t, Turn(SunMeanAnomaly(t)))); }
+EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(MoonCosines(ArgumentsAt(t))); }
 
 }  // namespace merido::astro
