@@ -13,6 +13,7 @@ namespace merido::astro {
 namespace {
 
 constexpr double kTwoPi = 6.283185307;
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcsecondsPerRadian = 206264.8062;
 constexpr double kCosObliquity = 0.91748f;
 constexpr double kSinObliquity = 0.39778f;
@@ -127,14 +128,55 @@ EquatorialPosition PositionOf(const EquatorialCosines& c) {
     return p;
 }
 
-// The sine of the altitude from the direction cosines and the local sidereal angle, without
-// the angles themselves: the sine and cosine of twice the half angle of the right ascension
-// come from its tangent, and the hour angle's cosine by the addition theorem.
-double AltitudeSine(const EquatorialCosines& c, const Turn& sidereal, double sinPhi, double cosPhi) {
+// The declination and right ascension as the altitude takes them: their sines and cosines
+// straight from the direction cosines (the right ascension's from its half-angle tangent), and
+// the angles themselves in radians, the right ascension as twice the half angle, in (-pi, pi].
+struct DirectionAngles {
+    double declination = 0, rightAscension = 0;
+    Turn dec{0, 1}, ra{0, 1};
+};
+
+// The arc of a small sine, |q| < 0.1, to better than 1e-5 of itself: asin q = q + q^3 / 6 + ...
+double SmallArc(double q) { return q + q * q * q / 6; }
+
+// The angles from the direction cosines; given those of the hour before, the angles are taken
+// on by the small arc between the two directions instead of by atan2, roughly (they serve only
+// for the unit's excess below).
+DirectionAngles AnglesOf(const EquatorialCosines& c, const DirectionAngles* before) {
+    DirectionAngles a;
+    a.dec = Turn(c.z, c.rho);
     const double u = c.xPlusRho;
     const double r2 = u * u + c.y * c.y;
-    const Turn rightAscension = r2 == 0 ? Turn(0, 1) : Turn(2 * u * c.y / r2, (u * u - c.y * c.y) / r2);
-    return sinPhi * c.z + cosPhi * c.rho * (sidereal - rightAscension).cos;
+    const double q = 1 / r2;
+    a.ra = r2 == 0 ? Turn(0, 1) : Turn(2 * u * c.y * q, (u * u - c.y * c.y) * q);
+    const double decStep = before ? (a.dec - before->dec).sin : 1;
+    const double raStep = before ? (a.ra - before->ra).sin : 1;
+    if (std::fabs(decStep) >= 0.1 || std::fabs(raStep) >= 0.1) {
+        a.declination = std::atan2(c.z, c.rho);
+        a.rightAscension = 2 * std::atan2(c.y, u);
+        return a;
+    }
+    a.declination = before->declination + SmallArc(decStep);
+    a.rightAscension = before->rightAscension + SmallArc(raStep);
+    if (a.rightAscension > kPi) a.rightAscension -= 2 * kPi;
+    if (a.rightAscension <= -kPi) a.rightAscension += 2 * kPi;
+    return a;
+}
+
+// The angles in degrees and hours were always reckoned through kTwoPi, which is a little short
+// of 2 pi: the declination and right ascension that the altitude takes exceed the true ones by
+// this part of themselves (about 3e-11), and the times depend on it in the last digit shown.
+const double kAngleExcess = std::fma(360 / kTwoPi, kRadiansPerDegree, -1);
+
+// The sine of the altitude from the direction and the local sidereal angle, without the angles'
+// sines and cosines: the hour angle's cosine by the addition theorem, the excess of each angle
+// turned on to first order.
+double AltitudeSine(const DirectionAngles& a, const Turn& sidereal, double sinPhi, double cosPhi) {
+    const double decExcess = kAngleExcess * a.declination;
+    const double raExcess = kAngleExcess * a.rightAscension;
+    const Turn dec(a.dec.sin + decExcess * a.dec.cos, a.dec.cos - decExcess * a.dec.sin);
+    const Turn ra(a.ra.sin + raExcess * a.ra.cos, a.ra.cos - raExcess * a.ra.sin);
+    return sinPhi * dec.sin + cosPhi * dec.cos * (sidereal - ra).cos;
 }
 
 // The sun's place at the arguments' time.
@@ -189,9 +231,12 @@ HourSky HourSkyAt(double mjd0, double hour, double longitude, const HourSky* bef
             {sidereal, TurnedOn(before->sidereal.turn, before->sidereal.angle, sidereal, siderealStepTurn, siderealStep)}};
 }
 
-double SineAltitudeAt(int object, const HourSky& h, double sinPhi, double cosPhi) {
+// The sine of the altitude in the hour's sky; `angles` holds the object's direction of the hour
+// before when `follows`, and takes that of this hour.
+double SineAltitudeAt(int object, const HourSky& h, double sinPhi, double cosPhi, DirectionAngles& angles, bool follows) {
     const EquatorialCosines c = object == kObjectSun ? SunCosines(h.arguments) : MoonCosines(h.arguments);
-    return AltitudeSine(c, h.sidereal.turn, sinPhi, cosPhi);
+    angles = AnglesOf(c, follows ? &angles : nullptr);
+    return AltitudeSine(angles, h.sidereal.turn, sinPhi, cosPhi);
 }
 
 struct ModeParameters {
@@ -243,6 +288,8 @@ struct DayAltitudes {
     std::array<bool, 25> skyKnown{};
     std::array<std::array<double, 25>, 2> value{};
     std::array<std::array<bool, 25>, 2> known{};
+    std::array<DirectionAngles, 2> direction{};  // of each object at its hour directionHour
+    std::array<int, 2> directionHour{-1, -1};
 
     double At(int object, int hour) {
         const auto h = static_cast<std::size_t>(hour);
@@ -252,7 +299,8 @@ struct DayAltitudes {
                 sky[h] = HourSkyAt(mjd0, hour, longitude, h > 0 && skyKnown[h - 1] ? &sky[h - 1] : nullptr);
                 skyKnown[h] = true;
             }
-            value[o][h] = SineAltitudeAt(object, sky[h], sinPhi, cosPhi);
+            value[o][h] = SineAltitudeAt(object, sky[h], sinPhi, cosPhi, direction[o], directionHour[o] == hour - 1);
+            directionHour[o] = hour;
             known[o][h] = true;
         }
         return value[o][h];
@@ -268,6 +316,7 @@ DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double c
         kept.cosPhi = cosPhi;
         kept.skyKnown = {};
         kept.known = {};
+        kept.directionHour = {-1, -1};
     }
     return kept;
 }
@@ -279,9 +328,8 @@ double HourlySineAltitude(int object, double mjd0, int hour, double longitude, d
 }
 
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
-    auto y = [&](double hour) {
-        return HourlySineAltitude(object, mjd0, static_cast<int>(hour), longitude, cosPhi, sinPhi) - sinH0;
-    };
+    DayAltitudes& altitudes = AltitudesOf(mjd0, longitude, sinPhi, cosPhi);
+    auto y = [&](double hour) { return altitudes.At(object, static_cast<int>(hour)) - sinH0; };
     RiseSetResult r;
     double hour = 1;
     double yMinus = y(hour - 1);
@@ -332,7 +380,8 @@ QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus) {
 }
 
 double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi) {
-    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi);
+    DirectionAngles angles;
+    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, angles, false);
 }
 
 double LocalMeanSiderealTime(double mjd, double longitude) {
