@@ -78,13 +78,16 @@ std::string FileText(std::string_view utf8) {
     while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] < 0x7F) ++plain;
     std::string out(utf8.substr(0, plain));
     if (plain == utf8.size()) return out;
-    for (char32_t ch : base::DecodeUtf8(utf8.substr(plain))) {
-        int byte = base::UnicodeToCp437(ch);
+    for (std::size_t i = plain; i < utf8.size();) {
+        int byte = base::UnicodeToCp437(base::NextCodePoint(utf8, i));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
     return out;
 }
 
-std::string ProgramText(std::string_view fileText) { return base::Cp437ToUtf8(base::TrimRight(fileText)); }
+std::string ProgramText(std::string_view fileText) {
+    const std::size_t end = fileText.find_last_not_of(' ');
+    return base::Cp437ToUtf8(fileText.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
 
 }  // namespace merido::store
