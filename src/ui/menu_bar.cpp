@@ -58,7 +58,17 @@ void AddMenu(std::string_view title, std::string_view items) {
     if (title.empty()) return;
     Menu menu;
     menu.title = ParseHotText(title);
-    std::string_view list = items;
+    menu.itemText = items;
+    toolkit::State& s = State();
+    int column = s.menus.empty() ? 2 : s.menus.back().column + static_cast<int>(base::CodePointLength(s.menus.back().title.text)) + 2;
+    menu.column = column;
+    s.menus.push_back(std::move(menu));
+}
+
+namespace {
+
+void SplitItems(Menu& menu) {
+    std::string_view list = menu.itemText;
     if (list.substr(0, 5) == "{dh[]") list.remove_prefix(5);
     if (!list.empty() && list.back() == '}') list.remove_suffix(1);
     // Items end with ":"; a "^" right before the ":" marks no character.
@@ -70,11 +80,10 @@ void AddMenu(std::string_view title, std::string_view items) {
         item.label = ParseHotText(current);
         list.remove_prefix(end + 1);
     }
-    toolkit::State& s = State();
-    int column = s.menus.empty() ? 2 : s.menus.back().column + static_cast<int>(base::CodePointLength(s.menus.back().title.text)) + 2;
-    menu.column = column;
-    s.menus.push_back(std::move(menu));
+    menu.itemText.clear();
 }
+
+}  // namespace
 
 namespace {
 
@@ -248,6 +257,8 @@ MenuChoice RunMenuBar(int openMenu) {
         s.lastKey = keys::kEsc;
         return choice;
     }
+    for (Menu& menu : s.menus)
+        if (!menu.itemText.empty()) SplitItems(menu);
     const Screen saved = s.screen;
     MenuRun run;
     run.SwitchTo(std::clamp(openMenu, 1, static_cast<int>(s.menus.size())));
