@@ -21,8 +21,17 @@ std::string DigitsText(std::int64_t n) {
 }
 
 void AppendDigits(std::string& out, std::int64_t n) {
+    // Written from the last digit on: a date's few digits cost less than a general conversion.
     char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) *--first = '-';
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string ZeroPaddedText(std::int64_t n, int width) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -135,8 +136,17 @@ void ReadRecordNumber(std::string_view file, bool last, std::int32_t& key, std::
 }  // namespace
 
 const DataFile& DataFileOf(std::string_view file) {
+    // Nearly every call names a file by its constant: the place of its text finds it again at
+    // once, where a day of the export asks for several files a few hundred thousand times.
+    static std::array<const DataFile*, 32> byPlace{};
+    const std::size_t place = (reinterpret_cast<std::uintptr_t>(file.data()) >> 2) % byPlace.size();
+    if (const DataFile* seen = byPlace[place]; seen != nullptr && seen->name.data() == file.data() && seen->name.size() == file.size())
+        return *seen;
     for (const DataFile& spec : kDataFiles)
-        if (spec.name.data() == file.data() && spec.name.size() == file.size()) return spec;  // the constant itself
+        if (spec.name.data() == file.data() && spec.name.size() == file.size()) {  // the constant itself
+            byPlace[place] = &spec;
+            return spec;
+        }
     for (const DataFile& spec : kDataFiles)
         if (SameNameIgnoringCase(spec.name, file)) return spec;
     throw std::invalid_argument("not a data file: " + std::string(file));
