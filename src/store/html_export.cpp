@@ -183,7 +183,10 @@ DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
     DayHolidays day;
     auto add = [&](std::string_view prefix, const std::string& name) {
         if (name.empty()) return false;
-        day.names.push_back(std::string(prefix) + name);
+        std::string& added = day.names.emplace_back();
+        added.reserve(prefix.size() + name.size());
+        added += prefix;
+        added += name;
         return true;
     };
     if (OptionOn(base::kOptHolidays)) {
@@ -191,9 +194,10 @@ DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
         const ColouredText advent = AdventDayOf(n, date.year);
         add("", easter.white);
         add("", advent.white);
-        for (const std::string& red : {WeekdayHolidayOf(n, date.day, date.month, date.year), FixedHolidayOf(date.day, date.month),
-                                       easter.red, advent.red})
-            if (add("", red)) day.red = true;
+        const std::string weekdayHoliday = WeekdayHolidayOf(n, date.day, date.month, date.year);
+        const std::string fixedHoliday = FixedHolidayOf(date.day, date.month);
+        for (const std::string* red : {&weekdayHoliday, &fixedHoliday, &easter.red, &advent.red})
+            if (add("", *red)) day.red = true;
     }
     struct Tradition {
         int option;
