@@ -4,7 +4,8 @@
 # after Page Down, and the resident memory (peak) of the run. It runs on a pseudo-terminal of
 # 80 x 52 as tmux would give it (TERM=tmux-256color), in a data folder with the page of every
 # option: the first start in a fresh folder (which writes the tables) and later starts. Medians
-# of RUNS runs.
+# of RUNS runs. The times count from before the fork of this script's own process (about 3 ms
+# to the first byte of a program that writes at once, /bin/echo for one).
 #
 #   bench/first-screen.sh [MERIDO_BINARY] [RUNS]      (defaults: build/merido, 20)
 set -euo pipefail
@@ -43,10 +44,11 @@ def one_run(folder):
     start = time.perf_counter()
     pid, fd = pty.fork()
     if pid == 0:
+        # The size is the terminal's before the program starts, as tmux gives a pane its size.
+        fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", 52, 80, 0, 0))
         os.chdir(folder)
         env = dict(os.environ, TERM="tmux-256color")
         os.execve(merido, [merido], env)
-    fcntl.ioctl(fd, termios.TIOCSWINSZ, struct.pack("HHHH", 52, 80, 0, 0))
     first = until_quiet(fd) - start
     sent = time.perf_counter()
     os.write(fd, b"\x1b[6~")  # Page Down

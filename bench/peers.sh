@@ -5,8 +5,16 @@
 #      rise-and-set panel, every sky event) against `gcal -n -qDE_BY 1 2027`, one month with
 #      German holidays;
 #   2. `merido --html 1.1.2000 31.12.2099` with the default options against
-#      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates; and the same export
-#      to the standard output (`-`), where hebcal writes too.
+#      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates: into a new file (the
+#      previous export removed before each run, outside the timing), replacing the previous
+#      export (as a second export in the same folder does), and to the standard output (`-`),
+#      where hebcal writes too.
+#
+# The export is written beside its file and renamed over it, so that a killed run leaves the
+# old or the new file, never half of one. Replacing a file frees the old file's blocks at the
+# rename; on a file system mounted with `discard` (as on the development machine) the system
+# does that before the rename returns, which costs more than writing the new file: the two
+# file lines differ by that alone.
 #
 # Each pair runs the two commands back to back, in a random order; a pair's ratio is Merido's
 # wall time over the peer's, and the figure is the median of the ratios (the quartiles show the
@@ -52,9 +60,11 @@ class Failed(Exception):
     pass
 
 
-def run(argv, folder):
-    """Wall time of one run in seconds; the output goes nowhere."""
+def run(argv, folder, prepare=None):
+    """Wall time of one run in seconds; the output goes nowhere. `prepare` runs first, untimed."""
     os.chdir(folder)
+    if prepare is not None:
+        prepare()
     start = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, os.environ,
                          file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
@@ -73,10 +83,10 @@ def which(name):
     sys.exit("peers.sh: %s not found" % name)
 
 
-def compare(title, ours, peer, folder, count):
+def compare(title, ours, peer, folder, count, prepare=None):
     try:
         for _ in range(3):  # warm the caches; the first run may also create the data files
-            run(ours, folder)
+            run(ours, folder, prepare)
             run(peer, folder)
     except Failed as failure:  # an older merido may not know the mode
         print("%s\n  not measured: %s" % (title, failure))
@@ -84,11 +94,11 @@ def compare(title, ours, peer, folder, count):
     ratios, our_times, peer_times = [], [], []
     for _ in range(count):
         if random.random() < 0.5:
-            a = run(ours, folder)
+            a = run(ours, folder, prepare)
             b = run(peer, folder)
         else:
             b = run(peer, folder)
-            a = run(ours, folder)
+            a = run(ours, folder, prepare)
         ratios.append(a / b)
         our_times.append(a)
         peer_times.append(b)
@@ -103,11 +113,22 @@ gcal, hebcal = which("gcal"), which("hebcal")
 compare("Page with every option: merido --print 1.1.2027  vs  gcal -n -qDE_BY 1 2027",
         [merido, "--print", "1.1.2027"], [gcal, "-n", "-qDE_BY", "1", "2027"],
         os.path.join(work, "every"), pairs)
-compare("A century: merido --html 1.1.2000 31.12.2099  vs  hebcal -d -o -s --years 100 2000",
-        [merido, "--html", "1.1.2000", "31.12.2099"], [hebcal, "-d", "-o", "-s", "--years", "100", "2000"],
-        os.path.join(work, "default"), max(5, pairs // 4))
-# The same written to the standard output, as hebcal writes: no file to synchronise and rename.
+century = [merido, "--html", "1.1.2000", "31.12.2099"]
+hebcal_century = [hebcal, "-d", "-o", "-s", "--years", "100", "2000"]
+export = os.path.join(work, "default", "HTML-Kal.htm")
+
+
+def remove_export():
+    if os.path.exists(export):
+        os.remove(export)
+
+
+compare("A century into a new file: merido --html 1.1.2000 31.12.2099  vs  hebcal -d -o -s --years 100 2000",
+        century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4), prepare=remove_export)
+# Each run renames its export over the one before: the system frees the old file's blocks.
+compare("The century replacing the previous export: merido --html 1.1.2000 31.12.2099  vs  hebcal",
+        century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4))
+# The same written to the standard output, as hebcal writes: no file to rename.
 compare("The century to the standard output: merido --html 1.1.2000 31.12.2099 -  vs  hebcal",
-        [merido, "--html", "1.1.2000", "31.12.2099", "-"], [hebcal, "-d", "-o", "-s", "--years", "100", "2000"],
-        os.path.join(work, "default"), max(5, pairs // 4))
+        century + ["-"], hebcal_century, os.path.join(work, "default"), max(5, pairs // 4))
 PY

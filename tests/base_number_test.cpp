@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "base/number_text.h"
 #include "base/numeric.h"
@@ -41,7 +47,9 @@ TEST(NumberText, StandardFormAndDigits) {
     EXPECT_EQ(StandardNumberText(5), " 5");
     EXPECT_EQ(StandardNumberText(0), " 0");
     EXPECT_EQ(StandardNumberText(-2400001), "-2400001");
-    EXPECT_EQ(DigitsText(-1), "-1");
+    for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{9}, std::int64_t{10}, std::int64_t{2099}, std::int64_t{-4713},
+                           std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+        EXPECT_EQ(DigitsText(n), std::to_string(n));
     EXPECT_EQ(ZeroPaddedText(5, 2), "05");
     EXPECT_EQ(ZeroPaddedText(-1, 2), "-1");
     EXPECT_EQ(ZeroPaddedText(123, 2), "23");
@@ -90,6 +98,44 @@ TEST(NumberText, Pictures) {
         {"##.##", -0.001, " 0.00"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatPicture(c.picture, c.value), c.out) << c.picture << " " << c.value;
+}
+
+// The digits of a picture are those of printf's "%.*f" (the exact binary value rounded, halves
+// to even), also where the value times the power of ten is no whole double: ties, values just
+// beside a tie, tiny and huge values.
+TEST(NumberText, PictureDigitsAreThoseOfPrintf) {
+    std::vector<double> values = {0.5,    1.5,     2.5,      0.125,   0.375,   1.005,   2.675,     1e-320,
+                                  5e-324, 0.04999, 0.05,     9.995,   99.995,  1e15,    123456.5,  4503599627370497.0,
+                                  1e17,   9.2e17,  1.25e18,  1e19,    -2.5,    -0.125,  -1e-9,     -1234.5678};
+    std::mt19937_64 random(21);
+    for (int k = 0; k < 3000; ++k) {
+        const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-8, 19)(random));
+        values.push_back((k % 2 ? -1 : 1) * magnitude);
+        values.push_back(std::nextafter(std::round(magnitude * 8) / 8, 0.0));  // just below a tie
+    }
+    for (int decimals = 0; decimals <= 7; ++decimals) {
+        const std::string picture = std::string(24, '#') + (decimals ? "." + std::string(static_cast<std::size_t>(decimals), '#') : "");
+        for (double v : values) {
+            char expected[512];
+            std::snprintf(expected, sizeof expected, "%.*f", decimals, v);
+            std::string want = expected;
+            if (want.find_first_not_of("-0.") == std::string::npos && want[0] == '-') want.erase(0, 1);
+            const std::size_t intLength = std::min(want.find('.'), want.size());
+            want = intLength > 24 ? "%" + want : std::string(24 - intLength, ' ') + want;
+            ASSERT_EQ(FormatPicture(picture, v), want) << decimals << " " << v;
+        }
+    }
+}
+
+TEST(NumberText, PlacesOfWholeNumbersAreThoseOfThePicture) {
+    for (std::int64_t v : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{42}, std::int64_t{-42}, std::int64_t{123},
+                           std::int64_t{2460311}, std::int64_t{-2400001}})
+        for (int places : {1, 2, 3, 8}) {
+            std::string text = "x";
+            AppendPlaces(text, v, places);
+            EXPECT_EQ(text, "x" + FormatPicture(std::string(static_cast<std::size_t>(places), '#'), static_cast<double>(v)))
+                << v << " " << places;
+        }
 }
 
 TEST(NumberText, ShortestFloatTextReadsBack) {

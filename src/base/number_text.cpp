@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <algorithm>
 
 #include "base/text.h"
 
@@ -19,8 +21,17 @@ std::string DigitsText(std::int64_t n) {
 }
 
 void AppendDigits(std::string& out, std::int64_t n) {
+    // Written from the last digit on: a date's few digits cost less than a general conversion.
     char digits[24];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+    char* const end = digits + sizeof digits;
+    char* first = end;
+    std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (n < 0) *--first = '-';
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string ZeroPaddedText(std::int64_t n, int width) {
@@ -65,8 +76,103 @@ double Val(std::string_view text) {
     return v;
 }
 
+namespace {
+
+constexpr std::uint64_t kPowersOfTen[] = {1,
+                                          10,
+                                          100,
+                                          1000,
+                                          10000,
+                                          100000,
+                                          1000000,
+                                          10000000,
+                                          100000000,
+                                          1000000000,
+                                          10000000000,
+                                          100000000000,
+                                          1000000000000,
+                                          10000000000000,
+                                          100000000000000,
+                                          1000000000000000,
+                                          10000000000000000,
+                                          100000000000000000,
+                                          1000000000000000000};
+constexpr int kMostExactDecimals = 18;
+
+// The value times 10^decimals taken to the nearest integer, halves to even, computed from the
+// exact binary value (what printf's "%.*f" rounds); nothing when the result needs more than 63
+// bits. A double is m x 2^e with a 53-bit m, so m x 10^decimals fits in 128 bits.
+std::optional<std::uint64_t> ScaledMagnitude(double magnitude, int decimals) {
+    if (decimals < 0 || decimals > kMostExactDecimals) return std::nullopt;
+    const std::uint64_t scale = kPowersOfTen[decimals];
+    if (!(magnitude < 9.0e18 / static_cast<double>(scale))) return std::nullopt;
+    if (magnitude == 0.0) return 0;
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction x 2^exponent
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;  // magnitude = mantissa / 2^shift
+    if (shift <= 0) return (mantissa << -shift) * scale;
+    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^113
+    if (shift > 113) return 0;  // below half of one unit
+    auto scaled = static_cast<std::uint64_t>(product >> shift);
+    const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
+    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
+    return scaled;
+}
+
+// The text of printf's "%.*f" for the value, except that a value that rounds to zero has no sign.
+std::size_t FixedText(double value, int decimals, char (&buffer)[512]) {
+    if (const std::optional<std::uint64_t> scaled = ScaledMagnitude(std::fabs(value), decimals)) {
+        // At least one digit before the point: 0.05, not .05.
+        const std::size_t places = static_cast<std::size_t>(decimals);
+        char digits[48];
+        std::fill_n(digits, places + 1, '0');
+        char* const digitsEnd = std::to_chars(digits + places + 1, digits + sizeof digits, *scaled).ptr;
+        const std::string_view all(digits, static_cast<std::size_t>(digitsEnd - digits));
+        const std::size_t count = std::max(places + 1, all.size() - (places + 1));
+        const std::string_view shown = all.substr(all.size() - count);
+        std::size_t n = 0;
+        if (std::signbit(value) && *scaled != 0) buffer[n++] = '-';
+        n += shown.copy(buffer + n, count - places);
+        if (places > 0) {
+            buffer[n++] = '.';
+            n += shown.substr(count - places).copy(buffer + n, places);
+        }
+        return n;
+    }
+    const std::to_chars_result digits = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::size_t n = digits.ec == std::errc{} ? static_cast<std::size_t>(digits.ptr - buffer)
+                                             : static_cast<std::size_t>(std::max(0, std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value)));
+    n = std::min(n, sizeof buffer - 1);
+    if (n > 1 && buffer[0] == '-' && std::string_view(buffer, n).find_first_not_of("-0.") == std::string_view::npos) {
+        std::copy(buffer + 1, buffer + n, buffer);  // a value that rounds to zero has no sign
+        --n;
+    }
+    return n;
+}
+
+// The number's text in a field of intPlaces digit places: blanks in front, or a "%" and the whole
+// text when the integer part does not fit. A lone zero before the point needs no place.
+void AppendField(std::string& out, std::string_view text, std::size_t intPlaces) {
+    std::size_t pointPos = std::min(text.find('.'), text.size());
+    std::string_view intPart = text.substr(0, pointPos);
+    std::string_view fraction = text.substr(pointPos);
+    if (intPart.size() > intPlaces && (intPart == "0" || intPart == "-0")) intPart.remove_suffix(1);
+    if (intPart.size() > intPlaces) {
+        out += '%';
+    } else {
+        out.append(intPlaces - intPart.size(), ' ');
+    }
+    out += intPart;
+    out += fraction;
+}
+
+}  // namespace
+
 std::string FormatPicture(std::string_view picture, double value) {
     std::string out;
+    out.reserve(picture.size() + 8);
     bool fieldDone = false;
     std::size_t i = 0;
     while (i < picture.size()) {
@@ -98,32 +204,24 @@ std::string FormatPicture(std::string_view picture, double value) {
                 ++i;
             }
             fieldDone = true;
-            char buffer[512];
             if (!std::isfinite(value)) value = 0.0;
-            // The text of printf's "%.*f", which to_chars gives without the formatting machinery.
-            const std::to_chars_result digits =
-                std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-            if (digits.ec != std::errc{}) std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-            std::string text = digits.ec == std::errc{} ? std::string(buffer, digits.ptr) : std::string(buffer);
-            if (text.size() > 1 && text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos)
-                text.erase(0, 1);  // a value that rounds to zero has no sign
-            std::size_t pointPos = point ? text.find('.') : text.size();
-            std::string intPart = text.substr(0, pointPos);
-            std::string fraction = point ? text.substr(pointPos) : std::string();
-            if (static_cast<int>(intPart.size()) > intPlaces && (intPart == "0" || intPart == "-0")) {
-                intPart.pop_back();  // no room for the leading zero
-            }
-            if (static_cast<int>(intPart.size()) > intPlaces) {
-                out += "%" + intPart + fraction;
-            } else {
-                out += std::string(static_cast<std::size_t>(intPlaces) - intPart.size(), ' ') + intPart + fraction;
-            }
+            char buffer[512];
+            const std::size_t length = FixedText(value, decimals, buffer);
+            std::string_view text(buffer, length);
+            if (!point) text = text.substr(0, std::min(text.find('.'), text.size()));
+            AppendField(out, text, static_cast<std::size_t>(intPlaces));
             continue;
         }
         out += c;
         ++i;
     }
     return out;
+}
+
+void AppendPlaces(std::string& out, std::int64_t value, int places) {
+    char digits[24];
+    AppendField(out, std::string_view(digits, std::to_chars(digits, digits + sizeof digits, value).ptr),
+                static_cast<std::size_t>(std::max(0, places)));
 }
 
 std::string ShortestFloatText(float value) {

@@ -26,6 +26,9 @@ double Val(std::string_view text);
 // The value is taken to the nearest value the picture can show. A value too wide for its places
 // is written in full after a "%".
 std::string FormatPicture(std::string_view picture, double value);
+// What FormatPicture writes for a whole number and a picture of `places` digit places ("####"),
+// appended.
+void AppendPlaces(std::string& out, std::int64_t value, int places);
 
 // A single-precision value as the shortest decimal text that reads back to the same value.
 std::string ShortestFloatText(float value);

@@ -78,72 +78,97 @@ int UnicodeToCp437(char32_t ch) {
 
 bool IsCp437Representable(char32_t ch) { return UnicodeToCp437(ch) >= 0; }
 
-void AppendUtf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
+void AppendMultibyteUtf8(std::string& out, char32_t ch) {
+    char bytes[4];
+    std::size_t n = 0;
+    if (ch < 0x800) {
+        bytes[n++] = static_cast<char>(0xC0 | (ch >> 6));
     } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
+        bytes[n++] = static_cast<char>(0xE0 | (ch >> 12));
+        bytes[n++] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
     } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
+        bytes[n++] = static_cast<char>(0xF0 | (ch >> 18));
+        bytes[n++] = static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
+        bytes[n++] = static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
     }
+    bytes[n++] = static_cast<char>(0x80 | (ch & 0x3F));
+    out.append(bytes, n);
 }
+
+namespace {
+
+// The UTF-8 bytes of every code page 437 byte: at most three, the count in the last place.
+using Utf8Bytes = std::array<char, 4>;
+
+constexpr Utf8Bytes Utf8Of(char32_t ch) {
+    if (ch < 0x80) return {static_cast<char>(ch), 0, 0, 1};
+    if (ch < 0x800) return {static_cast<char>(0xC0 | (ch >> 6)), static_cast<char>(0x80 | (ch & 0x3F)), 0, 2};
+    return {static_cast<char>(0xE0 | (ch >> 12)), static_cast<char>(0x80 | ((ch >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (ch & 0x3F)), 3};
+}
+
+constexpr std::array<Utf8Bytes, 256> MakeCp437Utf8() {
+    std::array<Utf8Bytes, 256> table{};
+    for (std::size_t b = 0; b < 256; ++b) table[b] = Utf8Of(kCp437[b]);
+    return table;
+}
+
+constexpr std::array<Utf8Bytes, 256> kCp437Utf8 = MakeCp437Utf8();
+
+}  // namespace
 
 std::string Cp437ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size());
-    for (char c : bytes) AppendUtf8(out, kCp437[static_cast<unsigned char>(c)]);
+    out.reserve(bytes.size() + bytes.size() / 2);
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        // Printable ASCII is the same byte in both.
+        std::size_t plain = i;
+        while (plain < bytes.size() && bytes[plain] >= 0x20 && bytes[plain] < 0x7F) ++plain;
+        out.append(bytes.substr(i, plain - i));
+        if (plain == bytes.size()) break;
+        const Utf8Bytes& utf8 = kCp437Utf8[static_cast<unsigned char>(bytes[plain])];
+        out.append(utf8.data(), static_cast<std::size_t>(utf8[3]));
+        i = plain + 1;
+    }
     return out;
 }
 
 std::optional<std::string> Utf8ToCp437(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char32_t ch : DecodeUtf8(text)) {
-        int b = UnicodeToCp437(ch);
+    for (std::size_t i = 0; i < text.size();) {
+        int b = UnicodeToCp437(NextCodePoint(text, i));
         if (b < 0) return std::nullopt;
         out += static_cast<char>(b);
     }
     return out;
 }
 
+char32_t NextCodePoint(std::string_view text, std::size_t& i) {
+    auto b = static_cast<unsigned char>(text[i]);
+    int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
+    if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
+        ++i;
+        return U'\uFFFD';
+    }
+    char32_t ch = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+    for (int k = 1; k <= extra; ++k) {
+        auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+        if ((c & 0xC0) != 0x80) {
+            ++i;
+            return U'\uFFFD';
+        }
+        ch = (ch << 6) | (c & 0x3F);
+    }
+    i += static_cast<std::size_t>(extra) + 1;
+    return ch;
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        auto b = static_cast<unsigned char>(text[i]);
-        int extra = b < 0x80 ? 0 : (b >> 5) == 0x6 ? 1 : (b >> 4) == 0xE ? 2 : (b >> 3) == 0x1E ? 3 : -1;
-        if (extra < 0 || i + static_cast<std::size_t>(extra) >= text.size()) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        char32_t ch = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-        bool ok = true;
-        for (int k = 1; k <= extra; ++k) {
-            auto c = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-            if ((c & 0xC0) != 0x80) {
-                ok = false;
-                break;
-            }
-            ch = (ch << 6) | (c & 0x3F);
-        }
-        if (!ok) {
-            out += U'\uFFFD';
-            ++i;
-            continue;
-        }
-        out += ch;
-        i += static_cast<std::size_t>(extra) + 1;
-    }
+    for (std::size_t i = 0; i < text.size();) out += NextCodePoint(text, i);
     return out;
 }
 

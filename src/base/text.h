@@ -24,8 +24,14 @@ std::optional<std::string> Utf8ToCp437(std::string_view text);
 
 // UTF-8 decoding and encoding. Malformed bytes decode as U+FFFD each.
 std::u32string DecodeUtf8(std::string_view text);
+// The character that starts at byte i, with i moved past it (i < text.size()).
+char32_t NextCodePoint(std::string_view text, std::size_t& i);
 std::string EncodeUtf8(std::u32string_view text);
-void AppendUtf8(std::string& out, char32_t ch);
+void AppendMultibyteUtf8(std::string& out, char32_t ch);
+inline void AppendUtf8(std::string& out, char32_t ch) {
+    if (ch < 0x80) out.push_back(static_cast<char>(ch));
+    else AppendMultibyteUtf8(out, ch);
+}
 
 std::size_t CodePointLength(std::string_view text);
 // The first n characters (all of them when the text is shorter).

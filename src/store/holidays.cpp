@@ -52,9 +52,7 @@ struct YearCache {
 ColouredText SplitColourDigit(std::string_view stored) {
     ColouredText t;
     if (stored.empty()) return t;
-    std::string rest(stored.substr(1));
-    if (stored[0] == '0') t.white = rest;
-    else t.red = rest;
+    (stored[0] == '0' ? t.white : t.red) = stored.substr(1);
     return t;
 }
 

@@ -120,29 +120,22 @@ void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
     base::AppendDigits(out, d.year);
 }
 
-std::string_view FontColour(int weekday, const HolidayCell& holidays) {
-    if (weekday == 7 || holidays.red) return "#ff0000";
-    if (holidays.other) return "#0000b0";
-    if (weekday == 6) return "#00a000";
-    return "#000000";
+// The end of a cell's opening tag with the font of its colour, written in one piece.
+constexpr std::string_view kBlackFont = "><FONT COLOR=\"#000000\">";
+constexpr std::string_view kCellEnd = "</FONT></TD>\r\n";
+
+std::string_view FontOpening(int weekday, const HolidayCell& holidays) {
+    if (weekday == 7 || holidays.red) return "><FONT COLOR=\"#ff0000\">";
+    if (holidays.other) return "><FONT COLOR=\"#0000b0\">";
+    if (weekday == 6) return "><FONT COLOR=\"#00a000\">";
+    return kBlackFont;
 }
 
-void OpenCell(std::string& row, std::string_view opening, std::string_view colour) {
+void AppendCell(std::string& row, std::string_view opening, std::string_view font, std::string_view content) {
     row += opening;
-    row += "><FONT COLOR=\"";
-    row += colour;
-    row += "\">";
-}
-
-void CloseCell(std::string& row) {
-    row += "</FONT></TD>";
-    row += kLineEnd;
-}
-
-void AppendCell(std::string& row, std::string_view opening, std::string_view colour, std::string_view content) {
-    OpenCell(row, opening, colour);
+    row += font;
     AppendLatin1(row, content);
-    CloseCell(row);
+    row += kCellEnd;
 }
 
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
@@ -150,19 +143,18 @@ void AppendHtmlRow(std::string& row, DayNumber n) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(n, d);
-    const std::string_view font = FontColour(weekday, holidays);
-    row += "<TR>";
-    row += kLineEnd;
+    const std::string_view font = FontOpening(weekday, holidays);
+    row += "<TR>\r\n";
     AppendCell(row, IsMarked(n) ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"", font,
                base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(weekday - 1)], 2));
-    OpenCell(row, "<TD ALIGN=\"RIGHT\"", font);
+    row += "<TD ALIGN=\"RIGHT\"";
+    row += font;
     AppendDateText(row, d);  // digits, a dot and a sign: ISO-8859-1 already
-    CloseCell(row);
+    row += kCellEnd;
     if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", font, holidays.text);
     // The page shows the entries only while no panel covers them; the file follows it.
-    if (!base::AnyPanelOptionOn()) AppendCell(row, "<TD ALIGN=\"LEFT\"", "#000000", EntryCellText(n, d));
-    row += "</TR>";
-    row += kLineEnd;
+    if (!base::AnyPanelOptionOn()) AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(n, d));
+    row += "</TR>\r\n";
 }
 
 }  // namespace
@@ -191,7 +183,10 @@ DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
     DayHolidays day;
     auto add = [&](std::string_view prefix, const std::string& name) {
         if (name.empty()) return false;
-        day.names.push_back(std::string(prefix) + name);
+        std::string& added = day.names.emplace_back();
+        added.reserve(prefix.size() + name.size());
+        added += prefix;
+        added += name;
         return true;
     };
     if (OptionOn(base::kOptHolidays)) {
@@ -199,9 +194,10 @@ DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
         const ColouredText advent = AdventDayOf(n, date.year);
         add("", easter.white);
         add("", advent.white);
-        for (const std::string& red : {WeekdayHolidayOf(n, date.day, date.month, date.year), FixedHolidayOf(date.day, date.month),
-                                       easter.red, advent.red})
-            if (add("", red)) day.red = true;
+        const std::string weekdayHoliday = WeekdayHolidayOf(n, date.day, date.month, date.year);
+        const std::string fixedHoliday = FixedHolidayOf(date.day, date.month);
+        for (const std::string* red : {&weekdayHoliday, &fixedHoliday, &easter.red, &advent.red})
+            if (add("", *red)) day.red = true;
     }
     struct Tradition {
         int option;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -51,15 +52,16 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
     std::int64_t lo = 0;
     std::int64_t hi = count + 1;
     std::string scratch;
-    RecordView probe;
+    std::int32_t probeKey = 0;
     do {
         std::int64_t mid = base::RoundToInt64(static_cast<double>(lo + hi) / 2);
         found.probeIndex = mid;
-        probe = PeekRecord(file, mid, width, scratch);
-        if (probe.key > key) hi = mid;
-        else if (probe.key < key) lo = mid;
+        probeKey = PeekKey(file, mid, width, scratch);
+        if (probeKey > key) hi = mid;
+        else if (probeKey < key) lo = mid;
         else found.exactIndex = mid;
-    } while (probe.key != key && hi - lo > 1);
+    } while (probeKey != key && hi - lo > 1);
+    const RecordView probe = PeekRecord(file, found.probeIndex, width, scratch);
     found.probeKey = probe.key;
     found.probeText = ProgramText(probe.text);
     if (probe.key == key) found.text = found.probeText;
@@ -134,8 +136,17 @@ void ReadRecordNumber(std::string_view file, bool last, std::int32_t& key, std::
 }  // namespace
 
 const DataFile& DataFileOf(std::string_view file) {
+    // Nearly every call names a file by its constant: the place of its text finds it again at
+    // once, where a day of the export asks for several files a few hundred thousand times.
+    static std::array<const DataFile*, 32> byPlace{};
+    const std::size_t place = (reinterpret_cast<std::uintptr_t>(file.data()) >> 2) % byPlace.size();
+    if (const DataFile* seen = byPlace[place]; seen != nullptr && seen->name.data() == file.data() && seen->name.size() == file.size())
+        return *seen;
     for (const DataFile& spec : kDataFiles)
-        if (spec.name.data() == file.data() && spec.name.size() == file.size()) return spec;  // the constant itself
+        if (spec.name.data() == file.data() && spec.name.size() == file.size()) {  // the constant itself
+            byPlace[place] = &spec;
+            return spec;
+        }
     for (const DataFile& spec : kDataFiles)
         if (SameNameIgnoringCase(spec.name, file)) return spec;
     throw std::invalid_argument("not a data file: " + std::string(file));
@@ -159,6 +170,7 @@ auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     SearchMemo& memo = Memo();
     if (memo.generation != generation) {
         memo.found.clear();
+        memo.found.reserve(512);  // a page's or a year's keys without growing
         memo.opened = {};
         memo.generation = generation;
     }
@@ -299,7 +311,13 @@ TableReading PrepareTable(std::string_view file) {
             return reading;
         }
         std::string rows;
-        for (const data::KeyedText& row : spec.defaultRows) rows += EncodeRecord(row.key, FileText(row.text), spec.fixedWidth);
+        rows.reserve(spec.defaultRows.size() * static_cast<std::size_t>(kKeyBytes + spec.fixedWidth));
+        std::string text;
+        for (const data::KeyedText& row : spec.defaultRows) {
+            text.clear();
+            AppendFileText(text, row.text);
+            AppendRecord(rows, row.key, text, spec.fixedWidth);
+        }
         SetStandIn(spec.name, std::move(rows));
         return reading;
     }

@@ -23,12 +23,18 @@ std::int32_t DecodeKey(const char* bytes) {
     return static_cast<std::int32_t>(value);
 }
 
-std::string EncodeRecord(std::int32_t key, std::string_view text, int width) {
-    std::string record(static_cast<std::size_t>(RecordLength(width)), ' ');
+void AppendRecord(std::string& out, std::int32_t key, std::string_view text, int width) {
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(RecordLength(width)), ' ');
     auto value = static_cast<std::uint32_t>(key);
-    for (int i = 0; i < kKeyBytes; ++i) record[static_cast<std::size_t>(i)] = static_cast<char>((value >> (8 * i)) & 0xFF);
-    text = text.substr(0, static_cast<std::size_t>(width));
-    std::copy(text.begin(), text.end(), record.begin() + kKeyBytes);
+    for (std::size_t i = 0; i < std::size_t{kKeyBytes}; ++i) out[start + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    text.substr(0, static_cast<std::size_t>(width)).copy(out.data() + start + kKeyBytes, static_cast<std::size_t>(width));
+}
+
+std::string EncodeRecord(std::int32_t key, std::string_view text, int width) {
+    std::string record;
+    record.reserve(static_cast<std::size_t>(RecordLength(width)));
+    AppendRecord(record, key, text, width);
     return record;
 }
 
@@ -45,6 +51,11 @@ RecordView PeekRecord(const OpenFile& file, std::int64_t number, int width, std:
     std::string_view text = bytes.substr(kKeyBytes);
     const std::size_t end = text.find_last_not_of(' ');
     return {DecodeKey(bytes.data()), end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1)};
+}
+
+std::int32_t PeekKey(const OpenFile& file, std::int64_t number, int width, std::string& scratch) {
+    const std::string_view bytes = ContentAt(file, (number - 1) * RecordLength(width), static_cast<std::size_t>(RecordLength(width)));
+    return bytes.empty() ? PeekRecord(file, number, width, scratch).key : DecodeKey(bytes.data());
 }
 
 RawRecord ReadRecord(const OpenFile& file, std::int64_t number, int width) {
@@ -71,20 +82,30 @@ void ForEachRecord(const OpenFile& file, int width,
     }
 }
 
-std::string FileText(std::string_view utf8) {
+void AppendFileText(std::string& out, std::string_view utf8) {
     // Printable ASCII is the same byte in code page 437; the rest is looked up character by
     // character.
-    std::size_t plain = 0;
-    while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] < 0x7F) ++plain;
-    std::string out(utf8.substr(0, plain));
-    if (plain == utf8.size()) return out;
-    for (char32_t ch : base::DecodeUtf8(utf8.substr(plain))) {
-        int byte = base::UnicodeToCp437(ch);
+    for (std::size_t i = 0; i < utf8.size();) {
+        std::size_t plain = i;
+        while (plain < utf8.size() && utf8[plain] >= 0x20 && utf8[plain] < 0x7F) ++plain;
+        out += utf8.substr(i, plain - i);
+        if (plain == utf8.size()) break;
+        i = plain;
+        int byte = base::UnicodeToCp437(base::NextCodePoint(utf8, i));
         out += byte < 0 ? '?' : static_cast<char>(byte);
     }
+}
+
+std::string FileText(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size());
+    AppendFileText(out, utf8);
     return out;
 }
 
-std::string ProgramText(std::string_view fileText) { return base::Cp437ToUtf8(base::TrimRight(fileText)); }
+std::string ProgramText(std::string_view fileText) {
+    const std::size_t end = fileText.find_last_not_of(' ');
+    return base::Cp437ToUtf8(fileText.substr(0, end == std::string_view::npos ? 0 : end + 1));
+}
 
 }  // namespace merido::store

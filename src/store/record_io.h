@@ -23,6 +23,7 @@ std::int64_t RecordCount(std::int64_t length, int width);
 std::int32_t DecodeKey(const char* bytes);
 // The record's bytes; a longer text is cut to the width.
 std::string EncodeRecord(std::int32_t key, std::string_view text, int width);
+void AppendRecord(std::string& out, std::int32_t key, std::string_view text, int width);  // the same, appended
 
 struct RawRecord {
     std::int32_t key = 0;
@@ -37,6 +38,8 @@ struct RecordView {
     std::string_view text;
 };
 RecordView PeekRecord(const OpenFile& file, std::int64_t number, int width, std::string& scratch);
+// Only the key of that record, as PeekRecord reads it.
+std::int32_t PeekKey(const OpenFile& file, std::int64_t number, int width, std::string& scratch);
 // Every whole record in order, read in large pieces; the text is given with its padding.
 void ForEachRecord(const OpenFile& file, int width,
                    const std::function<void(std::int32_t key, std::string_view text)>& visit);
@@ -44,6 +47,7 @@ void ForEachRecord(const OpenFile& file, int width,
 // A text as the files hold it, in code page 437. Texts reach the store from fields that refuse
 // other characters; one that slips through anyway is written as "?" rather than lost.
 std::string FileText(std::string_view utf8);
+void AppendFileText(std::string& out, std::string_view utf8);  // the same, appended
 // A text of a file as the program uses it: trailing blanks removed, in UTF-8.
 std::string ProgramText(std::string_view fileText);
 

@@ -17,19 +17,21 @@ using toolkit::MenuItem;
 
 toolkit::State& State() { return toolkit::Current(); }
 
+// "^" is ASCII, so it is found byte by byte; the hot position counts characters.
 HotText ParseHotText(std::string_view marked) {
     HotText result;
-    std::u32string chars = base::DecodeUtf8(marked);
-    std::u32string plain;
-    for (std::size_t i = 0; i < chars.size(); ++i) {
-        if (chars[i] == U'^' && i + 1 < chars.size()) {
-            result.hot = static_cast<int>(plain.size());
+    result.text.reserve(marked.size());
+    int characters = 0;
+    for (std::size_t i = 0; i < marked.size(); ++i) {
+        const char c = marked[i];
+        if (c == '^' && i + 1 < marked.size()) {
+            result.hot = characters;
             continue;
         }
-        plain += chars[i];
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;
+        result.text += c;
     }
-    if (result.hot >= static_cast<int>(plain.size())) result.hot = -1;
-    result.text = base::EncodeUtf8(plain);
+    if (result.hot >= characters) result.hot = -1;
     return result;
 }
 
@@ -56,29 +58,32 @@ void AddMenu(std::string_view title, std::string_view items) {
     if (title.empty()) return;
     Menu menu;
     menu.title = ParseHotText(title);
-    std::string_view list = items;
-    if (list.substr(0, 5) == "{dh[]") list.remove_prefix(5);
-    if (!list.empty() && list.back() == '}') list.remove_suffix(1);
-    // Items end with ":"; a "^" right before the ":" marks no character.
-    std::string current;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        char c = list[i];
-        if (c == '^' && i + 1 < list.size() && list[i + 1] == ':') continue;
-        if (c == ':') {
-            MenuItem item;
-            item.separator = current == "-";
-            item.label = ParseHotText(current);
-            menu.items.push_back(item);
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
+    menu.itemText = items;
     toolkit::State& s = State();
     int column = s.menus.empty() ? 2 : s.menus.back().column + static_cast<int>(base::CodePointLength(s.menus.back().title.text)) + 2;
     menu.column = column;
     s.menus.push_back(std::move(menu));
 }
+
+namespace {
+
+void SplitItems(Menu& menu) {
+    std::string_view list = menu.itemText;
+    if (list.substr(0, 5) == "{dh[]") list.remove_prefix(5);
+    if (!list.empty() && list.back() == '}') list.remove_suffix(1);
+    // Items end with ":"; a "^" right before the ":" marks no character.
+    for (std::size_t end = list.find(':'); end != std::string_view::npos; end = list.find(':')) {
+        std::string_view current = list.substr(0, end);
+        if (!current.empty() && current.back() == '^') current.remove_suffix(1);
+        MenuItem& item = menu.items.emplace_back();
+        item.separator = current == "-";
+        item.label = ParseHotText(current);
+        list.remove_prefix(end + 1);
+    }
+    menu.itemText.clear();
+}
+
+}  // namespace
 
 namespace {
 
@@ -252,6 +257,8 @@ MenuChoice RunMenuBar(int openMenu) {
         s.lastKey = keys::kEsc;
         return choice;
     }
+    for (Menu& menu : s.menus)
+        if (!menu.itemText.empty()) SplitItems(menu);
     const Screen saved = s.screen;
     MenuRun run;
     run.SwitchTo(std::clamp(openMenu, 1, static_cast<int>(s.menus.size())));

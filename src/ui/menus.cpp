@@ -159,10 +159,15 @@ std::string OptionStatus(int bit) { return OptionOn(bit) ? "aus" : "ein"; }
 void BuildMenuBar() {
     BeginMenuBar("X");
     for (const MenuDef& menu : MenuTree()) {
-        std::string items = "{dh[]";
+        std::string items;
+        items.reserve(512);
+        items += "{dh[]";
         for (const MenuItemDef& item : menu.items) {
             items += item.label;
-            if (item.optionBit >= 0) items += OptionStatus(item.optionBit) + "^:";
+            if (item.optionBit >= 0) {
+                items += OptionOn(item.optionBit) ? "aus" : "ein";  // as OptionStatus
+                items += "^:";
+            }
         }
         items += "}";
         AddMenu(menu.title, items);

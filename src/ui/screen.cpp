@@ -26,10 +26,7 @@ void Screen::Write(int row, int column, std::string_view text, std::uint8_t colo
         put(static_cast<unsigned char>(text[ascii]));
     }
     if (ascii == text.size()) return;
-    for (char32_t ch : base::DecodeUtf8(text.substr(ascii))) {
-        if (c > kScreenColumns) break;
-        put(ch);
-    }
+    for (std::size_t i = ascii; i < text.size() && c <= kScreenColumns;) put(base::NextCodePoint(text, i));
 }
 
 std::string Screen::RowText(int row) const {

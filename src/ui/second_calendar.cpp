@@ -30,8 +30,11 @@ using base::StandardNumberText;
 using calendar::CalendarDate;
 
 std::string Places(std::int64_t value, int places, std::string_view suffix) {
-    return base::FormatPicture(std::string(static_cast<std::size_t>(places), '#'), static_cast<double>(value)) +
-           std::string(suffix);
+    std::string text;
+    text.reserve(static_cast<std::size_t>(std::max(places, 0)) + suffix.size() + 2);
+    base::AppendPlaces(text, value, places);
+    text += suffix;
+    return text;
 }
 
 std::string YearYY(std::int32_t year) { return base::LastChars(StandardNumberText(year), 2); }

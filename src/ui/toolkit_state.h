@@ -30,6 +30,9 @@ struct MenuItem {
 
 struct Menu {
     HotText title;
+    // The items as given, split into `items` once the menu is run: drawing the bar needs only
+    // the titles.
+    std::string itemText;
     std::vector<MenuItem> items;
     int column = 0;  // where the title's blank before it stands
 };
