@@ -1,5 +1,6 @@
 #include "ui/second_calendar.h"
 
+#include <algorithm>
 #include <array>
 
 #include "astro/zodiac.h"
@@ -224,27 +225,45 @@ ColumnText ChineseForm(const DayLine& line) {
     const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n, calendar::ChineseSkyOf(*line.settings));
     const bool leap = d.month > 100;
     const int month = leap ? d.month - 100 : d.month;
-    const std::string marker = leap ? "*." : ".";
     ColumnText c;
     c.colour = kCalendarColour;
-    c.shortForm = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, " ");
-    const std::string date = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, ".") +
-                             Places(d.cycle, d.cycle < -9 ? 3 : 2);
-    const std::string yearPair = StemAndBranch(line.settings->ChineseNaming, d.yearStem, d.yearBranch);
-    const std::string dayPair = StemAndBranch(line.settings->ChineseNaming, d.dayStem, d.dayBranch);
-    c.header = date + " " + yearPair + " " + dayPair;
-    if (base::CodePointLength(c.header) > 39) c.header = base::MidChars(c.header, 6, base::CodePointLength(c.header));
+    // D2.M2[*].Y2 begins both the short form and the date.
+    std::string date;
+    date.reserve(48);
+    base::AppendPlaces(date, d.day, 2);
+    date += '.';
+    base::AppendPlaces(date, month, 2);
+    date += leap ? "*." : ".";
+    base::AppendPlaces(date, d.cycleYear, 2);
+    c.shortForm = date;
+    c.shortForm += ' ';
+    date += '.';
+    base::AppendPlaces(date, d.cycle, d.cycle < -9 ? 3 : 2);
+    const int naming = line.settings->ChineseNaming;
+    const std::string yearPair = StemAndBranch(naming, d.yearStem, d.yearBranch);
+    const std::string dayPair = StemAndBranch(naming, d.dayStem, d.dayBranch);
+    std::string start = std::move(date);
+    start += ' ';
+    start += yearPair;
+    start += ' ';
+    c.header = start;
+    c.header += dayPair;
+    const std::size_t headerLength = base::CodePointLength(c.header);
+    if (headerLength > 39) c.header = base::MidChars(c.header, 6, headerLength);
     c.headerWidth = 39;
     // The line: the day's pair right-aligned so that it ends in place 32, or only its branch
     // where the pair does not fit.
-    const std::string start = date + " " + yearPair + " ";
     const std::size_t startLength = base::CodePointLength(start);
-    const std::string dayBranch = line.settings->ChineseNaming == 1 || line.settings->ChineseNaming == 2
-                                      ? std::string(data::kChineseBranchNames[static_cast<std::size_t>(line.settings->ChineseNaming - 1)]
-                                                                             [static_cast<std::size_t>(d.dayBranch - 1)])
-                                      : std::string();
-    std::string tail = startLength + base::CodePointLength(dayPair) + 1 < 32 ? dayPair : dayBranch;
-    c.longForm = base::FirstChars(start + base::PadLeft(tail, 32 > startLength ? 32 - startLength : 0), 32);
+    const std::string_view dayBranch = naming == 1 || naming == 2
+                                           ? std::string_view(data::kChineseBranchNames[static_cast<std::size_t>(naming - 1)]
+                                                                                   [static_cast<std::size_t>(d.dayBranch - 1)])
+                                           : std::string_view();
+    const std::string_view tail = startLength + base::CodePointLength(dayPair) + 1 < 32 ? std::string_view(dayPair) : dayBranch;
+    const std::size_t tailLength = base::CodePointLength(tail);
+    const std::size_t room = 32 > startLength ? 32 - startLength : 0;
+    if (tailLength < room) start.append(room - tailLength, ' ');
+    start += tail;
+    c.longForm = startLength + std::max(tailLength, room) > 32 ? base::FirstChars(start, 32) : std::move(start);
     return c;
 }
 
