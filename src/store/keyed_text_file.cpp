@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/text.h"
@@ -74,7 +75,15 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
 // day; their results are kept for as long as the batch's copies stay the same.
 struct SearchMemo {
     std::uint64_t generation = 0;
-    std::unordered_map<std::uint64_t, FoundRecord> found;  // by file, width and key
+    // By file: for each key of its range, 1 + the place of its result in `kept` (0: not yet
+    // searched), for the width the results were found with.
+    struct KeyPlaces {
+        int width = -1;
+        std::vector<std::uint32_t> places;
+    };
+    std::array<KeyPlaces, std::size(kDataFiles)> byKey;
+    std::vector<FoundRecord> kept;
+    std::unordered_map<std::uint64_t, FoundRecord> found;  // keys beyond a file's range, by file, width and key
     std::array<OpenFile, std::size(kDataFiles)> opened;    // the batch's copies, by file
 };
 
@@ -170,7 +179,8 @@ auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     SearchMemo& memo = Memo();
     if (memo.generation != generation) {
         memo.found.clear();
-        memo.found.reserve(512);  // a page's or a year's keys without growing
+        memo.kept.clear();
+        for (SearchMemo::KeyPlaces& places : memo.byKey) places.width = -1;
         memo.opened = {};
         memo.generation = generation;
     }
@@ -182,6 +192,19 @@ auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     };
     // Day numbers as keys hardly repeat; keeping their results would only cost.
     if (spec.keyedByDay) return use(Search(copy(), width, key));
+    if (key >= spec.lowestKey && key <= spec.highestKey) {
+        SearchMemo::KeyPlaces& places = memo.byKey[index];
+        if (places.width != width) {
+            places.places.assign(static_cast<std::size_t>(spec.highestKey - spec.lowestKey + 1), 0);
+            places.width = width;
+        }
+        std::uint32_t& place = places.places[static_cast<std::size_t>(key - spec.lowestKey)];
+        if (place == 0) {
+            memo.kept.push_back(Search(copy(), width, key));
+            place = static_cast<std::uint32_t>(memo.kept.size());
+        }
+        return use(memo.kept[place - 1]);
+    }
     const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
                                static_cast<std::uint32_t>(key);
     auto kept = memo.found.find(slot);
