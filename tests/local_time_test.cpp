@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "astro/angles.h"
+#include "astro/day_event.h"
 #include "astro/local_time.h"
 #include "base/settings_state.h"
 #include "test_support.h"
@@ -68,6 +69,27 @@ TEST_F(LocalTimes, EventTime) {
     t = LocalEventTime(july + 0.96, astro::ObserverOf(base::Settings));  // 23:02 universal time of 16.7.: hour 35 + 1 + 12
     EXPECT_EQ(t.day, 2451743);
     EXPECT_EQ(t.hour, 0);
+}
+
+// The shortcut that skips instants far from the day never drops one whose local day it is:
+// for zones from the date line to the other (and beyond, up to two days) and summer time in
+// July, the day has an event time exactly when the full reckoning puts the instant on it.
+TEST_F(LocalTimes, EventOnDayAcrossZones) {
+    const DayNumber july = 2451741;  // 15.7.2000
+    for (double zone : {-47.0, -14.0, -12.0, -5.5, 0.0, 1.0, 9.75, 14.0, 47.0}) {
+        for (bool summer : {false, true}) {
+            Observer observer;
+            observer.TimeZoneHours = zone;
+            observer.AutoSummerTime = summer;
+            int days = 0;
+            for (double instant = july - 8; instant < july + 8; instant += 1.0 / 97) {
+                const bool onDay = LocalEventTime(instant, observer).day == july;
+                EXPECT_EQ(LocalTimeOnDay(instant, july, observer).has_value(), onDay) << zone << " " << instant;
+                days += onDay;
+            }
+            EXPECT_GE(days, 96) << zone;  // a whole day of instants falls on it
+        }
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "astro/angles.h"
 #include "astro/rise_set.h"
 #include "base/number_text.h"
 #include "calendar/day_number.h"
@@ -66,6 +68,35 @@ TEST_F(RiseSet, SiderealTimeAndLowPrecisionPlaces) {
     EquatorialPosition moon = LowPrecisionMoon((2448724.5 - 2451545) / 36525);  // 1992 April 12
     EXPECT_NEAR(moon.rightAscension, 134.688470 / 15, 0.002);
     EXPECT_NEAR(moon.declination, 13.768368, 0.02);
+}
+
+// The altitude as the search takes it, from direction cosines and each hour turned on from the
+// hour before, stays that of the declination and right ascension in degrees and hours to the
+// last bits: across the change of the universal day within the local day, the arguments going
+// round, and far from J2000 where the arguments are large.
+TEST_F(RiseSet, HourlyAltitudesAreThoseOfTheAngles) {
+    const double sinPhi = std::sin(0.84), cosPhi = std::cos(0.84);
+    double largest = 0;
+    for (double firstDay : {-2000000.0, -600000.0, 51544.0, 60676.0, 400000.0}) {
+        for (double zone : {0.0, 1.0, -9.75, 12.0}) {
+            const double longitude = zone * -15 + 3.7;
+            for (int day = 0; day < 30; ++day) {
+                const double mjd0 = firstDay + day - zone / 24;
+                for (int object : {kObjectMoon, kObjectSun}) {
+                    for (int hour = 0; hour <= 24; ++hour) {
+                        const double mjd = mjd0 + hour / 24.0;
+                        const double t = (mjd - 51544.5) / 36525;
+                        const EquatorialPosition p = object == kObjectSun ? LowPrecisionSun(t) : LowPrecisionMoon(t);
+                        const double hourAngle = 15 * (LocalMeanSiderealTime(mjd, longitude) - p.rightAscension);
+                        const double angles = sinPhi * SinDeg(p.declination) + cosPhi * CosDeg(p.declination) * CosDeg(hourAngle);
+                        const double hourly = HourlySineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi);
+                        largest = std::max(largest, std::fabs(hourly - angles));
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_LT(largest, 1e-12);
 }
 
 TEST_F(RiseSet, DisplayValue) {

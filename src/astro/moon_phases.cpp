@@ -4,6 +4,7 @@
 
 #include "astro/angles.h"
 #include "astro/polynomial.h"
+#include "astro/recent_results.h"
 #include "base/numeric.h"
 #include "data/lunar_phase_terms.h"
 
@@ -87,6 +88,26 @@ PhaseChoice ChoosePhase(DayNumber n, double k, double f, double epochEstimate) {
     return {whole + 0.75, kLastQuarter};
 }
 
+LunarPhase ComputePhase(const PhaseChoice& choice, bool eclipses) {
+    LunarPhase phase = MeanPhase(choice.k);
+    phase.kind = choice.kind;
+    phase.instant += PhaseCorrection(phase);
+    if (eclipses) EclipseCheck(phase);
+    return phase;
+}
+
+// The days of a quarter of a lunation choose the same phase.
+LunarPhase PhaseOf(const PhaseChoice& choice, bool eclipses) {
+    struct Key {
+        double k;
+        PhaseKind kind;
+        bool eclipses;
+        bool operator==(const Key&) const = default;
+    };
+    static RecentResults<Key, LunarPhase> recent;
+    return recent.Get(Key{choice.k, choice.kind, eclipses}, [&] { return ComputePhase(choice, eclipses); });
+}
+
 }  // namespace
 
 bool IsEclipse(PhaseKind kind) { return kind >= PhaseKind::kSolarEclipsePartial; }
@@ -102,13 +123,7 @@ LunarPhase LunarPhaseForDay(DayNumber n, bool newMoonSwitch, bool eclipses, cons
     const double k = estimate(n);
     double f = k - base::Fix(k);
     if (newMoonSwitch) f = f > 0 ? 0.8f : -0.75f;
-    const PhaseChoice choice = ChoosePhase(n, k, f, estimate(kEpochNewMoonDay));
-
-    LunarPhase phase = MeanPhase(choice.k);
-    phase.kind = choice.kind;
-    phase.instant += PhaseCorrection(phase);
-    if (eclipses) EclipseCheck(phase);
-    return phase;
+    return PhaseOf(ChoosePhase(n, k, f, estimate(kEpochNewMoonDay)), eclipses);
 }
 
 void EclipseCheck(LunarPhase& p) {

@@ -13,6 +13,7 @@ namespace merido::astro {
 namespace {
 
 constexpr double kTwoPi = 6.283185307;
+constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcsecondsPerRadian = 206264.8062;
 constexpr double kCosObliquity = 0.91748f;
 constexpr double kSinObliquity = 0.39778f;
@@ -33,23 +34,209 @@ struct Turn {
     Turn operator-(const Turn& o) const { return {sin * o.cos - cos * o.sin, cos * o.cos + sin * o.sin}; }
 };
 
-// The sun's mean anomaly in radians, shared by both series.
-double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + 99.997361 * t); }
+// The rates of the arguments that grow evenly with time: revolutions per Julian century, and
+// the sidereal hours of a solar hour.
+constexpr double kSunAnomalyRate = 99.997361;
+constexpr double kMoonAnomalyRate = 1325.552410;
+constexpr double kElongationRate = 1236.853086;
+constexpr double kLatitudeArgumentRate = 1342.227825;
+constexpr double kSiderealRate = 1.0027379093;
+constexpr double kCenturiesPerHour = 1.0 / (24 * 36525);
 
-// Ecliptic longitude and latitude (radians) to right ascension and declination. The half-angle
-// form 2 atan(y / (x + rho)) is written with atan2, which keeps it finite where x + rho is 0.
-EquatorialPosition FromEcliptic(double longitude, double latitude) {
-    double x = std::cos(latitude) * std::cos(longitude);
-    double v = std::cos(latitude) * std::sin(longitude);
-    double w = std::sin(latitude);
+// The sun's mean anomaly in radians, shared by both series.
+double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + kSunAnomalyRate * t); }
+
+// The sine and cosine of an angle, from those of an angle a little below it: turned on by
+// the usual step between the two and by the rest of the difference, which is tiny (the last
+// bits of the angles as reckoned); where it is not (the angle went round), anew.
+Turn TurnedOn(const Turn& before, double angleBefore, double angle, const Turn& step, double stepAngle) {
+    const double rest = (angle - angleBefore) - stepAngle;
+    if (!(std::fabs(rest) < 1e-7)) return Turn(angle);
+    return before + step + Turn(rest, 1 - rest * rest / 2);
+}
+
+// An argument that grows evenly with time: its angle in radians, and the angle's sine and
+// cosine.
+struct Argument {
+    double angle = 0;
+    Turn turn{0, 1};
+};
+
+// The arguments of both series at T Julian centuries from J2000: the sun's mean anomaly, the
+// moon's mean anomaly, mean elongation and argument of latitude.
+struct SeriesArguments {
+    double t = 0;
+    Argument sunAnomaly, moonAnomaly, elongation, latitudeArgument;
+};
+
+struct ArgumentAngles {
+    double sunAnomaly, moonAnomaly, elongation, latitudeArgument;
+};
+
+ArgumentAngles AnglesAt(double t) {
+    return {SunMeanAnomaly(t), kTwoPi * Frac(0.374897f + kMoonAnomalyRate * t), kTwoPi * Frac(0.827361f + kElongationRate * t),
+            kTwoPi * Frac(0.259086f + kLatitudeArgumentRate * t)};
+}
+
+SeriesArguments ArgumentsAt(double t) {
+    const ArgumentAngles a = AnglesAt(t);
+    auto at = [](double angle) { return Argument{angle, Turn(angle)}; };
+    return {t, at(a.sunAnomaly), at(a.moonAnomaly), at(a.elongation), at(a.latitudeArgument)};
+}
+
+// The arguments at t, an hour after those given: the angles anew, their sines and cosines
+// turned on by an hour, which spares four sine calls an hour.
+SeriesArguments ArgumentsAnHourAfter(const SeriesArguments& before, double t) {
+    struct Step {
+        double angle;
+        Turn turn;
+        explicit Step(double rate) : angle(kTwoPi * rate * kCenturiesPerHour), turn(angle) {}
+    };
+    static const Step sunStep(kSunAnomalyRate), moonStep(kMoonAnomalyRate), elongationStep(kElongationRate),
+        latitudeStep(kLatitudeArgumentRate);
+    const ArgumentAngles a = AnglesAt(t);
+    auto on = [](const Argument& b, double angle, const Step& step) {
+        return Argument{angle, TurnedOn(b.turn, b.angle, angle, step.turn, step.angle)};
+    };
+    return {t, on(before.sunAnomaly, a.sunAnomaly, sunStep), on(before.moonAnomaly, a.moonAnomaly, moonStep),
+            on(before.elongation, a.elongation, elongationStep),
+            on(before.latitudeArgument, a.latitudeArgument, latitudeStep)};
+}
+
+// Ecliptic longitude and latitude to equatorial direction cosines: z is the sine of the
+// declination, rho its cosine, and the right ascension is twice the angle of (x + rho, y) (the
+// half-angle form, which stays finite where x + rho is 0).
+struct EquatorialCosines {
+    double y, z, rho, xPlusRho;
+};
+
+EquatorialCosines EquatorialOf(const Turn& longitude, const Turn& latitude) {
+    double x = latitude.cos * longitude.cos;
+    double v = latitude.cos * longitude.sin;
+    double w = latitude.sin;
     double y = kCosObliquity * v - kSinObliquity * w;
     double z = kSinObliquity * v + kCosObliquity * w;
     double rho = std::sqrt(1 - z * z);
+    return {y, z, rho, x + rho};
+}
+
+EquatorialPosition PositionOf(const EquatorialCosines& c) {
     EquatorialPosition p;
-    p.declination = (360 / kTwoPi) * std::atan2(z, rho);
-    p.rightAscension = (48 / kTwoPi) * std::atan2(y, x + rho);
+    p.declination = (360 / kTwoPi) * std::atan2(c.z, c.rho);
+    p.rightAscension = (48 / kTwoPi) * std::atan2(c.y, c.xPlusRho);
     if (p.rightAscension < 0) p.rightAscension += 24;
     return p;
+}
+
+// The declination and right ascension as the altitude takes them: their sines and cosines
+// straight from the direction cosines (the right ascension's from its half-angle tangent), and
+// the angles themselves in radians, the right ascension as twice the half angle, in (-pi, pi].
+struct DirectionAngles {
+    double declination = 0, rightAscension = 0;
+    Turn dec{0, 1}, ra{0, 1};
+};
+
+// The arc of a small sine, |q| < 0.1, to better than 1e-5 of itself: asin q = q + q^3 / 6 + ...
+double SmallArc(double q) { return q + q * q * q / 6; }
+
+// The angles from the direction cosines; given those of the hour before, the angles are taken
+// on by the small arc between the two directions instead of by atan2, roughly (they serve only
+// for the unit's excess below).
+DirectionAngles AnglesOf(const EquatorialCosines& c, const DirectionAngles* before) {
+    DirectionAngles a;
+    a.dec = Turn(c.z, c.rho);
+    const double u = c.xPlusRho;
+    const double r2 = u * u + c.y * c.y;
+    const double q = 1 / r2;
+    a.ra = r2 == 0 ? Turn(0, 1) : Turn(2 * u * c.y * q, (u * u - c.y * c.y) * q);
+    const double decStep = before ? (a.dec - before->dec).sin : 1;
+    const double raStep = before ? (a.ra - before->ra).sin : 1;
+    if (std::fabs(decStep) >= 0.1 || std::fabs(raStep) >= 0.1) {
+        a.declination = std::atan2(c.z, c.rho);
+        a.rightAscension = 2 * std::atan2(c.y, u);
+        return a;
+    }
+    a.declination = before->declination + SmallArc(decStep);
+    a.rightAscension = before->rightAscension + SmallArc(raStep);
+    if (a.rightAscension > kPi) a.rightAscension -= 2 * kPi;
+    if (a.rightAscension <= -kPi) a.rightAscension += 2 * kPi;
+    return a;
+}
+
+// The angles in degrees and hours were always reckoned through kTwoPi, which is a little short
+// of 2 pi: the declination and right ascension that the altitude takes exceed the true ones by
+// this part of themselves (about 3e-11), and the times depend on it in the last digit shown.
+const double kAngleExcess = std::fma(360 / kTwoPi, kRadiansPerDegree, -1);
+
+// The sine of the altitude from the direction and the local sidereal angle, without the angles'
+// sines and cosines: the hour angle's cosine by the addition theorem, the excess of each angle
+// turned on to first order.
+double AltitudeSine(const DirectionAngles& a, const Turn& sidereal, double sinPhi, double cosPhi) {
+    const double decExcess = kAngleExcess * a.declination;
+    const double raExcess = kAngleExcess * a.rightAscension;
+    const Turn dec(a.dec.sin + decExcess * a.dec.cos, a.dec.cos - decExcess * a.dec.sin);
+    const Turn ra(a.ra.sin + raExcess * a.ra.cos, a.ra.cos - raExcess * a.ra.sin);
+    return sinPhi * dec.sin + cosPhi * dec.cos * (sidereal - ra).cos;
+}
+
+// The sun's place at the arguments' time.
+EquatorialCosines SunCosines(const SeriesArguments& a) {
+    // The equation of centre in arcseconds; sin 2m = 2 sin m cos m.
+    const Turn& m = a.sunAnomaly.turn;
+    const double dl = 6893 * m.sin + 72 * (2 * m.sin * m.cos);
+    const Turn longitude(kTwoPi * Frac(0.7859453f + a.sunAnomaly.angle / kTwoPi + (6191.2f * a.t + dl) / 1296000));
+    return EquatorialOf(longitude, Turn(0, 1));
+}
+
+// The moon's place at the arguments' time.
+EquatorialCosines MoonCosines(const SeriesArguments& a) {
+    const double l0 = Frac(0.606433f + 1336.855225 * a.t);  // mean longitude, revolutions
+    // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
+    // once, the sums by the addition theorems.
+    const Turn& tl = a.moonAnomaly.turn;
+    const Turn& tls = a.sunAnomaly.turn;
+    const Turn& td = a.elongation.turn;
+    const Turn& tf = a.latitudeArgument.turn;
+    const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
+    const Turn h = tf - t2d;
+    const Turn lls = tl + tls;
+    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
+                      412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
+                      165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
+    const double s = a.latitudeArgument.angle + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
+    const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
+                     25 * (tf - t2l).sin + 21 * (tf - tl).sin;
+    const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
+    const double latitude = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
+    return EquatorialOf(Turn(longitude), Turn(latitude));
+}
+
+// What the altitudes of sun and moon share at one instant: the series' arguments and the
+// local sidereal angle.
+struct HourSky {
+    SeriesArguments arguments;
+    Argument sidereal;
+};
+
+// The sky at mjd0 + hour / 24; given the sky of the hour before, the sines and cosines are
+// turned on from there.
+HourSky HourSkyAt(double mjd0, double hour, double longitude, const HourSky* before) {
+    static const double siderealStep = 15 * kSiderealRate * kRadiansPerDegree;
+    static const Turn siderealStepTurn(siderealStep);
+    const double mjd = mjd0 + hour / 24;
+    const double t = (mjd - 51544.5) / 36525;
+    const double sidereal = 15 * LocalMeanSiderealTime(mjd, longitude) * kRadiansPerDegree;
+    if (!before) return {ArgumentsAt(t), {sidereal, Turn(sidereal)}};
+    return {ArgumentsAnHourAfter(before->arguments, t),
+            {sidereal, TurnedOn(before->sidereal.turn, before->sidereal.angle, sidereal, siderealStepTurn, siderealStep)}};
+}
+
+// The sine of the altitude in the hour's sky; `angles` holds the object's direction of the hour
+// before when `follows`, and takes that of this hour.
+double SineAltitudeAt(int object, const HourSky& h, double sinPhi, double cosPhi, DirectionAngles& angles, bool follows) {
+    const EquatorialCosines c = object == kObjectSun ? SunCosines(h.arguments) : MoonCosines(h.arguments);
+    angles = AnglesOf(c, follows ? &angles : nullptr);
+    return AltitudeSine(angles, h.sidereal.turn, sinPhi, cosPhi);
 }
 
 struct ModeParameters {
@@ -91,37 +278,58 @@ RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32
 
 namespace {
 
-// The sine altitudes of one object on one day at the whole hours 0 ... 24, as far as they were
-// asked for. Rise and set of the sun and the civil twilight search the same hours of the same day.
-struct HourlyAltitudes {
-    int object = -1;
+// The sine altitudes of sun and moon on one day at the whole hours 0 ... 24, as far as they
+// were asked for, and what both objects share at an hour. Rise and set of the sun and the
+// civil twilight search the same hours of the same day, and the moon's column the same hours;
+// each search asks for the hours in order, so that each hour's sky follows from the one before.
+struct DayAltitudes {
     double mjd0 = 0, longitude = 0, sinPhi = 0, cosPhi = 0;
-    std::array<double, 25> value{};
-    std::array<bool, 25> known{};
+    std::array<HourSky, 25> sky{};
+    std::array<bool, 25> skyKnown{};
+    std::array<std::array<double, 25>, 2> value{};
+    std::array<std::array<bool, 25>, 2> known{};
+    std::array<DirectionAngles, 2> direction{};  // of each object at its hour directionHour
+    std::array<int, 2> directionHour{-1, -1};
 
-    double At(int hour) {
-        if (!known[static_cast<std::size_t>(hour)]) {
-            value[static_cast<std::size_t>(hour)] = SineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi);
-            known[static_cast<std::size_t>(hour)] = true;
+    double At(int object, int hour) {
+        const auto h = static_cast<std::size_t>(hour);
+        const std::size_t o = object == kObjectSun ? 0 : 1;
+        if (!known[o][h]) {
+            if (!skyKnown[h]) {
+                sky[h] = HourSkyAt(mjd0, hour, longitude, h > 0 && skyKnown[h - 1] ? &sky[h - 1] : nullptr);
+                skyKnown[h] = true;
+            }
+            value[o][h] = SineAltitudeAt(object, sky[h], sinPhi, cosPhi, direction[o], directionHour[o] == hour - 1);
+            directionHour[o] = hour;
+            known[o][h] = true;
         }
-        return value[static_cast<std::size_t>(hour)];
+        return value[o][h];
     }
 };
 
-HourlyAltitudes& AltitudesOf(int object, double mjd0, double longitude, double sinPhi, double cosPhi) {
-    static HourlyAltitudes kept;
-    if (kept.object != object || kept.mjd0 != mjd0 || kept.longitude != longitude || kept.sinPhi != sinPhi ||
-        kept.cosPhi != cosPhi) {
-        kept = HourlyAltitudes{object, mjd0, longitude, sinPhi, cosPhi, {}, {}};
+DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double cosPhi) {
+    static DayAltitudes kept;
+    if (kept.mjd0 != mjd0 || kept.longitude != longitude || kept.sinPhi != sinPhi || kept.cosPhi != cosPhi) {
+        kept.mjd0 = mjd0;
+        kept.longitude = longitude;
+        kept.sinPhi = sinPhi;
+        kept.cosPhi = cosPhi;
+        kept.skyKnown = {};
+        kept.known = {};
+        kept.directionHour = {-1, -1};
     }
     return kept;
 }
 
 }  // namespace
 
+double HourlySineAltitude(int object, double mjd0, int hour, double longitude, double cosPhi, double sinPhi) {
+    return AltitudesOf(mjd0, longitude, sinPhi, cosPhi).At(object, hour);
+}
+
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
-    HourlyAltitudes& altitudes = AltitudesOf(object, mjd0, longitude, sinPhi, cosPhi);
-    auto y = [&](double hour) { return altitudes.At(static_cast<int>(hour)) - sinH0; };
+    DayAltitudes& altitudes = AltitudesOf(mjd0, longitude, sinPhi, cosPhi);
+    auto y = [&](double hour) { return altitudes.At(object, static_cast<int>(hour)) - sinH0; };
     RiseSetResult r;
     double hour = 1;
     double yMinus = y(hour - 1);
@@ -172,49 +380,20 @@ QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus) {
 }
 
 double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi) {
-    const double mjd = mjd0 + hour / 24;
-    const double t = (mjd - 51544.5) / 36525;
-    const EquatorialPosition p = object == kObjectSun ? LowPrecisionSun(t) : LowPrecisionMoon(t);
-    const double tau = 15 * (LocalMeanSiderealTime(mjd, longitude) - p.rightAscension);  // hour angle, degrees
-    return sinPhi * SinDeg(p.declination) + cosPhi * CosDeg(p.declination) * CosDeg(tau);
+    DirectionAngles angles;
+    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, angles, false);
 }
 
 double LocalMeanSiderealTime(double mjd, double longitude) {
     const double mjd0 = base::Int(mjd);
     const double ut = 24 * (mjd - mjd0);
     const double t = (mjd0 - 51544.5) / 36525;
-    const double gmst = 6.697374558 + 1.0027379093 * ut + t * (8640184.812866 + t * (0.093104f - 6.2E-6f * t)) / 3600;
+    const double gmst = 6.697374558 + kSiderealRate * ut + t * (8640184.812866 + t * (0.093104f - 6.2E-6f * t)) / 3600;
     return 24 * Frac((gmst - longitude / 15) / 24);
 }
 
-EquatorialPosition LowPrecisionSun(double t) {
-    const double m = SunMeanAnomaly(t);
-    const double dl = 6893 * std::sin(m) + 72 * std::sin(2 * m);  // equation of centre, arcseconds
-    const double l = kTwoPi * Frac(0.7859453f + m / kTwoPi + (6191.2f * t + dl) / 1296000);
-    return FromEcliptic(l, 0);
-}
+EquatorialPosition LowPrecisionSun(double t) { return PositionOf(SunCosines(ArgumentsAt(t))); }
 
-EquatorialPosition LowPrecisionMoon(double t) {
-    const double l0 = Frac(0.606433f + 1336.855225 * t);           // mean longitude, revolutions
-    const double l = kTwoPi * Frac(0.374897f + 1325.552410 * t);   // mean anomaly
-    const double ls = SunMeanAnomaly(t);                           // the sun's mean anomaly
-    const double d = kTwoPi * Frac(0.827361f + 1236.853086 * t);   // mean elongation
-    const double f = kTwoPi * Frac(0.259086f + 1342.227825 * t);   // argument of latitude
-    // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
-    // once, the sums by the addition theorems.
-    const Turn tl(l), tls(ls), td(d), tf(f);
-    const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
-    const Turn h = tf - t2d;
-    const Turn lls = tl + tls;
-    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
-                      412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
-                      165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
-    const double s = f + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
-    const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
-                     25 * (tf - t2l).sin + 21 * (tf - tl).sin;
-    const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
-    const double latitude = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
-    return FromEcliptic(longitude, latitude);
-}
+EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(MoonCosines(ArgumentsAt(t))); }
 
 }  // namespace merido::astro

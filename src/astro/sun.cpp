@@ -6,6 +6,7 @@
 #include <span>
 
 #include "astro/angles.h"
+#include "astro/day_event.h"
 #include "astro/local_time.h"
 #include "astro/polynomial.h"
 #include "astro/recent_results.h"
@@ -42,12 +43,25 @@ constexpr std::array<ApsisTerm, 5> kEarthApsisTerms = {{
 
 enum class Apsis { kPerihelion, kAphelion };
 
+// A kept apsis: its number or mean instant, and which of the two it is.
+struct ApsisKey {
+    double at;
+    Apsis apsis;
+    bool operator==(const ApsisKey&) const = default;
+};
+
 // k is whole for a perihelion and whole + 0.5 for the aphelion after it.
-double MeanApsis(double k, Apsis apsis) {
+double ComputeMeanApsis(double k, Apsis apsis) {
     double jde = Horner(k, {2451547.507, 365.2596358, 0.0000000158f});
     for (const ApsisTerm& term : kEarthApsisTerms)
         jde += (apsis == Apsis::kPerihelion ? term.perihelion : term.aphelion) * SinDeg(term.a0 + term.a1 * k);
     return jde;
+}
+
+// The days of half a year ask for the same perihelion and aphelion.
+double MeanApsis(double k, Apsis apsis) {
+    static RecentResults<ApsisKey, double> recent;
+    return recent.Get(ApsisKey{k, apsis}, [&] { return ComputeMeanApsis(k, apsis); });
 }
 
 // The instant of least (perihelion) or greatest (aphelion) distance on a grid of 15 minutes
@@ -72,16 +86,12 @@ double ComputeRefinedApsis(double jde, Apsis apsis) {
 
 // Every day within two of the apsis asks for the same refinement.
 double RefinedApsis(double jde, Apsis apsis) {
-    struct Key {
-        double jde;
-        Apsis apsis;
-        bool operator==(const Key&) const = default;
-    };
-    static RecentResults<Key, double> recent;
-    return recent.Get(Key{jde, apsis}, [&] { return ComputeRefinedApsis(jde, apsis); });
+    static RecentResults<ApsisKey, double> recent;
+    return recent.Get(ApsisKey{jde, apsis}, [&] { return ComputeRefinedApsis(jde, apsis); });
 }
 
 bool NearDay(double instant, DayNumber n, const Observer& observer) {
+    if (LocalDayFarFrom(instant, n, 1, observer)) return false;
     return std::abs(LocalEventTime(instant, observer).day - n) < 2;
 }
 
