@@ -7,6 +7,7 @@
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/text.h"
@@ -74,7 +75,15 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
 // day; their results are kept for as long as the batch's copies stay the same.
 struct SearchMemo {
     std::uint64_t generation = 0;
-    std::unordered_map<std::uint64_t, FoundRecord> found;  // by file, width and key
+    // By file: for each key of its range, 1 + the place of its result in `kept` (0: not yet
+    // searched), for the width the results were found with.
+    struct KeyPlaces {
+        int width = -1;
+        std::vector<std::uint32_t> places;
+    };
+    std::array<KeyPlaces, std::size(kDataFiles)> byKey;
+    std::vector<FoundRecord> kept;
+    std::unordered_map<std::uint64_t, FoundRecord> found;  // keys beyond a file's range, by file, width and key
     std::array<OpenFile, std::size(kDataFiles)> opened;    // the batch's copies, by file
 };
 
@@ -119,9 +128,139 @@ void CheckWidth(int width) {
     if (width < 0 || width > kLargestTextWidth) throw std::invalid_argument("text width out of range");
 }
 
-void ReadRecordNumber(std::string_view file, bool last, std::int32_t& key, std::string& text) {
+// The width in use: an entry file's from the settings, which the forms for the fixed-width
+// files do not have.
+[[noreturn, gnu::cold, gnu::noinline]] void NoSettingsFor(const DataFile& spec) {
+    throw std::invalid_argument("the width of " + std::string(spec.name) + " is a setting");
+}
+
+inline int WidthIn(const DataFile& spec, const SettingsState* settings) {
+    if (spec.widthSetting == nullptr) return spec.fixedWidth;
+    if (settings == nullptr) NoSettingsFor(spec);
+    return std::clamp<int>(settings->*spec.widthSetting, 0, kLargestTextWidth);
+}
+
+// The search for the key, through the memo of the batch where its result may be kept; `use`
+// takes what it needs of the result.
+template <typename Use>
+auto WithSearch(const SettingsState* settings, std::string_view file, std::int32_t key, Use use) {
     const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
+    const int width = WidthIn(spec, settings);
+    const std::uint64_t generation = BatchGeneration();
+    if (generation == 0) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
+    SearchMemo& memo = Memo();
+    if (memo.generation != generation) {
+        memo.found.clear();
+        memo.kept.clear();
+        for (SearchMemo::KeyPlaces& places : memo.byKey) places.width = -1;
+        memo.opened = {};
+        memo.generation = generation;
+    }
+    const std::size_t index = static_cast<std::size_t>(&spec - kDataFiles);
+    const auto copy = [&]() -> const OpenFile& {
+        OpenFile& opened = memo.opened[index];
+        if (!opened.content) opened = OpenDataFile(spec.name, FileAccess::Read);
+        return opened;
+    };
+    // Day numbers as keys hardly repeat; keeping their results would only cost.
+    if (spec.keyedByDay) return use(Search(copy(), width, key));
+    if (key >= spec.lowestKey && key <= spec.highestKey) {
+        SearchMemo::KeyPlaces& places = memo.byKey[index];
+        if (places.width != width) {
+            places.places.assign(static_cast<std::size_t>(spec.highestKey - spec.lowestKey + 1), 0);
+            places.width = width;
+        }
+        std::uint32_t& place = places.places[static_cast<std::size_t>(key - spec.lowestKey)];
+        if (place == 0) {
+            memo.kept.push_back(Search(copy(), width, key));
+            place = static_cast<std::uint32_t>(memo.kept.size());
+        }
+        return use(memo.kept[place - 1]);
+    }
+    const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
+                               static_cast<std::uint32_t>(key);
+    auto kept = memo.found.find(slot);
+    if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(copy(), width, key)).first;
+    return use(kept->second);
+}
+
+FoundRecord FindIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
+    return WithSearch(settings, file, key, [](const FoundRecord& found) { return found; });
+}
+
+std::string FindTextIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
+    return WithSearch(settings, file, key, [](const FoundRecord& found) { return found.text; });
+}
+
+// Rewrites every record with the new width; an entry file's width setting follows and the
+// settings file is written.
+void ChangeWidthIn(SettingsState* settings, std::string_view file, int oldWidth, int newWidth) {
+    const DataFile& spec = DataFileOf(file);
+    CheckWidth(oldWidth);
+    CheckWidth(newWidth);
+    if (spec.widthSetting == nullptr && newWidth != spec.fixedWidth)
+        throw std::invalid_argument("a fixed-width file keeps its width");
+    if (spec.widthSetting != nullptr && settings == nullptr) NoSettingsFor(spec);
+    RewriteRecords(spec, oldWidth, newWidth,
+                   [](RecordWriter& out, std::int32_t k, std::string_view t) { out.Write(k, t); });
+    if (spec.widthSetting != nullptr) {
+        settings->*spec.widthSetting = static_cast<std::int16_t>(newWidth);
+        WriteSettings(*settings);
+    }
+}
+
+int LongestIn(const SettingsState* settings, std::string_view file) {
+    const DataFile& spec = DataFileOf(file);
+    if (spec.widthSetting == nullptr) return spec.fixedWidth;
+    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
+    std::size_t longest = 0;
+    ForEachRecord(source, WidthIn(spec, settings), [&](std::int32_t, std::string_view text) {
+        longest = std::max(longest, base::TrimRight(text).size());
+    });
+    return static_cast<int>(longest);
+}
+
+void StoreIn(SettingsState* settings, std::string_view file, std::int32_t key, std::string_view text) {
+    const DataFile& spec = DataFileOf(file);
+    const std::string bytes = FileText(text);
+    int width = WidthIn(spec, settings);
+    // Only an entry file has a width that can grow; a longer text would make a fixed-width
+    // table unreadable, so there it is cut to the width.
+    if (spec.widthSetting != nullptr && bytes.size() > static_cast<std::size_t>(width) && width < kLargestTextWidth) {
+        ChangeWidthIn(settings, spec.name, width, static_cast<int>(std::min<std::size_t>(bytes.size(), kLargestTextWidth)));
+        width = WidthIn(spec, settings);
+    }
+    FoundRecord found = FindIn(settings, spec.name, key);
+    if (std::int64_t place = found.appendIndex != 0 ? found.appendIndex : found.exactIndex; place != 0) {
+        WriteRecordInPlace(spec, place, EncodeRecord(key, bytes, width));
+        return;
+    }
+    // The search stopped inside the file, so a greater key follows: the new record goes before
+    // the first one. A record of the same key in a file out of order is kept all the same.
+    bool inserted = false;
+    RewriteRecords(spec, width, width, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
+        if (k > key && !inserted) {
+            out.Write(key, bytes);
+            inserted = true;
+        }
+        out.Write(k, t);
+    });
+}
+
+void DeleteIn(SettingsState* settings, std::string_view file, std::int32_t key, std::string_view text) {
+    const DataFile& spec = DataFileOf(file);
+    const int width = WidthIn(spec, settings);
+    RewriteRecords(spec, width, width, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
+        if (k != key) out.Write(k, t);
+    });
+    if (FileText(text).size() == static_cast<std::size_t>(width))
+        ChangeWidthIn(settings, spec.name, width, LongestIn(settings, spec.name));
+}
+
+void ReadRecordNumber(const SettingsState* settings, std::string_view file, bool last, std::int32_t& key,
+                      std::string& text) {
+    const DataFile& spec = DataFileOf(file);
+    const int width = WidthIn(spec, settings);
     OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
     const std::int64_t count = RecordCount(FileLength(source), width);
     if (count == 0) {
@@ -131,6 +270,22 @@ void ReadRecordNumber(std::string_view file, bool last, std::int32_t& key, std::
     RawRecord record = ReadRecord(source, last ? count : 1, width);
     key = record.key;
     text = ProgramText(record.text);
+}
+
+void StepIn(const SettingsState* settings, std::string_view file, std::int32_t& key, std::string& text,
+            std::int64_t delta) {
+    const DataFile& spec = DataFileOf(file);
+    const int width = WidthIn(spec, settings);
+    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
+    FoundRecord found = Search(source, width, key);
+    const std::int64_t target = found.probeIndex + delta;
+    if (target >= 1 && target <= RecordCount(FileLength(source), width)) {
+        RawRecord record = ReadRecord(source, target, width);
+        key = record.key;
+        text = ProgramText(record.text);
+    } else {
+        text = found.text;
+    }
 }
 
 }  // namespace
@@ -152,134 +307,59 @@ const DataFile& DataFileOf(std::string_view file) {
     throw std::invalid_argument("not a data file: " + std::string(file));
 }
 
-int TextWidthOf(const DataFile& spec) {
-    if (spec.widthSetting == nullptr) return spec.fixedWidth;
-    return std::clamp<int>(base::Settings.*spec.widthSetting, 0, kLargestTextWidth);
+int TextWidthOf(const DataFile& spec, const SettingsState& settings) { return WidthIn(spec, &settings); }
+
+int RecordWidthOf(std::string_view file) { return WidthIn(DataFileOf(file), nullptr); }
+int RecordWidthOf(const SettingsState& settings, std::string_view file) { return WidthIn(DataFileOf(file), &settings); }
+
+FoundRecord FindRecord(std::string_view file, std::int32_t key) { return FindIn(nullptr, file, key); }
+FoundRecord FindRecord(const SettingsState& settings, std::string_view file, std::int32_t key) {
+    return FindIn(&settings, file, key);
 }
 
-int RecordWidthOf(std::string_view file) { return TextWidthOf(DataFileOf(file)); }
-
-// The search for the key, through the memo of the batch where its result may be kept; `use`
-// takes what it needs of the result.
-template <typename Use>
-auto WithSearch(std::string_view file, std::int32_t key, Use use) {
-    const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
-    const std::uint64_t generation = BatchGeneration();
-    if (generation == 0) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
-    SearchMemo& memo = Memo();
-    if (memo.generation != generation) {
-        memo.found.clear();
-        memo.found.reserve(512);  // a page's or a year's keys without growing
-        memo.opened = {};
-        memo.generation = generation;
-    }
-    const std::size_t index = static_cast<std::size_t>(&spec - kDataFiles);
-    const auto copy = [&]() -> const OpenFile& {
-        OpenFile& opened = memo.opened[index];
-        if (!opened.content) opened = OpenDataFile(spec.name, FileAccess::Read);
-        return opened;
-    };
-    // Day numbers as keys hardly repeat; keeping their results would only cost.
-    if (spec.keyedByDay) return use(Search(copy(), width, key));
-    const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
-                               static_cast<std::uint32_t>(key);
-    auto kept = memo.found.find(slot);
-    if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(copy(), width, key)).first;
-    return use(kept->second);
+std::string FindText(std::string_view file, std::int32_t key) { return FindTextIn(nullptr, file, key); }
+std::string FindText(const SettingsState& settings, std::string_view file, std::int32_t key) {
+    return FindTextIn(&settings, file, key);
 }
 
-FoundRecord FindRecord(std::string_view file, std::int32_t key) {
-    return WithSearch(file, key, [](const FoundRecord& found) { return found; });
+void StoreRecord(std::string_view file, std::int32_t key, std::string_view text) { StoreIn(nullptr, file, key, text); }
+void StoreRecord(SettingsState& settings, std::string_view file, std::int32_t key, std::string_view text) {
+    StoreIn(&settings, file, key, text);
 }
 
-std::string FindText(std::string_view file, std::int32_t key) {
-    return WithSearch(file, key, [](const FoundRecord& found) { return found.text; });
+void DeleteRecord(std::string_view file, std::int32_t key, std::string_view text) { DeleteIn(nullptr, file, key, text); }
+void DeleteRecord(SettingsState& settings, std::string_view file, std::int32_t key, std::string_view text) {
+    DeleteIn(&settings, file, key, text);
 }
 
-void StoreRecord(std::string_view file, std::int32_t key, std::string_view text) {
-    const DataFile& spec = DataFileOf(file);
-    const std::string bytes = FileText(text);
-    int width = TextWidthOf(spec);
-    // Only an entry file has a width that can grow; a longer text would make a fixed-width
-    // table unreadable, so there it is cut to the width.
-    if (spec.widthSetting != nullptr && bytes.size() > static_cast<std::size_t>(width) && width < kLargestTextWidth) {
-        ChangeRecordWidth(spec.name, width, static_cast<int>(std::min<std::size_t>(bytes.size(), kLargestTextWidth)));
-        width = TextWidthOf(spec);
-    }
-    FoundRecord found = FindRecord(spec.name, key);
-    if (std::int64_t place = found.appendIndex != 0 ? found.appendIndex : found.exactIndex; place != 0) {
-        WriteRecordInPlace(spec, place, EncodeRecord(key, bytes, width));
-        return;
-    }
-    // The search stopped inside the file, so a greater key follows: the new record goes before
-    // the first one. A record of the same key in a file out of order is kept all the same.
-    bool inserted = false;
-    RewriteRecords(spec, width, width, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
-        if (k > key && !inserted) {
-            out.Write(key, bytes);
-            inserted = true;
-        }
-        out.Write(k, t);
-    });
+void ChangeRecordWidth(std::string_view file, int oldWidth, int newWidth) { ChangeWidthIn(nullptr, file, oldWidth, newWidth); }
+void ChangeRecordWidth(SettingsState& settings, std::string_view file, int oldWidth, int newWidth) {
+    ChangeWidthIn(&settings, file, oldWidth, newWidth);
 }
 
-void DeleteRecord(std::string_view file, std::int32_t key, std::string_view text) {
-    const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
-    RewriteRecords(spec, width, width, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
-        if (k != key) out.Write(k, t);
-    });
-    if (FileText(text).size() == static_cast<std::size_t>(width))
-        ChangeRecordWidth(spec.name, width, LongestTextWidth(spec.name));
-}
-
-void ChangeRecordWidth(std::string_view file, int oldWidth, int newWidth) {
-    const DataFile& spec = DataFileOf(file);
-    CheckWidth(oldWidth);
-    CheckWidth(newWidth);
-    if (spec.widthSetting == nullptr && newWidth != spec.fixedWidth)
-        throw std::invalid_argument("a fixed-width file keeps its width");
-    RewriteRecords(spec, oldWidth, newWidth,
-                   [](RecordWriter& out, std::int32_t k, std::string_view t) { out.Write(k, t); });
-    if (spec.widthSetting != nullptr) {
-        base::Settings.*spec.widthSetting = static_cast<std::int16_t>(newWidth);
-        WriteSettings();
-    }
-}
-
-int LongestTextWidth(std::string_view file) {
-    const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting == nullptr) return spec.fixedWidth;
-    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
-    std::size_t longest = 0;
-    ForEachRecord(source, TextWidthOf(spec), [&](std::int32_t, std::string_view text) {
-        longest = std::max(longest, base::TrimRight(text).size());
-    });
-    return static_cast<int>(longest);
-}
+int LongestTextWidth(std::string_view file) { return LongestIn(nullptr, file); }
+int LongestTextWidth(const SettingsState& settings, std::string_view file) { return LongestIn(&settings, file); }
 
 void ReadFirstRecord(std::string_view file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(file, false, key, text);
+    ReadRecordNumber(nullptr, file, false, key, text);
+}
+void ReadFirstRecord(const SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text) {
+    ReadRecordNumber(&settings, file, false, key, text);
 }
 
 void ReadLastRecord(std::string_view file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(file, true, key, text);
+    ReadRecordNumber(nullptr, file, true, key, text);
+}
+void ReadLastRecord(const SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text) {
+    ReadRecordNumber(&settings, file, true, key, text);
 }
 
 void StepRecord(std::string_view file, std::int32_t& key, std::string& text, std::int64_t delta) {
-    const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
-    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
-    FoundRecord found = Search(source, width, key);
-    const std::int64_t target = found.probeIndex + delta;
-    if (target >= 1 && target <= RecordCount(FileLength(source), width)) {
-        RawRecord record = ReadRecord(source, target, width);
-        key = record.key;
-        text = ProgramText(record.text);
-    } else {
-        text = found.text;
-    }
+    StepIn(nullptr, file, key, text, delta);
+}
+void StepRecord(const SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text,
+                std::int64_t delta) {
+    StepIn(&settings, file, key, text, delta);
 }
 
 void CreateDefaultTable(std::string_view file) {

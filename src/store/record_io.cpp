@@ -68,7 +68,8 @@ void ForEachRecord(const OpenFile& file, int width,
                    const std::function<void(std::int32_t key, std::string_view text)>& visit) {
     const std::int64_t length = RecordLength(width);
     const std::int64_t count = RecordCount(FileLength(file), width);
-    const std::int64_t perChunk = std::max<std::int64_t>(1, kChunkBytes / length);
+    // A small table is read in one piece of its own size.
+    const std::int64_t perChunk = std::clamp<std::int64_t>(count, 1, std::max<std::int64_t>(1, kChunkBytes / length));
     std::vector<char> chunk(static_cast<std::size_t>(perChunk * length));
     for (std::int64_t first = 0; first < count; first += perChunk) {
         std::int64_t records = std::min(perChunk, count - first);

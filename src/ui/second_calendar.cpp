@@ -1,5 +1,6 @@
 #include "ui/second_calendar.h"
 
+#include <algorithm>
 #include <array>
 
 #include "astro/zodiac.h"
@@ -224,27 +225,45 @@ ColumnText ChineseForm(const DayLine& line) {
     const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(line.n, calendar::ChineseSkyOf(*line.settings));
     const bool leap = d.month > 100;
     const int month = leap ? d.month - 100 : d.month;
-    const std::string marker = leap ? "*." : ".";
     ColumnText c;
     c.colour = kCalendarColour;
-    c.shortForm = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, " ");
-    const std::string date = Places(d.day, 2, ".") + Places(month, 2) + marker + Places(d.cycleYear, 2, ".") +
-                             Places(d.cycle, d.cycle < -9 ? 3 : 2);
-    const std::string yearPair = StemAndBranch(line.settings->ChineseNaming, d.yearStem, d.yearBranch);
-    const std::string dayPair = StemAndBranch(line.settings->ChineseNaming, d.dayStem, d.dayBranch);
-    c.header = date + " " + yearPair + " " + dayPair;
-    if (base::CodePointLength(c.header) > 39) c.header = base::MidChars(c.header, 6, base::CodePointLength(c.header));
+    // D2.M2[*].Y2 begins both the short form and the date.
+    std::string date;
+    date.reserve(48);
+    base::AppendPlaces(date, d.day, 2);
+    date += '.';
+    base::AppendPlaces(date, month, 2);
+    date += leap ? "*." : ".";
+    base::AppendPlaces(date, d.cycleYear, 2);
+    c.shortForm = date;
+    c.shortForm += ' ';
+    date += '.';
+    base::AppendPlaces(date, d.cycle, d.cycle < -9 ? 3 : 2);
+    const int naming = line.settings->ChineseNaming;
+    const std::string yearPair = StemAndBranch(naming, d.yearStem, d.yearBranch);
+    const std::string dayPair = StemAndBranch(naming, d.dayStem, d.dayBranch);
+    std::string start = std::move(date);
+    start += ' ';
+    start += yearPair;
+    start += ' ';
+    c.header = start;
+    c.header += dayPair;
+    const std::size_t headerLength = base::CodePointLength(c.header);
+    if (headerLength > 39) c.header = base::MidChars(c.header, 6, headerLength);
     c.headerWidth = 39;
     // The line: the day's pair right-aligned so that it ends in place 32, or only its branch
     // where the pair does not fit.
-    const std::string start = date + " " + yearPair + " ";
     const std::size_t startLength = base::CodePointLength(start);
-    const std::string dayBranch = line.settings->ChineseNaming == 1 || line.settings->ChineseNaming == 2
-                                      ? std::string(data::kChineseBranchNames[static_cast<std::size_t>(line.settings->ChineseNaming - 1)]
-                                                                             [static_cast<std::size_t>(d.dayBranch - 1)])
-                                      : std::string();
-    std::string tail = startLength + base::CodePointLength(dayPair) + 1 < 32 ? dayPair : dayBranch;
-    c.longForm = base::FirstChars(start + base::PadLeft(tail, 32 > startLength ? 32 - startLength : 0), 32);
+    const std::string_view dayBranch = naming == 1 || naming == 2
+                                           ? std::string_view(data::kChineseBranchNames[static_cast<std::size_t>(naming - 1)]
+                                                                                   [static_cast<std::size_t>(d.dayBranch - 1)])
+                                           : std::string_view();
+    const std::string_view tail = startLength + base::CodePointLength(dayPair) + 1 < 32 ? std::string_view(dayPair) : dayBranch;
+    const std::size_t tailLength = base::CodePointLength(tail);
+    const std::size_t room = 32 > startLength ? 32 - startLength : 0;
+    if (tailLength < room) start.append(room - tailLength, ' ');
+    start += tail;
+    c.longForm = startLength + std::max(tailLength, room) > 32 ? base::FirstChars(start, 32) : std::move(start);
     return c;
 }
 
@@ -295,20 +314,28 @@ void DrawBiorhythm(const DayLine& line) {
 
 ColumnText NoForm(const DayLine&) { return {}; }
 
-// The checks of the entries that need a setting.
-calendar::EntryOutcome CheckJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 0); }
-calendar::EntryOutcome CheckModifiedJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 1); }
-calendar::EntryOutcome CheckIslamicEntry(std::string_view text) {
-    return calendar::CheckIslamicEntry(text, base::Settings.IslamicVariant);
+// The checks of the entries: most need only the text, some a setting.
+template <calendar::EntryOutcome (*Check)(std::string_view)>
+calendar::EntryOutcome TextOnly(std::string_view text, const base::SettingsState&) {
+    return Check(text);
 }
-calendar::EntryOutcome CheckMayaEntry(std::string_view text) {
-    return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(base::Settings));
+calendar::EntryOutcome CheckJulianDayEntry(std::string_view text, const base::SettingsState&) {
+    return calendar::CheckDayNumberEntry(text, 0);
 }
-calendar::EntryOutcome CheckChineseEntry(std::string_view text) {
-    return calendar::CheckChineseEntry(text, calendar::ChineseSkyOf(base::Settings));
+calendar::EntryOutcome CheckModifiedJulianDayEntry(std::string_view text, const base::SettingsState&) {
+    return calendar::CheckDayNumberEntry(text, 1);
 }
-calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text) {
-    return calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
+calendar::EntryOutcome CheckIslamicEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckIslamicEntry(text, settings.IslamicVariant);
+}
+calendar::EntryOutcome CheckMayaEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(settings));
+}
+calendar::EntryOutcome CheckChineseEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckChineseEntry(text, calendar::ChineseSkyOf(settings));
+}
+calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckMainEntry(text, calendar::ReformOf(settings));
 }
 
 using namespace base;  // the option bits
@@ -317,29 +344,29 @@ using namespace base;  // the option bits
 // holiday lists of the "Text" menu follow the same order.
 const SecondCalendarRow kRows[] = {
     {kOptGregorian, 1, "Gregorianischer^:", "KE", nullptr, GregorianForm, nullptr,
-     {"Gregorianisch^:", "EI", "Gregorianisches:", 11, calendar::CheckGregorianEntry}, {}},
+     {"Gregorianisch^:", "EI", "Gregorianisches:", 11, TextOnly<calendar::CheckGregorianEntry>}, {}},
     {kOptJulian, 1, "Julianischer^:", "OK", nullptr, JulianForm, nullptr,
-     {"Julianisch^:", "EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
+     {"Julianisch^:", "EJ", "Julianisches Datum:", 11, TextOnly<calendar::CheckJulianEntry>},
      {"Orthodoxe Feiertage   ", "OF", kOptOrthodoxHolidays}},
     {kOptIslamic, 1, "Islamischer^:", "MK", ChooseIslamicVariant, IslamicForm, nullptr,
      {"Islamisch^:", "EM", "Islamisches Datum:", 11, CheckIslamicEntry},
      {"Islamische Feiertage  ", "ON", kOptIslamicHolidays}},
     {kOptCoptic, 1, "Koptischer^:", "KO", nullptr, CopticForm, nullptr,
-     {"Koptisch^:", "EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
+     {"Koptisch^:", "EG", "Koptisches Datum:", 11, TextOnly<calendar::CheckCopticEntry>},
      {"Koptische Feiertage   ", "FK", kOptCopticHolidays}},
     {kOptJewish, 1, "Jüdischer^:", "KH", nullptr, JewishForm, nullptr,
-     {"Jüdisch^:", "EH", "Jüdsches Datum:", 11, calendar::CheckJewishEntry},
+     {"Jüdisch^:", "EH", "Jüdsches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
      {"Jüdische Feiertage    ", "FJ", kOptJewishHolidays}},
     {kOptKhayam, 1, "Khayam^:", "KQ", nullptr, KhayamForm, nullptr,
-     {"Khayam^:", "EQ", "Khayam Datum:", 11, calendar::CheckKhayamEntry}, {}},
+     {"Khayam^:", "EQ", "Khayam Datum:", 11, TextOnly<calendar::CheckKhayamEntry>}, {}},
     {kOptEthiopian, 1, "Äthiopischer^:", "KU", nullptr, EthiopianForm, nullptr,
-     {"Äthiopisch^:", "EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry}, {}},
+     {"Äthiopisch^:", "EU", "Äthiopisches Datum:", 11, TextOnly<calendar::CheckEthiopianEntry>}, {}},
     {kOptBadi, 1, "Badí - Bahá'í^:", "OA", nullptr, BadiForm, nullptr,
-     {"Badí - Bahá'í:", "EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry}, {}},
+     {"Badí - Bahá'í:", "EE", "Bahá'í Datum:", 11, TextOnly<calendar::CheckBadiEntry>}, {}},
     {kOptEgyptian, 1, "Ägyptischer^:", "KA", nullptr, EgyptianForm, nullptr,
-     {"Ägyptisch^:", "EA", "Ägyptisches Datum:", 11, calendar::CheckEgyptianEntry}, {}},
+     {"Ägyptisch^:", "EA", "Ägyptisches Datum:", 11, TextOnly<calendar::CheckEgyptianEntry>}, {}},
     {kOptFrench, 1, "Französicher^:", "KG", nullptr, FrenchForm, nullptr,
-     {"Französisch^:", "EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry}, {}},
+     {"Französisch^:", "EF", "Französiches Datum:", 11, TextOnly<calendar::CheckFrenchEntry>}, {}},
     {kOptMaya, 1, "Kalender der Mayas^:", "KC", nullptr, MayaForm, nullptr,
      {"Mayadatum^:", "EC", "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer^:", "KK", ChineseNamingDialog, ChineseForm, nullptr,
@@ -361,15 +388,15 @@ const SecondCalendarRow kRows[] = {
 
 std::span<const SecondCalendarRow> SecondCalendars() { return kRows; }
 
-const SecondCalendarRow* ChosenSecondCalendar() {
-    int bit = SecondCalendarBit();
+const SecondCalendarRow* ChosenSecondCalendar(std::uint64_t optionWord) {
+    int bit = SecondCalendarBit(optionWord);
     for (const SecondCalendarRow& row : kRows)
         if (row.bit == bit) return &row;
     return nullptr;
 }
 
 int DrawSecondCalendar(const DayLine& line) {
-    const SecondCalendarRow* row = ChosenSecondCalendar();
+    const SecondCalendarRow* row = ChosenSecondCalendar(line.settings->OptionWord);
     using layout::kDayTextColumn;
     if (row == nullptr) return kDayTextColumn;
     if (row->draw != nullptr) {
