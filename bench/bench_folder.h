@@ -31,15 +31,16 @@ struct BenchFolder {
 };
 
 // Every display option (24 ... 53) except the stopped clock and the three other panels.
-inline void EveryOptionSettings() {
-    base::Settings = base::SettingsState{};
-    base::Settings.OptionWord = 0;
-    base::SetOption(base::kOptChinese, true);
-    for (int bit = 24; bit <= 53; ++bit) base::SetOption(bit, true);
+inline base::SettingsState EveryOptionSettings() {
+    base::SettingsState settings;
+    settings.OptionWord = 0;
+    base::SetOption(settings.OptionWord, base::kOptChinese, true);
+    for (int bit = 24; bit <= 53; ++bit) base::SetOption(settings.OptionWord, bit, true);
     for (int bit : {base::kOptStopClock, base::kOptSunPosition, base::kOptFarmersRules, base::kOptMoonPosition})
-        base::SetOption(bit, false);
-    base::Settings.ScreenRows = 50;
-    base::Settings.ChineseNaming = 1;
+        base::SetOption(settings.OptionWord, bit, false);
+    settings.ScreenRows = 50;
+    settings.ChineseNaming = 1;
+    return settings;
 }
 
 }  // namespace merido::bench

@@ -19,6 +19,8 @@
 namespace merido::store {
 namespace {
 
+base::SettingsState settings;  // the settings the benchmarks hand in
+
 constexpr int kDays = 36525;
 constexpr int kWidth = 30;
 
@@ -29,20 +31,20 @@ void PutRecords(std::string_view file, std::int32_t first, std::int32_t last, st
     out.Commit();
 }
 
-DayNumber FirstDay() { return static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 1950, calendar::ReformOf(base::Settings))); }
+DayNumber FirstDay() { return static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 1950, calendar::ReformOf(settings))); }
 
 void PrepareFiles() {
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
     for (int option : {base::kOptHolidays, base::kOptJewishHolidays, base::kOptOrthodoxHolidays,
                        base::kOptCopticHolidays, base::kOptIslamicHolidays, base::kOptChineseHolidays})
-        base::SetOption(option, true);
+        base::SetOption(settings.OptionWord, option, true);
     for (int panel : {base::kOptSunPosition, base::kOptFarmersRules, base::kOptRiseSet, base::kOptMoonPosition})
-        base::SetOption(panel, false);
+        base::SetOption(settings.OptionWord, panel, false);
     for (std::string_view table : {kNameDayFile, kFixedHolidayFile, kEasterDayFile, kAdventDayFile, kWeekdayHolidayFile})
         CreateDefaultTable(table);
-    base::Settings.AbsoluteTextWidth = kWidth;
-    base::Settings.YearlyTextWidth = kWidth;
-    base::Settings.WeekdayTextWidth = kWidth;
+    settings.AbsoluteTextWidth = kWidth;
+    settings.YearlyTextWidth = kWidth;
+    settings.WeekdayTextWidth = kWidth;
     PutRecords(kAbsoluteEntryFile, FirstDay(), FirstDay() + kDays, 3);
     PutRecords(kYearlyEntryFile, 101, 1231, 4);
     PutRecords(kWeekdayEntryFile, 1113, 9713, 100);
@@ -50,7 +52,7 @@ void PrepareFiles() {
 }
 
 void Export(benchmark::State& state) {
-    for (auto _ : state) WriteHtmlCalendar(FirstDay(), FirstDay() + kDays - 1);
+    for (auto _ : state) WriteHtmlCalendar(settings, FirstDay(), FirstDay() + kDays - 1);
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(kHtmlFile));
     state.counters["per_day"] = benchmark::Counter(kDays, benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
@@ -66,7 +68,7 @@ BENCHMARK(BM_ExportHundredYears)->Unit(benchmark::kMillisecond)->Iterations(3);
 // The export as a fresh folder gives it: the default options, the built-in tables, no entries.
 void BM_ExportHundredYearsDefaultOptions(benchmark::State& state) {
     const bench::BenchFolder folder;
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
     for (std::string_view table : {kNameDayFile, kFixedHolidayFile, kEasterDayFile, kAdventDayFile, kWeekdayHolidayFile})
         CreateDefaultTable(table);
     Export(state);

@@ -20,6 +20,8 @@
 namespace merido::ical {
 namespace {
 
+base::SettingsState settings;  // the settings the benchmarks hand in
+
 constexpr int kEntries = 10000;
 constexpr std::int32_t kFirstDay = 2451545;  // 1.1.2000
 
@@ -29,7 +31,7 @@ void WriteRecords(std::string_view file, const std::vector<std::pair<std::int32_
                   std::int16_t base::SettingsState::*width) {
     int longest = 0;
     for (const auto& [key, text] : records) longest = std::max(longest, static_cast<int>(store::FileText(text).size()));
-    base::Settings.*width = static_cast<std::int16_t>(longest);
+    settings.*width = static_cast<std::int16_t>(longest);
     store::Replacement out(file);
     for (const auto& [key, text] : records) out.Append(store::EncodeRecord(key, store::FileText(text), longest));
     out.Commit();
@@ -37,7 +39,7 @@ void WriteRecords(std::string_view file, const std::vector<std::pair<std::int32_
 
 void BM_ExportEntries(benchmark::State& state) {
     const bench::BenchFolder dir;
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
     // Every weekday-in-month key (8 x 7 x 13 = 728), every day of the year but 29 February (365),
     // and absolute entries for the rest.
     std::vector<std::pair<std::int32_t, std::string>> absolute, yearly, weekday;
@@ -55,7 +57,7 @@ void BM_ExportEntries(benchmark::State& state) {
     WriteRecords(store::kYearlyEntryFile, yearly, &base::SettingsState::YearlyTextWidth);
     WriteRecords(store::kWeekdayEntryFile, weekday, &base::SettingsState::WeekdayTextWidth);
     EntryExportReport report;
-    for (auto _ : state) report = ExportEntries("Merido.ics");
+    for (auto _ : state) report = ExportEntries(settings, "Merido.ics");
     state.counters["events"] = report.events;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size("Merido.ics"));
 }
@@ -76,9 +78,9 @@ void BM_ImportEvents(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
-        base::Settings = base::SettingsState{};
+        settings = base::SettingsState{};
         state.ResumeTiming();
-        outcome = ImportCalendarFiles({{"bench.ics", calendar}});
+        outcome = ImportCalendarFiles(settings, {{"bench.ics", calendar}});
     }
     state.counters["taken"] = outcome.report.taken;
     state.counters["bytes"] = static_cast<double>(calendar.size());

@@ -21,6 +21,8 @@
 namespace merido::ui {
 namespace {
 
+base::SettingsState settings;  // the settings the pages are drawn with
+
 // A private directory with the default tables, for the page's file lookups.
 class PageFixture {
 public:
@@ -30,13 +32,13 @@ public:
         std::filesystem::create_directories(dir_);
         previous_ = std::filesystem::current_path();
         std::filesystem::current_path(dir_);
-        base::Settings = base::SettingsState{};
+        settings = base::SettingsState{};
         for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
                                        store::kAdventDayFile, store::kWeekdayHolidayFile})
             store::CreateDefaultTable(table);
         InitToolkit(backend_);
         SetScreenRowCount(50);
-        base::Settings.ScreenRows = 50;
+        settings.ScreenRows = 50;
     }
     ~PageFixture() {
         ShutdownToolkit();
@@ -45,7 +47,7 @@ public:
     }
     void Draw(DayNumber first) {
         page_.FirstDayNumber = first;
-        DrawPage(page_, base::Settings, 0);  // the positions for midnight
+        DrawPage(page_, settings, 0);  // the positions for midnight
     }
 
 private:
@@ -63,7 +65,7 @@ void AllTextOptions() {
                     base::kOptSunApsides, base::kOptMoonApsides, base::kOptIslamicHolidays, base::kOptChineseHolidays,
                     base::kOptOrthodoxHolidays, base::kOptCopticHolidays, base::kOptJewishHolidays,
                     base::kOptGermanMonthNames, base::kOptAutoSummerTime})
-        base::SetOption(bit, true);
+        base::SetOption(settings.OptionWord, bit, true);
 }
 
 void RunPages(benchmark::State& state, PageFixture& page) {
@@ -80,10 +82,10 @@ void BM_PageEveryOption(benchmark::State& state) {
                                              "KO", "KE", "KI", "KK", "KL", "KQ", "KU", "KV", "OA"};
     static const char* const kPanels[] = {"KR", "MA", "MB", "MC", "PA"};
     PageFixture page;
-    ApplyOptionCommand(kCalendars[state.range(0)]);
+    ApplyOptionCommand(settings, kCalendars[state.range(0)]);
     AllTextOptions();
-    if (state.range(1) < 4) ApplyOptionCommand(kPanels[state.range(1)]);
-    else ApplyOptionCommand("PA");
+    if (state.range(1) < 4) ApplyOptionCommand(settings, kPanels[state.range(1)]);
+    else ApplyOptionCommand(settings, "PA");
     state.SetLabel(std::string(kCalendars[state.range(0)]) + "+" + kPanels[state.range(1)]);
     RunPages(state, page);
 }
@@ -92,14 +94,14 @@ BENCHMARK(BM_PageEveryOption)->ArgsProduct({benchmark::CreateDenseRange(0, 17, 1
 // Entries on every day, from files of 10,000 records each, and markings.
 void BM_PageWithManyEntries(benchmark::State& state) {
     PageFixture page;
-    for (DayNumber n = kStart - 5000; n < kStart + 5000; ++n) store::StoreRecord(store::kAbsoluteEntryFile, n, "Termin am Tag " + std::to_string(n));
+    for (DayNumber n = kStart - 5000; n < kStart + 5000; ++n) store::StoreRecord(settings, store::kAbsoluteEntryFile, n, "Termin am Tag " + std::to_string(n));
     for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 28; ++d) store::StoreRecord(store::kYearlyEntryFile, 100 * m + d, "Jährlich " + std::to_string(d));
+        for (int d = 1; d <= 28; ++d) store::StoreRecord(settings, store::kYearlyEntryFile, 100 * m + d, "Jährlich " + std::to_string(d));
     for (int n : {1, 2, 3, 4, 6, 7, 8, 9})
         for (int w = 1; w <= 7; ++w)
-            for (int m = 1; m <= 13; ++m) store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(n, w, m), "Wochentag");
+            for (int m = 1; m <= 13; ++m) store::StoreRecord(settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(n, w, m), "Wochentag");
     for (DayNumber n = kStart - 20000; n < kStart + 20000; n += 4) store::AddMarkingPeriod(n, n + 1);
-    ApplyOptionCommand("PA");
+    ApplyOptionCommand(settings, "PA");
     AllTextOptions();
     RunPages(state, page);
 }
@@ -109,12 +111,12 @@ BENCHMARK(BM_PageWithManyEntries)->Unit(benchmark::kMicrosecond);
 // of, the start screen drawn.
 void BM_PrintPageEveryOption(benchmark::State& state) {
     const bench::BenchFolder folder;
-    bench::EveryOptionSettings();
-    store::WriteSettings();
-    const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::ReformOf(base::Settings)));
+    store::WriteSettings(bench::EveryOptionSettings());
+    const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::Reform{}));
     for (auto _ : state) {
-        PrepareDataFiles(DataFileUse::kReadOnly);
-        benchmark::DoNotOptimize(RenderStartPage(first));
+        base::SettingsState read;
+        PrepareDataFiles(DataFileUse::kReadOnly, read);
+        benchmark::DoNotOptimize(RenderStartPage(first, read));
     }
     store::SetDataFolderReadOnly(false);
     store::ClearStandIns();

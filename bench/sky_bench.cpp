@@ -14,12 +14,14 @@
 namespace merido {
 namespace {
 
+base::SettingsState settings;  // the settings the benchmarks hand in
+
 constexpr calendar::DayNumber kPageStart = 2460300;  // December 2023
 constexpr int kPageDays = 50;
 
 void AllSkyOptions() {
     for (int bit : {base::kOptMoonPhases, base::kOptEclipses, base::kOptSeasons, base::kOptSunApsides})
-        base::SetOption(bit, true);
+        base::SetOption(settings.OptionWord, bit, true);
 }
 
 // One page of 50 days: every astronomy text of this kind, the sun's panel line, and the three
@@ -30,9 +32,9 @@ void BM_SkyPage(benchmark::State& state) {
     for (auto _ : state) {
         std::size_t size = 0;
         for (calendar::DayNumber n = first; n < first + kPageDays; ++n) {
-            size += ui::MoonPhasePageText(n, base::Settings).size() + ui::SeasonPageText(n, base::Settings).size() +
-                    ui::SunApsidesPageText(n, base::Settings).size() + ui::SunPositionLine(n, 43200, base::Settings).size();
-            size += calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).day;
+            size += ui::MoonPhasePageText(n, settings).size() + ui::SeasonPageText(n, settings).size() +
+                    ui::SunApsidesPageText(n, settings).size() + ui::SunPositionLine(n, 43200, settings).size();
+            size += calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).day;
         }
         benchmark::DoNotOptimize(size);
         first += 7;  // the next page starts elsewhere, so the month cache has to follow
@@ -60,7 +62,7 @@ BENCHMARK(BM_EquinoxCalendarsPage)->Unit(benchmark::kMicrosecond);
 void BM_ChineseTypedDate(benchmark::State& state) {
     int cycleYear = 1;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(calendar::DayNumberFromChineseDate(15, 12, cycleYear, 78, calendar::ChineseSkyOf(base::Settings)));
+        benchmark::DoNotOptimize(calendar::DayNumberFromChineseDate(15, 12, cycleYear, 78, calendar::ChineseSkyOf(settings)));
         cycleYear = cycleYear % 60 + 1;
     }
 }
@@ -73,7 +75,7 @@ void BM_SunApsidesNearPerihelion(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         const auto n = static_cast<calendar::DayNumber>(2451547.507 + 365.2596358 * (k++ % 1000));
-        benchmark::DoNotOptimize(ui::SunApsidesPageText(n, base::Settings));
+        benchmark::DoNotOptimize(ui::SunApsidesPageText(n, settings));
     }
 }
 BENCHMARK(BM_SunApsidesNearPerihelion)->Unit(benchmark::kMicrosecond);

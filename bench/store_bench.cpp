@@ -16,6 +16,8 @@
 namespace merido::store {
 namespace {
 
+base::SettingsState settings;  // the settings the benchmarks hand in
+
 constexpr int kRecords = 10000;
 constexpr int kWidth = 20;
 constexpr std::int32_t kFirstKey = 2451545;
@@ -26,8 +28,8 @@ void PrepareEntryFile() {
     static const bench::BenchFolder dir(false);
     std::filesystem::current_path(dir.path);
     std::filesystem::remove("Dateboka.dat");
-    base::Settings = base::SettingsState{};
-    base::Settings.AbsoluteTextWidth = kWidth;
+    settings = base::SettingsState{};
+    settings.AbsoluteTextWidth = kWidth;
     std::string bytes;
     for (int i = 0; i < kRecords; ++i) bytes += EncodeRecord(kFirstKey + 2 * i, "Termin " + std::to_string(i), kWidth);
     Replacement file(kAbsoluteEntryFile);
@@ -51,7 +53,7 @@ void BM_FindRecord(benchmark::State& state) {
     std::mt19937 random(1);
     for (auto _ : state) {
         std::int32_t key = kFirstKey + static_cast<std::int32_t>(random() % (2 * kRecords));  // half of them missing
-        benchmark::DoNotOptimize(FindRecord(kAbsoluteEntryFile, key));
+        benchmark::DoNotOptimize(FindRecord(settings, kAbsoluteEntryFile, key));
     }
     ReportTraffic(state);
 }
@@ -62,7 +64,7 @@ void BM_StoreRecordReplace(benchmark::State& state) {
     std::mt19937 random(2);
     for (auto _ : state) {
         std::int32_t key = kFirstKey + 2 * static_cast<std::int32_t>(random() % kRecords);
-        StoreRecord(kAbsoluteEntryFile, key, "Neuer Termin");
+        StoreRecord(settings, kAbsoluteEntryFile, key, "Neuer Termin");
     }
     ReportTraffic(state);
 }
@@ -72,7 +74,7 @@ BENCHMARK(BM_StoreRecordReplace);
 void BM_StoreRecordAppend(benchmark::State& state) {
     PrepareEntryFile();
     std::int32_t key = kFirstKey + 2 * kRecords;
-    for (auto _ : state) StoreRecord(kAbsoluteEntryFile, key++, "Angehängt");
+    for (auto _ : state) StoreRecord(settings, kAbsoluteEntryFile, key++, "Angehängt");
     ReportTraffic(state);
 }
 BENCHMARK(BM_StoreRecordAppend);
@@ -82,7 +84,7 @@ void BM_StoreRecordInsert(benchmark::State& state) {
     PrepareEntryFile();
     std::int32_t key = kFirstKey + 1;
     for (auto _ : state) {
-        StoreRecord(kAbsoluteEntryFile, key, "Eingefügt");
+        StoreRecord(settings, kAbsoluteEntryFile, key, "Eingefügt");
         key += 2;
     }
     ReportTraffic(state);

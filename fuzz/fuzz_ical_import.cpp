@@ -50,17 +50,17 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace merido;
     fuzz::ClearDirectory();
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
     const calendar::DayNumber christmasEve = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(24, 12, 2026));
-    store::StoreRecord(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
-    store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
+    store::StoreRecord(settings, store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
+    store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
     store::AddMarkingPeriod(christmasEve + 10, christmasEve + 12);
     // Counted first: reading a missing entry file creates it empty.
     const std::size_t recordsBefore = fuzz::RecordCount();
     const auto before = fuzz::Files();
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const ical::ImportOutcome outcome = ical::ImportCalendarFiles({{"fuzz.ics", bytes}});
+    const ical::ImportOutcome outcome = ical::ImportCalendarFiles(settings, {{"fuzz.ics", bytes}});
     MERIDO_REQUIRE(outcome.ok || !outcome.message.empty());
     if (!outcome.ok || outcome.report.taken == 0) {
         MERIDO_REQUIRE(fuzz::Files() == before);

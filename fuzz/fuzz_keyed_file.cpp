@@ -172,8 +172,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::PutFile(written.back(), content);
     }
     std::sort(written.begin(), written.end());
-    base::Settings = base::SettingsState{};
-    base::Settings.AbsoluteTextWidth = static_cast<std::int16_t>(entryWidth);
+    settings = base::SettingsState{};
+    settings.AbsoluteTextWidth = static_cast<std::int16_t>(entryWidth);
 
     for (const fuzz::TestedFile& f : fuzz::kFiles) {
         const int width = store::RecordWidthOf(f.name);
@@ -205,6 +205,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Reading writes nothing and creates nothing.
     for (const std::string& name : written) MERIDO_REQUIRE(fuzz::FileBytes(name) == content);
     MERIDO_REQUIRE(fuzz::DirectoryNames() == written);
-    MERIDO_REQUIRE(base::Settings.AbsoluteTextWidth == entryWidth);
+    MERIDO_REQUIRE(settings.AbsoluteTextWidth == entryWidth);
     return 0;
 }

@@ -102,11 +102,11 @@ bool KeysAscend(const std::vector<Entry>& records) {
 
 // The width as the settings file now holds it.
 int StoredWidth(const EntryFile& file) {
-    const base::SettingsState kept = base::Settings;
-    base::Settings = base::SettingsState{};
-    store::ReadSettings();
-    const int width = base::Settings.*file.width;
-    base::Settings = kept;
+    const base::SettingsState kept = settings;
+    settings = base::SettingsState{};
+    settings = store::ReadSettings();
+    const int width = settings.*file.width;
+    settings = kept;
     return width;
 }
 
@@ -128,12 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ClearDirectory();
     fuzz::PutFile(name, content);
-    base::Settings = base::SettingsState{};
-    base::Settings.AbsoluteTextWidth = base::Settings.YearlyTextWidth = base::Settings.WeekdayTextWidth = 0;
-    store::ConvertOldEntryFile(file.name);
+    settings = base::SettingsState{};
+    settings.AbsoluteTextWidth = settings.YearlyTextWidth = settings.WeekdayTextWidth = 0;
+    store::ConvertOldEntryFile(settings, file.name);
 
     const std::string after = fuzz::FileBytes(name);
-    const int width = base::Settings.*file.width;
+    const int width = settings.*file.width;
     MERIDO_REQUIRE(width >= 0);
     const std::optional<std::vector<Entry>> plain = fuzz::PlainOldEntries(content, file);
 

@@ -75,16 +75,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ClearDirectory();
     fuzz::PutFile(fuzz::kFile, content);
 
-    base::Settings = base::SettingsState{};
-    store::ReadSettings();
-    fuzz::RequireInRange(base::Settings);
+    settings = base::SettingsState{};
+    settings = store::ReadSettings();
+    fuzz::RequireInRange(settings);
     MERIDO_REQUIRE(fuzz::FileBytes(fuzz::kFile) == content);
 
-    const base::SettingsState read = base::Settings;
-    store::WriteSettings();
-    base::Settings = base::SettingsState{};
-    store::ReadSettings();
-    MERIDO_REQUIRE(fuzz::SameSettings(base::Settings, read));
+    const base::SettingsState read = settings;
+    store::WriteSettings(settings);
+    settings = base::SettingsState{};
+    settings = store::ReadSettings();
+    MERIDO_REQUIRE(fuzz::SameSettings(settings, read));
     MERIDO_REQUIRE(fuzz::DirectoryNames() == std::vector<std::string>{fuzz::kFile});
     return 0;
 }

@@ -62,8 +62,8 @@ void PrintScreen(const ui::Screen& screen, bool colours) {
 }
 
 // A date typed on the command line; its German message on stderr when it is no date.
-bool DateArgument(const char* text, calendar::DayNumber& day) {
-    calendar::EntryOutcome outcome = calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
+bool DateArgument(const base::SettingsState& settings, const char* text, calendar::DayNumber& day) {
+    calendar::EntryOutcome outcome = calendar::CheckMainEntry(text, calendar::ReformOf(settings));
     if (!outcome.accepted) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return false;
@@ -72,45 +72,47 @@ bool DateArgument(const char* text, calendar::DayNumber& day) {
     return true;
 }
 
-int PrintPage(Arguments args) {
+int PrintPage(base::SettingsState& settings, Arguments args) {
     calendar::DayNumber first = 0;
     if (!args.empty()) {
-        if (!DateArgument(args[0], first)) return 2;
+        if (!DateArgument(settings, args[0], first)) return 2;
     } else {
         calendar::CalendarDate today = calendar::Today();
-        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
+        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(settings)));
     }
-    PrintScreen(ui::RenderStartPage(first), isatty(STDOUT_FILENO) != 0);
+    PrintScreen(ui::RenderStartPage(first, settings), isatty(STDOUT_FILENO) != 0);
     return 0;
 }
 
 // The two dates VON BIS of a period; false (the message said) when one is no date.
-bool PeriodArguments(Arguments args, calendar::DayNumber (&days)[2]) {
-    return DateArgument(args[0], days[0]) && DateArgument(args[1], days[1]);
+bool PeriodArguments(const base::SettingsState& settings, Arguments args, calendar::DayNumber (&days)[2]) {
+    return DateArgument(settings, args[0], days[0]) && DateArgument(settings, args[1], days[1]);
 }
 
-int WriteHtml(Arguments args) {
+int WriteHtml(base::SettingsState& settings, Arguments args) {
     calendar::DayNumber days[2] = {};
-    if (!PeriodArguments(args, days)) return 2;
+    if (!PeriodArguments(settings, args, days)) return 2;
     // Without a path the calendar goes where the interactive program puts it: into the data folder.
     store::Replacement output(store::OutputPath{.path = args.size() > 2 ? FromStartFolder(args[2]) : std::string(store::kHtmlFile),
                                                 .synchronised = false});
-    store::WriteHtmlCalendar(days[0], days[1], output);
+    store::WriteHtmlCalendar(settings, days[0], days[1], output);
     return 0;
 }
 
-int ExportEntries(Arguments args) { return ui::ExportEntriesMode(args.empty() ? "" : FromStartFolder(args[0])); }
-int ExportPeriod(Arguments args) {
-    calendar::DayNumber days[2] = {};
-    if (!PeriodArguments(args, days)) return 2;
-    return ui::ExportPeriodMode(days[0], days[1], args.size() > 2 ? FromStartFolder(args[2]) : "");
+int ExportEntries(base::SettingsState& settings, Arguments args) {
+    return ui::ExportEntriesMode(settings, args.empty() ? "" : FromStartFolder(args[0]));
 }
-int SyncVdir(Arguments args) { return ui::VdirMode(FromStartFolder(args[0])); }
-int ImportCalendar(Arguments args) { return ui::ImportMode(FromStartFolder(args[0])); }
+int ExportPeriod(base::SettingsState& settings, Arguments args) {
+    calendar::DayNumber days[2] = {};
+    if (!PeriodArguments(settings, args, days)) return 2;
+    return ui::ExportPeriodMode(settings, days[0], days[1], args.size() > 2 ? FromStartFolder(args[2]) : "");
+}
+int SyncVdir(base::SettingsState& settings, Arguments args) { return ui::VdirMode(settings, FromStartFolder(args[0])); }
+int ImportCalendar(base::SettingsState& settings, Arguments args) { return ui::ImportMode(settings, FromStartFolder(args[0])); }
 
-int PrintHelp(Arguments);
+int PrintHelp(base::SettingsState&, Arguments);
 
-int PrintVersion(Arguments) {
+int PrintVersion(base::SettingsState&, Arguments) {
     std::printf("merido %s\n", MERIDO_VERSION);
     return 0;
 }
@@ -121,7 +123,7 @@ struct Mode {
     std::string_view name;
     std::size_t fewest;  // arguments after the name
     std::size_t most;
-    int (*run)(Arguments);
+    int (*run)(base::SettingsState& settings, Arguments);  // with the settings of the data folder when it reads it
     bool readsData;
     std::string_view arguments;  // as the help shows them
     std::string_view help;
@@ -169,7 +171,7 @@ void PrintUsage(std::FILE* out) {
     std::fputs(kDataFolderHelp.data(), out);
 }
 
-int PrintHelp(Arguments) {
+int PrintHelp(base::SettingsState&, Arguments) {
     PrintUsage(stdout);
     return 0;
 }
@@ -219,8 +221,11 @@ int main(int argc, char** argv) {
         if (args[0] != mode.name) continue;
         Arguments rest = args.subspan(1);
         if (rest.size() < mode.fewest || rest.size() > mode.most) return UsageError();
-        if (!mode.readsData) return mode.run(rest);
-        return ui::RunScriptFace([&] { return mode.run(rest); });
+        if (!mode.readsData) {
+            base::SettingsState defaults;
+            return mode.run(defaults, rest);
+        }
+        return ui::RunScriptFace([&](base::SettingsState& settings) { return mode.run(settings, rest); });
     }
     return UsageError();
 }

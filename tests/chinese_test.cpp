@@ -20,7 +20,7 @@ using testing::Gregorian;
 // 5.2.2000, the Chinese New Year: 1.1. of year 17 of cycle 78, the year's stem 7 (metal) and
 // branch 5 (dragon), the day's stem 10 and branch 6.
 TEST_F(ChineseCalendar, WorkedExample) {
-    const ChineseDate d = ChineseDateFromDayNumber(2451580, calendar::ChineseSkyOf(base::Settings));
+    const ChineseDate d = ChineseDateFromDayNumber(2451580, calendar::ChineseSkyOf(settings));
     EXPECT_EQ(d.day, 1);
     EXPECT_EQ(d.month, 1);
     EXPECT_EQ(d.cycleYear, 17);
@@ -30,7 +30,7 @@ TEST_F(ChineseCalendar, WorkedExample) {
     EXPECT_EQ(d.dayStem, 10);
     EXPECT_EQ(d.dayBranch, 6);
     // The day's stem and branch run on by one a day through their cycles of 10 and 12.
-    const ChineseDate next = ChineseDateFromDayNumber(2451581, calendar::ChineseSkyOf(base::Settings));
+    const ChineseDate next = ChineseDateFromDayNumber(2451581, calendar::ChineseSkyOf(settings));
     EXPECT_EQ(next.dayStem, 1);
     EXPECT_EQ(next.dayBranch, 7);
 }
@@ -39,19 +39,19 @@ TEST_F(ChineseCalendar, WorkedExample) {
 TEST_F(ChineseCalendar, EndsOfTheRange) {
     for (DayNumber first : {0, 1, kMaxDayNumber}) {
         ResetChineseMonthCache();
-        const ChineseDate d = ChineseDateFromDayNumber(first, calendar::ChineseSkyOf(base::Settings));
+        const ChineseDate d = ChineseDateFromDayNumber(first, calendar::ChineseSkyOf(settings));
         ResetChineseMonthCache();
-        ChineseDateFromDayNumber(2451580, calendar::ChineseSkyOf(base::Settings));
-        const ChineseDate again = ChineseDateFromDayNumber(first, calendar::ChineseSkyOf(base::Settings));
+        ChineseDateFromDayNumber(2451580, calendar::ChineseSkyOf(settings));
+        const ChineseDate again = ChineseDateFromDayNumber(first, calendar::ChineseSkyOf(settings));
         EXPECT_EQ(d.day, again.day) << first;
         EXPECT_EQ(d.month, again.month) << first;
     }
-    const ChineseDate start = ChineseDateFromDayNumber(0, calendar::ChineseSkyOf(base::Settings));
+    const ChineseDate start = ChineseDateFromDayNumber(0, calendar::ChineseSkyOf(settings));
     EXPECT_EQ(start.day, 20);
     EXPECT_EQ(start.month, 10);
     EXPECT_EQ(start.cycleYear, 24);
     EXPECT_EQ(start.cycle, -35);
-    const ChineseDate end = ChineseDateFromDayNumber(kMaxDayNumber, calendar::ChineseSkyOf(base::Settings));
+    const ChineseDate end = ChineseDateFromDayNumber(kMaxDayNumber, calendar::ChineseSkyOf(settings));
     EXPECT_EQ(end.day, 17);
     EXPECT_EQ(end.month, 12);
     EXPECT_EQ(end.cycleYear, 24);
@@ -63,9 +63,9 @@ TEST_F(ChineseCalendar, EndsOfTheRange) {
 // years run on through their cycles.
 TEST_F(ChineseCalendar, WholeRangeDayByDay) {
     ResetChineseMonthCache();
-    ChineseDate before = ChineseDateFromDayNumber(0, calendar::ChineseSkyOf(base::Settings));
+    ChineseDate before = ChineseDateFromDayNumber(0, calendar::ChineseSkyOf(settings));
     for (DayNumber n = 1; n <= kMaxDayNumber; ++n) {
-        const ChineseDate d = ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings));
+        const ChineseDate d = ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings));
         if (d.day != 1) {
             ASSERT_EQ(d.day, before.day + 1) << n;
             ASSERT_EQ(d.month, before.month) << n;
@@ -88,12 +88,12 @@ TEST_F(ChineseCalendar, WholeRangeDayByDay) {
 TEST_F(ChineseCalendar, OrderOfCallsDoesNotMatter) {
     const DayNumber first = Gregorian(1, 1, 1990);
     std::vector<ChineseDate> inOrder;
-    for (DayNumber n = first; n < first + 4000; ++n) inOrder.push_back(ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)));
+    for (DayNumber n = first; n < first + 4000; ++n) inOrder.push_back(ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)));
     unsigned x = 7;
     for (int i = 0; i < 4000; ++i) {
         x = x * 1103515245u + 12345u;
         const DayNumber n = first + static_cast<DayNumber>((x >> 8) % 4000);
-        const ChineseDate d = ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings));
+        const ChineseDate d = ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings));
         const ChineseDate& expected = inOrder[static_cast<std::size_t>(n - first)];
         ASSERT_EQ(d.day, expected.day) << n;
         ASSERT_EQ(d.month, expected.month) << n;
@@ -107,7 +107,7 @@ TEST_F(ChineseCalendar, EveryMonthOfTwoCenturiesRoundTrips) {
     const DayNumber first = Gregorian(1, 1, 1900);
     const DayNumber last = Gregorian(31, 12, 2100);
     std::vector<ChineseDate> days;
-    for (DayNumber n = first; n <= last + 1; ++n) days.push_back(ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)));
+    for (DayNumber n = first; n <= last + 1; ++n) days.push_back(ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)));
     int months = 0, leapMonths = 0;
     for (DayNumber n = first; n <= last; ++n) {
         const ChineseDate& d = days[static_cast<std::size_t>(n - first)];
@@ -117,7 +117,7 @@ TEST_F(ChineseCalendar, EveryMonthOfTwoCenturiesRoundTrips) {
             ++months;
             leapMonths += d.month > 100;
         }
-        const ChineseSearch found = DayNumberFromChineseDate(d.day, d.month, d.cycleYear, d.cycle, calendar::ChineseSkyOf(base::Settings));
+        const ChineseSearch found = DayNumberFromChineseDate(d.day, d.month, d.cycleYear, d.cycle, calendar::ChineseSkyOf(settings));
         ASSERT_EQ(found.code, 0) << n;
         ASSERT_EQ(found.day, n) << d.day << "." << d.month << "." << d.cycleYear << "." << d.cycle;
     }
@@ -163,11 +163,11 @@ constexpr NewYear kPublishedNewYears[] = {
 
 TEST_F(ChineseCalendar, NewYearsAsPublished) {
     for (bool eclipses : {false, true}) {
-        base::SetOption(base::kOptEclipses, eclipses);
+        base::SetOption(settings.OptionWord, base::kOptEclipses, eclipses);
         std::set<int> differing;
         for (const NewYear& y : kPublishedNewYears) {
             const DayNumber published = Gregorian(y.day, y.month, y.year);
-            const ChineseDate d = ChineseDateFromDayNumber(published, calendar::ChineseSkyOf(base::Settings));
+            const ChineseDate d = ChineseDateFromDayNumber(published, calendar::ChineseSkyOf(settings));
             if (d.day != 1 || d.month != 1) {
                 differing.insert(y.year);
                 continue;
@@ -180,19 +180,19 @@ TEST_F(ChineseCalendar, NewYearsAsPublished) {
         EXPECT_EQ(differing, (eclipses ? std::set<int>{1985, 2027, 2034} : std::set<int>{1985, 2034}));
     }
     // Where they differ, as described above.
-    base::SetOption(base::kOptEclipses, false);
-    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(21, 1, 1985), calendar::ChineseSkyOf(base::Settings)).month, 1);
-    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(20, 2, 1985), calendar::ChineseSkyOf(base::Settings)).month, 101);
-    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(19, 2, 2034), calendar::ChineseSkyOf(base::Settings)).month, 101);
-    EXPECT_EQ(DayNumberFromChineseDate(1, 1, 51, 78, calendar::ChineseSkyOf(base::Settings)).code, 7);
-    base::SetOption(base::kOptEclipses, true);
-    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(7, 2, 2027), calendar::ChineseSkyOf(base::Settings)).day, 1);
-    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(6, 2, 2027), calendar::ChineseSkyOf(base::Settings)).day, 30);
+    base::SetOption(settings.OptionWord, base::kOptEclipses, false);
+    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(21, 1, 1985), calendar::ChineseSkyOf(settings)).month, 1);
+    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(20, 2, 1985), calendar::ChineseSkyOf(settings)).month, 101);
+    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(19, 2, 2034), calendar::ChineseSkyOf(settings)).month, 101);
+    EXPECT_EQ(DayNumberFromChineseDate(1, 1, 51, 78, calendar::ChineseSkyOf(settings)).code, 7);
+    base::SetOption(settings.OptionWord, base::kOptEclipses, true);
+    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(7, 2, 2027), calendar::ChineseSkyOf(settings)).day, 1);
+    EXPECT_EQ(ChineseDateFromDayNumber(Gregorian(6, 2, 2027), calendar::ChineseSkyOf(settings)).day, 30);
 }
 
 TEST_F(DateEntry, Chinese) {
     // 1903 (year 40 of cycle 76) had a leap month after month 5, 2000 (year 17 of cycle 78) none.
-    testing::ExpectEntries([](std::string_view t) { return CheckChineseEntry(t, ChineseSkyOf(base::Settings)); }, {
+    testing::ExpectEntries([&](std::string_view t) { return CheckChineseEntry(t, ChineseSkyOf(settings)); }, {
         {"1.1.17.78", 2451580, nullptr},
         {"30.1.17.78", 2451580 + 29, nullptr},
         {"1.5*.40.76", Gregorian(25, 6, 1903), nullptr},
@@ -212,9 +212,9 @@ TEST_F(DateEntry, Chinese) {
     });
     // Day 30 of a month of 29 days is the first of the next month.
     DayNumber next = Gregorian(1, 1, 2000);
-    while (!(ChineseDateFromDayNumber(next, calendar::ChineseSkyOf(base::Settings)).day == 1 && ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(base::Settings)).day == 29)) ++next;
-    const ChineseDate month = ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(base::Settings));
-    EXPECT_EQ(DayNumberFromChineseDate(30, month.month, month.cycleYear, month.cycle, calendar::ChineseSkyOf(base::Settings)).day, next);
+    while (!(ChineseDateFromDayNumber(next, calendar::ChineseSkyOf(settings)).day == 1 && ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(settings)).day == 29)) ++next;
+    const ChineseDate month = ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(settings));
+    EXPECT_EQ(DayNumberFromChineseDate(30, month.month, month.cycleYear, month.cycle, calendar::ChineseSkyOf(settings)).day, next);
 }
 
 }  // namespace

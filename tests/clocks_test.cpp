@@ -25,56 +25,56 @@ TEST_F(Clocks, ClockSecondsAndTimeOfDay) {
 // time; Munich's zone is 1 h, 2 h in summer.
 TEST_F(Clocks, LocalMeanTime) {
     FixNow(2000, 1, 15);
-    EXPECT_EQ(LocalMeanTimeClock("12:00:00", astro::ObserverOf(base::Settings)), "11:45:48");
+    EXPECT_EQ(LocalMeanTimeClock("12:00:00", astro::ObserverOf(settings)), "11:45:48");
     FixNow(2000, 7, 15);
-    EXPECT_EQ(LocalMeanTimeClock("12:00:00", astro::ObserverOf(base::Settings)), "10:45:48");
+    EXPECT_EQ(LocalMeanTimeClock("12:00:00", astro::ObserverOf(settings)), "10:45:48");
     // Exactly one day shows as 24:00:00, a second more as 0:00:01.
-    base::Settings.TimeZoneHours = 0;
-    base::SetOption(base::kOptAutoSummerTime, false);
-    EXPECT_EQ(LocalMeanTimeClock("23:14:12", astro::ObserverOf(base::Settings)), "24:00:00");
-    EXPECT_EQ(LocalMeanTimeClock("23:14:13", astro::ObserverOf(base::Settings)), " 0:00:01");
-    EXPECT_EQ(LocalMeanTimeClock("00:00:00", astro::ObserverOf(base::Settings)), " 0:45:48");
+    settings.TimeZoneHours = 0;
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    EXPECT_EQ(LocalMeanTimeClock("23:14:12", astro::ObserverOf(settings)), "24:00:00");
+    EXPECT_EQ(LocalMeanTimeClock("23:14:13", astro::ObserverOf(settings)), " 0:00:01");
+    EXPECT_EQ(LocalMeanTimeClock("00:00:00", astro::ObserverOf(settings)), " 0:45:48");
     // Zone 12 with summer time at 180 deg west: 0:00 local is 11:00 UT of the day before, 23:00
     // local mean time there; more than a day back from the clock.
-    base::SetOption(base::kOptAutoSummerTime, true);
-    base::Settings.TimeZoneHours = 12;
-    base::Settings.ObserverLongitude = 180;
-    EXPECT_EQ(LocalMeanTimeClock("00:00:00", astro::ObserverOf(base::Settings)), "23:00:00");
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, true);
+    settings.TimeZoneHours = 12;
+    settings.ObserverLongitude = 180;
+    EXPECT_EQ(LocalMeanTimeClock("00:00:00", astro::ObserverOf(settings)), "23:00:00");
 }
 
 // Meeus, examples 12.a and 12.b: the mean sidereal time of Greenwich on 1987 April 10 at 0 h UT
 // is 13h 10m 46.37s, at 19:21 UT 8h 34m 57.09s; 11 deg 27' east add 45 min 48 s.
 TEST_F(Clocks, SiderealTime) {
     FixNow(1987, 4, 10);
-    base::Settings.TimeZoneHours = 0;
-    base::SetOption(base::kOptAutoSummerTime, false);
-    base::Settings.ObserverLongitude = 0;
-    EXPECT_EQ(SiderealClock("00:00:00", astro::ObserverOf(base::Settings)), "13:10:46");
-    EXPECT_EQ(SiderealClock("19:21:00", astro::ObserverOf(base::Settings)), " 8:34:57");
-    base::Settings.ObserverLongitude = -11.27;
-    EXPECT_EQ(SiderealClock("19:21:00", astro::ObserverOf(base::Settings)), " 9:20:45");
+    settings.TimeZoneHours = 0;
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    settings.ObserverLongitude = 0;
+    EXPECT_EQ(SiderealClock("00:00:00", astro::ObserverOf(settings)), "13:10:46");
+    EXPECT_EQ(SiderealClock("19:21:00", astro::ObserverOf(settings)), " 8:34:57");
+    settings.ObserverLongitude = -11.27;
+    EXPECT_EQ(SiderealClock("19:21:00", astro::ObserverOf(settings)), " 9:20:45");
     // The clock is local time: with zone 2 the same instant is 21:21.
-    base::Settings.TimeZoneHours = 2;
-    EXPECT_EQ(SiderealClock("21:21:00", astro::ObserverOf(base::Settings)), " 9:20:45");
+    settings.TimeZoneHours = 2;
+    EXPECT_EQ(SiderealClock("21:21:00", astro::ObserverOf(settings)), " 9:20:45");
 }
 
 TEST_F(Clocks, JulianTime) {
     FixNow(2000, 1, 1, 12, 0, 0);
-    base::Settings.TimeZoneHours = 0;
-    EXPECT_EQ(JulianTimeClock(astro::ObserverOf(base::Settings)), "2451545.00000");
-    base::Settings.TimeZoneHours = 1;  // noon in Munich is 11:00 UT
-    EXPECT_EQ(JulianTimeClock(astro::ObserverOf(base::Settings)), "2451544.95833");
+    settings.TimeZoneHours = 0;
+    EXPECT_EQ(JulianTimeClock(astro::ObserverOf(settings)), "2451545.00000");
+    settings.TimeZoneHours = 1;  // noon in Munich is 11:00 UT
+    EXPECT_EQ(JulianTimeClock(astro::ObserverOf(settings)), "2451544.95833");
 }
 
 TEST_F(Clocks, YearClock) {
     FixNow(2001, 1, 1, 0, 0, 0);
-    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "   0.000000");
+    EXPECT_EQ(YearClock(astro::ObserverOf(settings)), "   0.000000");
     FixNow(2001, 12, 31, 12, 0, 0);  // 364.5 of 365 days
-    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "  99.863014");
+    EXPECT_EQ(YearClock(astro::ObserverOf(settings)), "  99.863014");
     FixNow(2000, 12, 31, 12, 0, 0);  // 365.5 of 366 days
-    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "  99.863388");
+    EXPECT_EQ(YearClock(astro::ObserverOf(settings)), "  99.863388");
     FixNow(2000, 7, 2, 0, 0, 0);  // 183 of 366 days
-    EXPECT_EQ(YearClock(astro::ObserverOf(base::Settings)), "  50.000000");
+    EXPECT_EQ(YearClock(astro::ObserverOf(settings)), "  50.000000");
 }
 
 TEST_F(Clocks, JewishAndBinary) {

@@ -232,7 +232,7 @@ TEST_F(MountedFolderTest, InteractiveProgramRefusesAReadOnlyFolderBeforeTheFirst
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
                                    store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::CreateDefaultTable(table);
-    store::WriteSettings();
+    store::WriteSettings(settings);
     for (const char* name : {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"}) PutFile(name, "");
     fs::current_path(dir_);
     const std::string inner = "mount -t tmpfs -o size=1m tmpfs daten && cp quelle/* daten/ && "

@@ -47,17 +47,17 @@ protected:
 TEST_F(DataFolderTest, ReadOnlyFolderReadsTheBuiltInTablesAndRefusesEveryWrite) {
     PutFile("Datebokj.dat", RecordBytes(1224, "Heiligabend", 11));
     store::SetDataFolderReadOnly(true);
-    store::ReadSettings();
+    settings = store::ReadSettings();
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
                                    store::kAdventDayFile, store::kWeekdayHolidayFile})
         EXPECT_FALSE(store::PrepareTable(table).damaged) << table;
     EXPECT_EQ(store::FindRecord(store::kFixedHolidayFile, 101).text, "Hochfest Mariens");
-    EXPECT_EQ(store::FindRecord(store::kAbsoluteEntryFile, 2451545).exactIndex, 0);
+    EXPECT_EQ(store::FindRecord(settings, store::kAbsoluteEntryFile, 2451545).exactIndex, 0);
     const std::function<void()> writes[] = {
-        [] { store::StoreRecord(store::kAbsoluteEntryFile, 2451545, "Neu"); },
+        [&] { store::StoreRecord(settings, store::kAbsoluteEntryFile, 2451545, "Neu"); },
         [] { store::StoreRecord(store::kFixedHolidayFile, 1231, "Silvester"); },
-        [] { store::DeleteRecord(store::kYearlyEntryFile, 1224, "Heiligabend"); },
-        [] { store::WriteSettings(); },
+        [&] { store::DeleteRecord(settings, store::kYearlyEntryFile, 1224, "Heiligabend"); },
+        [&] { store::WriteSettings(settings); },
         [] { store::RemoveDataFile(store::kYearlyEntryFile); },
     };
     for (const auto& write : writes) EXPECT_EQ(ErrorOf(write), base::kErrPermissionDenied);
@@ -79,14 +79,14 @@ TEST_F(DataFolderTest, DamagedTableReadsWhatItCanAndIsNeverWritten) {
     EXPECT_TRUE(reading.damaged);
     EXPECT_EQ(reading.records, 5);
     EXPECT_EQ(reading.readable, 3);
-    EXPECT_EQ(RecordsOf(store::kFixedHolidayFile), (KeyedTexts{{101, "Neujahr"}, {601, "zurück"}, {1225, "Weihnachten"}}));
+    EXPECT_EQ(RecordsOf(settings, store::kFixedHolidayFile), (KeyedTexts{{101, "Neujahr"}, {601, "zurück"}, {1225, "Weihnachten"}}));
     EXPECT_EQ(ErrorOf([] { store::StoreRecord(store::kFixedHolidayFile, 1231, "Silvester"); }), base::kErrPathAccess);
     EXPECT_EQ(ErrorOf([] { store::DeleteRecord(store::kFixedHolidayFile, 101, "Neujahr"); }), base::kErrPathAccess);
     EXPECT_EQ(FileBytes("Feiertag.dat"), damaged);
 
     EXPECT_FALSE(store::PrepareTable(store::kEasterDayFile).damaged);
     store::StoreRecord(store::kEasterDayFile, 1, "0Ostermontag");
-    EXPECT_EQ(RecordsOf(store::kEasterDayFile), (KeyedTexts{{-2, "1Karfreitag"}, {0, "1Ostersonntag"}, {1, "0Ostermontag"}}));
+    EXPECT_EQ(RecordsOf(settings, store::kEasterDayFile), (KeyedTexts{{-2, "1Karfreitag"}, {0, "1Ostersonntag"}, {1, "0Ostermontag"}}));
 }
 
 TEST_F(DataFolderTest, DamagedTableIsNamedOnceAtStartAndKept) {
@@ -134,13 +134,13 @@ TEST_F(DataFolderTest, FailedWriteKeepsTheDialogOpenWithTheText) {
     for (int r = 1; r <= 25; ++r)
         dialogStillOpen |= program.SnapRow(1, r).find("Absoluter Text: Zahnarzt") != std::string::npos;
     EXPECT_TRUE(dialogStillOpen);
-    EXPECT_EQ(store::FindRecord(store::kAbsoluteEntryFile, day).text, "Zahnarzt");
+    EXPECT_EQ(store::FindRecord(store::ReadSettings(), store::kAbsoluteEntryFile, day).text, "Zahnarzt");
 
     failures = 1;
     InitToolkit(screen);  // the program gave it back at its end
     SetScreenRowCount(25);
     screen.Type("Silvester").Key(keys::kTab).Key(keys::kEnter).Snap().Key(keys::kEnter).Key(keys::kEnter);
-    EXPECT_TRUE(EditFixedHoliday(GregorianDay(31, 12, 2000)));
+    EXPECT_TRUE(EditFixedHoliday(GregorianDay(31, 12, 2000), calendar::ReformOf(settings)));
     EXPECT_NE(screen.SnapRow(0, 2).find(" Festplatte/Diskette voll!"), std::string::npos) << screen.SnapRow(0, 2);
     EXPECT_EQ(store::FindRecord(store::kFixedHolidayFile, 1231).text, "Silvester");
 }

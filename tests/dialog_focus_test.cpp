@@ -43,27 +43,27 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
     };
     DayNumber changed = day;
     const Case cases[] = {
-        {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt", [&] { return EditAbsoluteEntry(changed); }},
-        {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt", [] { return EditYearlyEntry(14, 3); }},
-        {"Tag im Monat", "Zahnarzt", "Zahnarzt", [&] { return EditWeekdayEntries(day); }},
+        {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt", [&] { return EditAbsoluteEntry(settings, changed); }},
+        {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt", [&] { return EditYearlyEntry(settings, 14, 3); }},
+        {"Tag im Monat", "Zahnarzt", "Zahnarzt", [&] { return EditWeekdayEntries(settings, day); }},
         {"Lösche Eintrag", "", "", [&] {
-             store::StoreRecord(store::kAbsoluteEntryFile, day, "Steuer");
-             const bool removed = DeleteEntriesOfDay(day, "L");
-             return removed || store::FindRecord(store::kAbsoluteEntryFile, day).text != "Steuer";
+             store::StoreRecord(settings, store::kAbsoluteEntryFile, day, "Steuer");
+             const bool removed = DeleteEntriesOfDay(settings, day, "L");
+             return removed || store::FindRecord(settings, store::kAbsoluteEntryFile, day).text != "Steuer";
          }},
-        {"Kalendermarkierung", "9", "21.3.20009", [&] { return AddMarking(day); }},
-        {"Feiertag", "Zahnarzt", "Zahnarzt", [&] { return EditFixedHoliday(day); }},
-        {"Ortskoordinaten", "", "", [] {
-             const float before = base::Settings.StoredLongitude;
-             CoordinatesDialog(1);
-             return base::Settings.StoredLongitude != before;
+        {"Kalendermarkierung", "9", "21.3.20009", [&] { return AddMarking(settings, day); }},
+        {"Feiertag", "Zahnarzt", "Zahnarzt", [&] { return EditFixedHoliday(day, calendar::ReformOf(settings)); }},
+        {"Ortskoordinaten", "", "", [&] {
+             const float before = settings.StoredLongitude;
+             CoordinatesDialog(settings, 1);
+             return settings.StoredLongitude != before;
          }},
-        {"Mayaepoche", "9", "1679", [] {
-             MayaEpochDialog();
-             return base::Settings.TzolkinEpoch != 167;
+        {"Mayaepoche", "9", "1679", [&] {
+             MayaEpochDialog(settings);
+             return settings.TzolkinEpoch != 167;
          }},
-        {"Kalenderreform", "", "", [&] { return ReformDialog(changed); }},
-        {"iCalendar-Import", "x", ".icsx", [] { return ImportIcsDialog(); }},
+        {"Kalenderreform", "", "", [&] { return ReformDialog(settings, changed); }},
+        {"iCalendar-Import", "x", ".icsx", [&] { return ImportIcsDialog(settings); }},
     };
     for (const Case& c : cases) {
         screen = HeadlessBackend{};
@@ -84,8 +84,8 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
         }
     }
     // Esc stored nothing.
-    EXPECT_EQ(store::FindRecord(store::kAbsoluteEntryFile, day).text, "Steuer");
-    EXPECT_EQ(store::FindRecord(store::kYearlyEntryFile, store::YearlyEntryKey(14, 3)).text, "");
+    EXPECT_EQ(store::FindRecord(settings, store::kAbsoluteEntryFile, day).text, "Steuer");
+    EXPECT_EQ(store::FindRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 3)).text, "");
 }
 
 }  // namespace

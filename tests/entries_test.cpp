@@ -25,44 +25,44 @@ using testing::InTempDir;
 
 TEST_F(InTempDir, FifthWeekdayIsTheLast) {
     // March 2000: Wednesdays on 1, 8, 15, 22 and 29.
-    StoreRecord(kWeekdayEntryFile, WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
-    StoreRecord(kWeekdayEntryFile, WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
-    StoreRecord(kWeekdayEntryFile, WeekdayEntryKey(7, 3, 13), "vorletzter Mittwoch");
-    StoreRecord(kWeekdayEntryFile, WeekdayEntryKey(1, 3, 3), "erster Mittwoch im März");
-    std::vector<KeyedEntry> last = WeekdayEntriesOfDate(GregorianDay(29, 3, 2000));
+    StoreRecord(settings, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
+    StoreRecord(settings, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
+    StoreRecord(settings, kWeekdayEntryFile, WeekdayEntryKey(7, 3, 13), "vorletzter Mittwoch");
+    StoreRecord(settings, kWeekdayEntryFile, WeekdayEntryKey(1, 3, 3), "erster Mittwoch im März");
+    std::vector<KeyedEntry> last = WeekdayEntriesOfDate(settings, GregorianDay(29, 3, 2000));
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[0].key, 6303);
     EXPECT_EQ(last[1].key, 6313);
-    EXPECT_EQ(WeekdayEntriesOfDate(GregorianDay(22, 3, 2000)).front().text, "vorletzter Mittwoch");
+    EXPECT_EQ(WeekdayEntriesOfDate(settings, GregorianDay(22, 3, 2000)).front().text, "vorletzter Mittwoch");
     // The first Wednesday of a month with four of them is also its fourth-to-last.
-    std::vector<KeyedEntry> first = WeekdayEntriesOfDate(GregorianDay(1, 3, 2000));
+    std::vector<KeyedEntry> first = WeekdayEntriesOfDate(settings, GregorianDay(1, 3, 2000));
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].text, "erster Mittwoch im März");
     // The recurring text joins the yearly text and the weekday texts.
-    StoreRecord(kYearlyEntryFile, YearlyEntryKey(29, 3), "Jahrestag");
-    StoreRecord(kAbsoluteEntryFile, GregorianDay(29, 3, 2000), "Zahnarzt");
-    DayTexts texts = CollectDayTexts(GregorianDay(29, 3, 2000));
+    StoreRecord(settings, kYearlyEntryFile, YearlyEntryKey(29, 3), "Jahrestag");
+    StoreRecord(settings, kAbsoluteEntryFile, GregorianDay(29, 3, 2000), "Zahnarzt");
+    DayTexts texts = CollectDayTexts(settings, GregorianDay(29, 3, 2000));
     EXPECT_EQ(texts.absolute, "Zahnarzt");
     EXPECT_EQ(texts.recurring, "Jahrestag | letzter Mittwoch im März | letzter Mittwoch");
-    EXPECT_EQ(CollectDayTexts(GregorianDay(29, 3, 2001)).recurring, "Jahrestag");  // a Thursday
+    EXPECT_EQ(CollectDayTexts(settings, GregorianDay(29, 3, 2001)).recurring, "Jahrestag");  // a Thursday
 }
 
 TEST_F(InTempDir, LeapDayEntriesShowOnlyWhereTheCalendarHasTheDay) {
-    StoreRecord(kYearlyEntryFile, 229, "Schalttag");
-    EXPECT_EQ(CollectDayTexts(GregorianDay(29, 2, 2000)).recurring, "Schalttag");
-    EXPECT_EQ(CollectDayTexts(GregorianDay(1, 3, 2001)).recurring, "");
-    EXPECT_EQ(CollectDayTexts(GregorianDay(28, 2, 2001)).recurring, "");
+    StoreRecord(settings, kYearlyEntryFile, 229, "Schalttag");
+    EXPECT_EQ(CollectDayTexts(settings, GregorianDay(29, 2, 2000)).recurring, "Schalttag");
+    EXPECT_EQ(CollectDayTexts(settings, GregorianDay(1, 3, 2001)).recurring, "");
+    EXPECT_EQ(CollectDayTexts(settings, GregorianDay(28, 2, 2001)).recurring, "");
     // 1700 has a 29 February where the main calendar is still Julian then (England).
     const calendar::Reform england = calendar::ReformEndingOn(2, 9, 1752);
-    base::Settings.FirstGregorianDay = england.FirstGregorianDay;
-    base::Settings.LastJulianDateKey = england.LastJulianDateKey;
+    settings.FirstGregorianDay = england.FirstGregorianDay;
+    settings.LastJulianDateKey = england.LastJulianDateKey;
     const DayNumber julianLeapDay = static_cast<DayNumber>(calendar::JulianDateToDayNumber(29, 2, 1700));
     EXPECT_EQ(calendar::DateFromDayNumber(julianLeapDay, england), (calendar::CalendarDate{29, 2, 1700}));
-    EXPECT_EQ(CollectDayTexts(julianLeapDay).recurring, "Schalttag");
+    EXPECT_EQ(CollectDayTexts(settings, julianLeapDay).recurring, "Schalttag");
 }
 
 TEST_F(InTempDir, StepThroughAbsoluteEntries) {
-    for (DayNumber n : {100, 200, 300}) StoreRecord(kAbsoluteEntryFile, n, "Termin " + std::to_string(n));
+    for (DayNumber n : {100, 200, 300}) StoreRecord(settings, kAbsoluteEntryFile, n, "Termin " + std::to_string(n));
     struct Case {
         const char* command;
         DayNumber from, to;
@@ -72,10 +72,10 @@ TEST_F(InTempDir, StepThroughAbsoluteEntries) {
         {"TV", 300, 300}, {"TV", 350, 350}, {"TR", 300, 200}, {"TR", 250, 200}, {"TR", 150, 100},
         {"TR", 100, 100}, {"TR", 50, 50},   {"TV", 50, 100},  {"TH", 150, 150},
     };
-    for (const Case& c : cases) EXPECT_EQ(StepAbsoluteEntry(c.command, c.from), c.to) << c.command << " " << c.from;
+    for (const Case& c : cases) EXPECT_EQ(StepAbsoluteEntry(settings, c.command, c.from), c.to) << c.command << " " << c.from;
     std::filesystem::remove(dir_ / "Dateboka.dat");
-    EXPECT_EQ(StepAbsoluteEntry("TE", 77), 77);
-    EXPECT_EQ(StepAbsoluteEntry("TV", 77), 77);
+    EXPECT_EQ(StepAbsoluteEntry(settings, "TE", 77), 77);
+    EXPECT_EQ(StepAbsoluteEntry(settings, "TV", 77), 77);
 }
 
 TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
@@ -114,30 +114,30 @@ TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
     RemoveMarkingPeriod(last);
     EXPECT_FALSE(IsMarked(12));
     EXPECT_TRUE(IsMarked(17));
-    EXPECT_EQ(EntryCount("DM"), 3);
+    EXPECT_EQ(EntryCount(settings, "DM"), 3);
 }
 
 TEST_F(InTempDir, DeleteEntriesBeforeTodayShrinksTheFile) {
-    base::Settings.AbsoluteTextWidth = 0;
-    StoreRecord(kAbsoluteEntryFile, 100, "ein sehr langer alter Text");
-    StoreRecord(kAbsoluteEntryFile, 200, "kurz");
-    StoreRecord(kAbsoluteEntryFile, 300, "mittel lang");
-    EXPECT_EQ(EntriesBeforeDay(250), 2);
-    EXPECT_EQ(EntriesBeforeDay(200), 1);
-    EXPECT_EQ(EntriesBeforeDay(50), 0);
-    DeleteEntriesBefore(2);
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 11);
+    settings.AbsoluteTextWidth = 0;
+    StoreRecord(settings, kAbsoluteEntryFile, 100, "ein sehr langer alter Text");
+    StoreRecord(settings, kAbsoluteEntryFile, 200, "kurz");
+    StoreRecord(settings, kAbsoluteEntryFile, 300, "mittel lang");
+    EXPECT_EQ(EntriesBeforeDay(settings, 250), 2);
+    EXPECT_EQ(EntriesBeforeDay(settings, 200), 1);
+    EXPECT_EQ(EntriesBeforeDay(settings, 50), 0);
+    DeleteEntriesBefore(settings, 2);
+    EXPECT_EQ(settings.AbsoluteTextWidth, 11);
     EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"), std::string("\x2c\x01\0\0", 4) + "mittel lang");
-    DeleteEntriesBefore(0);  // one record left: the file goes, its width stays
+    DeleteEntriesBefore(settings, 0);  // one record left: the file goes, its width stays
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Dateboka.dat"));
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 11);
+    EXPECT_EQ(settings.AbsoluteTextWidth, 11);
 }
 
 TEST_F(InTempDir, UmlautsAreStoredAsCodePage437) {
-    StoreRecord(kYearlyEntryFile, 101, "Grüße an Jürgen, Straße");
+    StoreRecord(settings, kYearlyEntryFile, 101, "Grüße an Jürgen, Straße");
     EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), std::string("\x65\0\0\0", 4) + "Gr\x81\xE1" "e an J\x81rgen, Stra\xE1" "e");
-    EXPECT_EQ(FindRecord(kYearlyEntryFile, 101).text, "Grüße an Jürgen, Straße");
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 23);
+    EXPECT_EQ(FindRecord(settings, kYearlyEntryFile, 101).text, "Grüße an Jürgen, Straße");
+    EXPECT_EQ(settings.YearlyTextWidth, 23);
 }
 
 TEST(EntryLayout, TextsShareTheColumnAndScroll) {

@@ -54,11 +54,11 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     screen.Alt('p');
     for (int i = 0; i < 6; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kEnter).Type("j").Snap().Key(keys::kEsc);
-    base::SetOption(base::kOptRiseSet, true);
+    base::SetOption(settings.OptionWord, base::kOptRiseSet, true);
     MainLoop(session, {1, 3, 2000});
 
     // The entries show once one is saved.
-    EXPECT_FALSE(base::OptionOn(base::kOptRiseSet));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptRiseSet));
     EXPECT_EQ(base::TrimRight(RightHalf(0, 4)), "Zahnarzt");
     EXPECT_EQ(Attr(0, 4, 41), 10);
     // The long text scrolls by one character every 0.18 s.
@@ -80,17 +80,17 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     // The files, byte for byte (code page 437, width = longest text).
     EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"),
               RecordBytes(GregorianDay(4, 3, 2000), "Ein langer Text, der nicht in die Spalte passt und daher l\x84" "uft", 62));
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 62);
+    EXPECT_EQ(settings.AbsoluteTextWidth, 62);
     EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), RecordBytes(302, "Geburtstag J\x81rgen", 17));
     EXPECT_EQ(FileBytes(dir_ / "Datebokw.dat"), RecordBytes(1503, "Stammtisch", 10));
     EXPECT_EQ(FileBytes(dir_ / "Datebokm.dat"), "");
 }
 
 TEST_F(EntrySession, RecurringTextsJoinAndTheEntryKindQuestion) {
-    store::StoreRecord(store::kYearlyEntryFile, 329, "Jahrestag");
-    store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
-    store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
-    base::SetOption(base::kOptRiseSet, false);
+    store::StoreRecord(settings, store::kYearlyEntryFile, 329, "Jahrestag");
+    store::StoreRecord(settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
+    store::StoreRecord(settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
+    base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
     // Enter asks for the kind; Esc there stores nothing.
     screen.Snap().Key(keys::kEnter).Snap().Key(keys::kEsc).Key(keys::kEsc);
     MainLoop(session, {29, 3, 2000});
@@ -103,17 +103,17 @@ TEST_F(EntrySession, RecurringTextsJoinAndTheEntryKindQuestion) {
 TEST_F(EntrySession, DeleteAllAsksWithTheCount) {
     for (DayNumber n : {10, 20, 30}) store::AddMarkingPeriod(n, n + 2);
     screen.Snap().Type("n");
-    DeleteAllEntriesDialog("DM");
+    DeleteAllEntriesDialog(settings, "DM");
     EXPECT_NE(Row(0, 2).find("Die Datei enthält 3 Einträge, alle löschen? (Ja / Nein)"), std::string::npos) << Row(0, 2);
     EXPECT_TRUE(store::HasMarkings());
-    store::StoreRecord(store::kAbsoluteEntryFile, 5, "eins");
+    store::StoreRecord(settings, store::kAbsoluteEntryFile, 5, "eins");
     screen.Snap().Type("j");
-    DeleteAllEntriesDialog("DA");
+    DeleteAllEntriesDialog(settings, "DA");
     EXPECT_NE(Row(1, 2).find("Die Datei enthält 1 Eintrag, löschen? (Ja / Nein)"), std::string::npos) << Row(1, 2);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Dateboka.dat"));
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 0);
+    EXPECT_EQ(settings.AbsoluteTextWidth, 0);
     screen.Snap().Key(keys::kEnter);
-    DeleteAllEntriesDialog("DA");
+    DeleteAllEntriesDialog(settings, "DA");
     EXPECT_NE(Row(2, 2).find("Die Datei hat keine Einträge"), std::string::npos);
 }
 
@@ -121,23 +121,23 @@ TEST_F(EntrySession, PeriodDialogChecksBothDatesAndRefusesOverlaps) {
     store::AddMarkingPeriod(GregorianDay(10, 3, 2000), GregorianDay(15, 3, 2000));
     // Proposed: 16.3. to 23.3. — it touches the marking.
     screen.Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
-    EXPECT_FALSE(AddMarking(GregorianDay(16, 3, 2000)));
+    EXPECT_FALSE(AddMarking(settings, GregorianDay(16, 3, 2000)));
     EXPECT_NE(Row(0, 2).find("Datumsüberlappung"), std::string::npos);
     // End before start.
     for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
     screen.Type("1.4.2000").Key(keys::kShiftTab);
     for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
     screen.Type("5.4.2000").Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
-    EXPECT_FALSE(AddMarking(GregorianDay(17, 3, 2000)));
+    EXPECT_FALSE(AddMarking(settings, GregorianDay(17, 3, 2000)));
     EXPECT_NE(Row(1, 2).find("Enddatum liegt vor dem Startdatum"), std::string::npos) << Row(1, 2);
     // A wrong date keeps the dialog open.
     for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
     screen.Type("31.4.2000").Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Key(keys::kEsc);
-    EXPECT_FALSE(AddMarking(GregorianDay(17, 3, 2000)));
+    EXPECT_FALSE(AddMarking(settings, GregorianDay(17, 3, 2000)));
     EXPECT_NE(Row(2, 2).find("Ungültige Tageszahl"), std::string::npos);
     // Removing by a day that is not marked.
     screen.Snap().Type("x");
-    EXPECT_FALSE(RemoveMarking(GregorianDay(16, 3, 2000)));
+    EXPECT_FALSE(RemoveMarking(settings, GregorianDay(16, 3, 2000)));
     EXPECT_NE(Row(3, 2).find("Mit dem Cursor eine Markierung zum Löschen wählen"), std::string::npos);
 }
 
@@ -146,27 +146,27 @@ TEST_F(EntrySession, WeekdayDialogKeepsAListSelectionPerTextLine) {
     screen.Snap();
     // Text1 for "Letzter Mittwoch im März"; then the lists up: Shift-Tab to the month list.
     screen.Type("Ende März").Key(keys::kEnter).Key(keys::kEnter);
-    EXPECT_TRUE(EditWeekdayEntries(day));
+    EXPECT_TRUE(EditWeekdayEntries(settings, day));
     EXPECT_NE(Row(0, 6).find("( ) Erster"), std::string::npos) << Row(0, 6);
-    EXPECT_EQ(store::FindRecord(store::kWeekdayEntryFile, 6303).text, "Ende März");
+    EXPECT_EQ(store::FindRecord(settings, store::kWeekdayEntryFile, 6303).text, "Ende März");
     // Reopened with one entry: change its month to "Jeden Monat" in the list and store again.
     screen.Key(keys::kShiftTab);
     for (int i = 0; i < 10; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
-    EXPECT_TRUE(EditWeekdayEntries(day));
-    EXPECT_EQ(store::FindRecord(store::kWeekdayEntryFile, 6313).text, "Ende März");
-    EXPECT_EQ(store::FindRecord(store::kWeekdayEntryFile, 6303).text, "Ende März");  // the old key stays
+    EXPECT_TRUE(EditWeekdayEntries(settings, day));
+    EXPECT_EQ(store::FindRecord(settings, store::kWeekdayEntryFile, 6313).text, "Ende März");
+    EXPECT_EQ(store::FindRecord(settings, store::kWeekdayEntryFile, 6303).text, "Ende März");  // the old key stays
 }
 
 // The most weekday entries a day can have (two occurrences, each for its month and for every
 // month): the dialog still fits 25 lines with its bottom border, above the status line.
 TEST_F(EntrySession, WeekdayDialogWithFourEntriesFitsTwentyFiveLines) {
     const DayNumber day = GregorianDay(29, 3, 2000);  // the fifth and the last Wednesday
-    for (std::int32_t key : {5303, 5313, 6303, 6313}) store::StoreRecord(store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
+    for (std::int32_t key : {5303, 5313, 6303, 6313}) store::StoreRecord(settings, store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
     const std::string status(80, 'x');
     WriteText(25, 1, status, 11);
     screen.Snap().Key(keys::kEsc);
-    EXPECT_FALSE(EditWeekdayEntries(day));
+    EXPECT_FALSE(EditWeekdayEntries(settings, day));
     int top = 0, bottom = 0;
     for (int r = 2; r <= 25; ++r) {
         if (Row(0, r).find("╔") != std::string::npos && top == 0) top = r;

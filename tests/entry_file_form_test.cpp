@@ -23,26 +23,26 @@ class EntryFileForm : public testing::InTempDir {};
 // page 437 bytes as they were; the width is saved.
 TEST_F(EntryFileForm, OldTextFormIsConverted) {
     PutFile("Dateboka.dat", "2451546,\"Neujahr\"\r\n2451545,\"Silvester, feiern\"\r\n 2451600 , \"M\x84rz\"\r\n");
-    ConvertOldEntryFile(kAbsoluteEntryFile);
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 17);
+    ConvertOldEntryFile(settings, kAbsoluteEntryFile);
+    EXPECT_EQ(settings.AbsoluteTextWidth, 17);
     EXPECT_EQ(FileBytes("Dateboka.dat"),
               RecordsBytes({{2451545, "Silvester, feiern"}, {2451546, "Neujahr"}, {2451600, "M\x84rz"}}, 17));
     EXPECT_NE(FileBytes("Datebokp.dat").find("\r\n17\r\n0\r\n0\r\n0\r\n"), std::string::npos);
-    EXPECT_EQ(FindRecord(kAbsoluteEntryFile, 2451600).text, "März");
+    EXPECT_EQ(FindRecord(settings, kAbsoluteEntryFile, 2451600).text, "März");
 
     // Once converted, the width is no longer 0 and nothing happens again.
     std::string converted = FileBytes("Dateboka.dat");
-    ConvertOldEntryFile(kAbsoluteEntryFile);
+    ConvertOldEntryFile(settings, kAbsoluteEntryFile);
     EXPECT_EQ(FileBytes("Dateboka.dat"), converted);
 }
 
 TEST_F(EntryFileForm, EmptyOrTextlessFileStaysAsItIs) {
-    ConvertOldEntryFile(kYearlyEntryFile);  // missing: created empty
+    ConvertOldEntryFile(settings, kYearlyEntryFile);  // missing: created empty
     EXPECT_EQ(FileBytes("Datebokj.dat"), "");
     PutFile("Datebokw.dat", "1101,\"\"\r\n");
-    ConvertOldEntryFile(kWeekdayEntryFile);
+    ConvertOldEntryFile(settings, kWeekdayEntryFile);
     EXPECT_EQ(FileBytes("Datebokw.dat"), "1101,\"\"\r\n");
-    EXPECT_EQ(base::Settings.WeekdayTextWidth, 0);
+    EXPECT_EQ(settings.WeekdayTextWidth, 0);
     EXPECT_FALSE(testing::FileExists("Datebokp.dat"));
 }
 
@@ -51,15 +51,15 @@ TEST_F(EntryFileForm, EmptyOrTextlessFileStaysAsItIs) {
 // records together. It is left out, and the converted file reads back with its width.
 TEST_F(EntryFileForm, KeysTheFileCannotHoldAreLeftOut) {
     PutFile("Datebokj.dat", "1105,\"Erster\"\r\n97121105,\"Erster 3,\"\r\n");
-    ConvertOldEntryFile(kYearlyEntryFile);
+    ConvertOldEntryFile(settings, kYearlyEntryFile);
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{1105, "Erster"}}, 6));
-    ReadSettings();
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 6);
-    EXPECT_EQ(testing::RecordsOf(kYearlyEntryFile), (KeyedTexts{{1105, "Erster"}}));
+    settings = ReadSettings();
+    EXPECT_EQ(settings.YearlyTextWidth, 6);
+    EXPECT_EQ(testing::RecordsOf(settings, kYearlyEntryFile), (KeyedTexts{{1105, "Erster"}}));
 
     PutFile("Dateboka.dat", "-5,\"Vorher\"\r\n2451545,\"Neujahr\"\r\n2914695,\"Danach, lange\"\r\n");
-    ConvertOldEntryFile(kAbsoluteEntryFile);
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 7);
+    ConvertOldEntryFile(settings, kAbsoluteEntryFile);
+    EXPECT_EQ(settings.AbsoluteTextWidth, 7);
     EXPECT_EQ(FileBytes("Dateboka.dat"), RecordsBytes({{2451545, "Neujahr"}}, 7));
 }
 
@@ -93,9 +93,9 @@ TEST_F(EntryFileForm, RecordFormKeepsItsContentAndGetsItsWidthBack) {
                     std::string bytes = RecordsBytes(records, width);
                     if (torn) bytes += bytes.substr(0, 1 + random() % static_cast<unsigned>(3 + width));
                     PutFile(std::string(kind.file), bytes);
-                    base::Settings.*kind.width = 0;
-                    ConvertOldEntryFile(kind.file);
-                    ASSERT_EQ(base::Settings.*kind.width, width) << kind.file << " " << count << " " << torn;
+                    settings.*kind.width = 0;
+                    ConvertOldEntryFile(settings, kind.file);
+                    ASSERT_EQ(settings.*kind.width, width) << kind.file << " " << count << " " << torn;
                     ASSERT_EQ(FileBytes(std::string(kind.file)), bytes);
                 }
             }
@@ -107,9 +107,9 @@ TEST_F(EntryFileForm, RecordFormKeepsItsContentAndGetsItsWidthBack) {
 TEST_F(EntryFileForm, BinaryGarbageIsKept) {
     const std::string garbage("\x01\x02\x00\x7F\xFF\xFF\xFF\xFFtext\x00\x00", 14);
     PutFile("Datebokj.dat", garbage);
-    ConvertOldEntryFile(kYearlyEntryFile);
+    ConvertOldEntryFile(settings, kYearlyEntryFile);
     EXPECT_EQ(FileBytes("Datebokj.dat"), garbage);
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 0);
+    EXPECT_EQ(settings.YearlyTextWidth, 0);
 }
 
 // A run stopped after a width change was renamed into place but before the settings were saved
@@ -118,17 +118,17 @@ TEST_F(EntryFileForm, BinaryGarbageIsKept) {
 TEST_F(EntryFileForm, SettingsWidthFollowsTheFile) {
     const KeyedTexts records = {{2451545, "Silvester"}, {2451546, "Neujahr"}, {2451600, "Termin"}};
     PutFile("Dateboka.dat", RecordsBytes(records, 20));
-    base::Settings.AbsoluteTextWidth = 9;
-    WriteSettings();
-    ReadSettings();
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 20);
-    EXPECT_EQ(testing::RecordsOf(kAbsoluteEntryFile), records);
+    settings.AbsoluteTextWidth = 9;
+    WriteSettings(settings);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.AbsoluteTextWidth, 20);
+    EXPECT_EQ(testing::RecordsOf(settings, kAbsoluteEntryFile), records);
 
     PutFile("Dateboka.dat", RecordsBytes(records, 9) + "\x01\x02");
-    base::Settings.AbsoluteTextWidth = 9;
-    WriteSettings();
-    ReadSettings();
-    EXPECT_EQ(base::Settings.AbsoluteTextWidth, 9);
+    settings.AbsoluteTextWidth = 9;
+    WriteSettings(settings);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.AbsoluteTextWidth, 9);
     EXPECT_EQ(CheckedTextWidth(kAbsoluteEntryFile, 9), 9);
     EXPECT_FALSE(testing::FileExists("Datebokj.dat"));  // checking creates nothing
 }

@@ -28,7 +28,7 @@ protected:
         for (std::string_view table : {kNameDayFile, kFixedHolidayFile, kEasterDayFile, kAdventDayFile, kWeekdayHolidayFile})
             CreateDefaultTable(table);
     }
-    ColouredText Easter(int d, int m, int y) { return EasterDayOf(GregorianDay(d, m, y), d, m, y); }
+    ColouredText Easter(int d, int m, int y) { return EasterDayOf(GregorianDay(d, m, y), d, m, y, calendar::ReformOf(settings)); }
 };
 
 TEST_F(HolidayTables, EasterDaysByTheirColour) {
@@ -41,52 +41,52 @@ TEST_F(HolidayTables, EasterDaysByTheirColour) {
 }
 
 TEST_F(HolidayTables, AdventOnTheTwentySeventhAndOnTheThird) {
-    EXPECT_EQ(FirstAdventSunday(2011), GregorianDay(27, 11, 2011));
-    EXPECT_EQ(FirstAdventSunday(2006), GregorianDay(3, 12, 2006));
-    EXPECT_EQ(AdventDayOf(GregorianDay(27, 11, 2011), 2011).red, "1. Advent");
-    EXPECT_EQ(AdventDayOf(GregorianDay(13, 11, 2011), 2011).red, "Volkstrauertag");
-    EXPECT_EQ(AdventDayOf(GregorianDay(19, 11, 2006), 2006).red, "Volkstrauertag");
-    EXPECT_EQ(AdventDayOf(GregorianDay(22, 11, 2006), 2006).white, "Buß und Bettag");
-    EXPECT_EQ(AdventDayOf(GregorianDay(24, 12, 2006), 2006).red, "4. Advent");
+    EXPECT_EQ(FirstAdventSunday(2011, calendar::ReformOf(settings)), GregorianDay(27, 11, 2011));
+    EXPECT_EQ(FirstAdventSunday(2006, calendar::ReformOf(settings)), GregorianDay(3, 12, 2006));
+    EXPECT_EQ(AdventDayOf(GregorianDay(27, 11, 2011), 2011, calendar::ReformOf(settings)).red, "1. Advent");
+    EXPECT_EQ(AdventDayOf(GregorianDay(13, 11, 2011), 2011, calendar::ReformOf(settings)).red, "Volkstrauertag");
+    EXPECT_EQ(AdventDayOf(GregorianDay(19, 11, 2006), 2006, calendar::ReformOf(settings)).red, "Volkstrauertag");
+    EXPECT_EQ(AdventDayOf(GregorianDay(22, 11, 2006), 2006, calendar::ReformOf(settings)).white, "Buß und Bettag");
+    EXPECT_EQ(AdventDayOf(GregorianDay(24, 12, 2006), 2006, calendar::ReformOf(settings)).red, "4. Advent");
 }
 
 TEST_F(HolidayTables, WeekdayHolidaysAndHarvestFestival) {
-    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(13, 5, 2001), 13, 5, 2001), "Muttertag");  // second Sunday in May
-    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(1, 10, 2006), 1, 10, 2006), "Erntedankfest");
-    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(15, 10, 2006), 15, 10, 2006), "Kirchweih");
+    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(13, 5, 2001), 13, 5, 2001, calendar::ReformOf(settings)), "Muttertag");  // second Sunday in May
+    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(1, 10, 2006), 1, 10, 2006, calendar::ReformOf(settings)), "Erntedankfest");
+    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(15, 10, 2006), 15, 10, 2006, calendar::ReformOf(settings)), "Kirchweih");
     // 30 September 2007 is a Sunday: the harvest festival moves to it, away from 7 October.
-    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(30, 9, 2007), 30, 9, 2007), "Erntedankfest");
-    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(7, 10, 2007), 7, 10, 2007), "");
+    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(30, 9, 2007), 30, 9, 2007, calendar::ReformOf(settings)), "Erntedankfest");
+    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(7, 10, 2007), 7, 10, 2007, calendar::ReformOf(settings)), "");
     // A renamed third Sunday of October does not travel to 30 September.
     StoreRecord(kWeekdayHolidayFile, 1017, "Dankfest");
-    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(30, 9, 2007), 30, 9, 2007), "");
+    EXPECT_EQ(WeekdayHolidayOf(GregorianDay(30, 9, 2007), 30, 9, 2007, calendar::ReformOf(settings)), "");
 }
 
 TEST_F(HolidayTables, ReformBetweenFebruaryAndJuneKeepsTheJulianEasterForTheYear) {
     const DayNumber november1700 = GregorianDay(1, 11, 1700);
-    EXPECT_EQ(EasterRuleOf(november1700, 1700), calendar::EasterRule::kGregorian);
-    base::Settings.FirstGregorianDay = 2342032;  // 18.2.1700 the last Julian day
-    base::Settings.LastJulianDateKey = 17000218;
-    EXPECT_EQ(EasterRuleOf(november1700, 1700), calendar::EasterRule::kJulian);
-    EXPECT_EQ(EasterRuleOf(GregorianDay(1, 11, 1701), 1701), calendar::EasterRule::kGregorian);
+    EXPECT_EQ(EasterRuleOf(november1700, 1700, calendar::ReformOf(settings)), calendar::EasterRule::kGregorian);
+    settings.FirstGregorianDay = 2342032;  // 18.2.1700 the last Julian day
+    settings.LastJulianDateKey = 17000218;
+    EXPECT_EQ(EasterRuleOf(november1700, 1700, calendar::ReformOf(settings)), calendar::EasterRule::kJulian);
+    EXPECT_EQ(EasterRuleOf(GregorianDay(1, 11, 1701), 1701, calendar::ReformOf(settings)), calendar::EasterRule::kGregorian);
     // The Julian Easter of 1700 (11 April Julian) counted on the main calendar's 1 January.
-    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian),
+    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian, calendar::ReformOf(settings)),
               calendar::JulianDateToDayNumber(1, 1, 1700) + calendar::EasterSundayOffset(1700, calendar::EasterRule::kJulian, calendar::Reform{}));
 }
 
 // The anchors of a year follow the reform in force when they are asked for: under the reform
 // of 1582 the year 1700 is Gregorian, under that of 1752 still Julian.
 TEST_F(HolidayTables, EasterAndAdventFollowAChangeOfTheReform) {
-    const DayNumber julianEaster = EasterSundayOf(1700, calendar::EasterRule::kJulian);
-    EXPECT_EQ(FirstAdventSunday(1700), GregorianDay(28, 11, 1700));
-    base::Settings.FirstGregorianDay = 2361222;  // 2.9.1752 the last Julian day
-    base::Settings.LastJulianDateKey = 17520902;
+    const DayNumber julianEaster = EasterSundayOf(1700, calendar::EasterRule::kJulian, calendar::ReformOf(settings));
+    EXPECT_EQ(FirstAdventSunday(1700, calendar::ReformOf(settings)), GregorianDay(28, 11, 1700));
+    settings.FirstGregorianDay = 2361222;  // 2.9.1752 the last Julian day
+    settings.LastJulianDateKey = 17520902;
     // 1 January 1700 Julian is 11 January Gregorian.
-    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian), julianEaster + 10);
-    EXPECT_EQ(FirstAdventSunday(1700), GregorianDay(12, 12, 1700));  // 1 December Julian
-    base::Settings = base::SettingsState{};
-    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian), julianEaster);
-    EXPECT_EQ(FirstAdventSunday(1700), GregorianDay(28, 11, 1700));
+    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian, calendar::ReformOf(settings)), julianEaster + 10);
+    EXPECT_EQ(FirstAdventSunday(1700, calendar::ReformOf(settings)), GregorianDay(12, 12, 1700));  // 1 December Julian
+    settings = base::SettingsState{};
+    EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian, calendar::ReformOf(settings)), julianEaster);
+    EXPECT_EQ(FirstAdventSunday(1700, calendar::ReformOf(settings)), GregorianDay(28, 11, 1700));
 }
 
 TEST_F(HolidayTables, FixedHolidaysAndNameDays) {
@@ -140,15 +140,16 @@ TEST(JewishHolidays, MaskRules) {
 }
 
 TEST(OtherHolidays, OrthodoxCopticAndIslamic) {
+    const base::SettingsState settings;
     // Orthodox Easter 2024: 5 May Gregorian (22 April Julian).
     DayNumber easter = GregorianDay(5, 5, 2024);
-    EXPECT_EQ(OrthodoxHolidaysOn(easter), (std::vector<std::string>{"Ostersonntag"}));
-    EXPECT_EQ(OrthodoxHolidaysOn(easter - 2), (std::vector<std::string>{"Hl. und Gr. Freitag"}));
-    EXPECT_TRUE(OrthodoxHolidaysOn(easter - 8).empty());  // before the first row of the list
-    EXPECT_EQ(OrthodoxHolidaysOn(GregorianDay(7, 1, 2024)), (std::vector<std::string>{"Christi Geburt"}));
-    EXPECT_EQ(CopticHolidaysOn(easter + 7), (std::vector<std::string>{"Weißer Sonntag"}));
-    EXPECT_EQ(CopticHolidaysOn(GregorianDay(11, 9, 2000)), (std::vector<std::string>{"Neujahr"}));  // 1 Tout
-    EXPECT_EQ(IslamicHolidayOn(GregorianDay(6, 4, 2000)), "Neujahr");  // 1 Moharrem 1421
+    EXPECT_EQ(OrthodoxHolidaysOn(easter, calendar::ReformOf(settings)), (std::vector<std::string>{"Ostersonntag"}));
+    EXPECT_EQ(OrthodoxHolidaysOn(easter - 2, calendar::ReformOf(settings)), (std::vector<std::string>{"Hl. und Gr. Freitag"}));
+    EXPECT_TRUE(OrthodoxHolidaysOn(easter - 8, calendar::ReformOf(settings)).empty());  // before the first row of the list
+    EXPECT_EQ(OrthodoxHolidaysOn(GregorianDay(7, 1, 2024), calendar::ReformOf(settings)), (std::vector<std::string>{"Christi Geburt"}));
+    EXPECT_EQ(CopticHolidaysOn(easter + 7, calendar::ReformOf(settings)), (std::vector<std::string>{"Weißer Sonntag"}));
+    EXPECT_EQ(CopticHolidaysOn(GregorianDay(11, 9, 2000), calendar::ReformOf(settings)), (std::vector<std::string>{"Neujahr"}));  // 1 Tout
+    EXPECT_EQ(IslamicHolidayOn(GregorianDay(6, 4, 2000), settings.IslamicVariant), "Neujahr");  // 1 Moharrem 1421
     // The Julian Advent Sundays.
     DayNumber advent = static_cast<DayNumber>(calendar::JulianDateToDayNumber(27, 11, 2011));
     while (calendar::WeekdayOf(advent) != 7) ++advent;
@@ -156,13 +157,14 @@ TEST(OtherHolidays, OrthodoxCopticAndIslamic) {
 }
 
 TEST(OtherHolidays, ChineseFirstMatchingRowWins) {
+    const base::SettingsState settings;
     // The 15th day of the 7th month of 2000: the first of the two rows keyed 715.
     DayNumber n = GregorianDay(1, 8, 2000);
-    while (calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).month != 7 || calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings)).day != 15) ++n;
-    EXPECT_EQ(ChineseHolidayOn(n), "Seelenfest 1. Tag");
-    EXPECT_EQ(ChineseHolidayOn(n + 1), "Seelenfest 2. Tag");
-    EXPECT_EQ(ChineseHolidayOn(GregorianDay(5, 2, 2000)), "Neujahr");
-    EXPECT_EQ(ChineseHolidayOn(GregorianDay(19, 2, 2000)), "Laternenfest");
+    while (calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).month != 7 || calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).day != 15) ++n;
+    EXPECT_EQ(ChineseHolidayOn(n, calendar::ChineseSkyOf(settings)), "Seelenfest 1. Tag");
+    EXPECT_EQ(ChineseHolidayOn(n + 1, calendar::ChineseSkyOf(settings)), "Seelenfest 2. Tag");
+    EXPECT_EQ(ChineseHolidayOn(GregorianDay(5, 2, 2000), calendar::ChineseSkyOf(settings)), "Neujahr");
+    EXPECT_EQ(ChineseHolidayOn(GregorianDay(19, 2, 2000), calendar::ChineseSkyOf(settings)), "Laternenfest");
 }
 
 }  // namespace

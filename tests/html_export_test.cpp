@@ -57,9 +57,9 @@ int Count(const std::string& text, const std::string& part) {
     return n;
 }
 
-void SetPanelOptions(bool on) {
+void SetPanelOptions(base::SettingsState& settings, bool on) {
     for (int option : {base::kOptSunPosition, base::kOptFarmersRules, base::kOptRiseSet, base::kOptMoonPosition})
-        base::SetOption(option, on);
+        base::SetOption(settings.OptionWord, option, on);
 }
 
 void CreateTables() {
@@ -69,12 +69,12 @@ void CreateTables() {
 
 // Five days of October 2004 with an entry of every kind, a marking over a Sunday and the
 // Jewish holidays on.
-void PutOctoberFixture() {
-    base::SetOption(base::kOptJewishHolidays, true);
-    base::Settings.HomePageAddress = "https://example.org/kalender?jahr=2004&ansicht=<alle>";
-    StoreRecord(kAbsoluteEntryFile, Day(2, 10, 2004), "Grillfest <b>bei</b> \"Jörg\" & Co");
-    StoreRecord(kYearlyEntryFile, YearlyEntryKey(4, 10), "Welttierschutztag");
-    StoreRecord(kWeekdayEntryFile, WeekdayEntryKey(1, 1, 13), "Büro ═ Café");  // every first Monday
+void PutOctoberFixture(base::SettingsState& settings) {
+    base::SetOption(settings.OptionWord, base::kOptJewishHolidays, true);
+    settings.HomePageAddress = "https://example.org/kalender?jahr=2004&ansicht=<alle>";
+    StoreRecord(settings, kAbsoluteEntryFile, Day(2, 10, 2004), "Grillfest <b>bei</b> \"Jörg\" & Co");
+    StoreRecord(settings, kYearlyEntryFile, YearlyEntryKey(4, 10), "Welttierschutztag");
+    StoreRecord(settings, kWeekdayEntryFile, WeekdayEntryKey(1, 1, 13), "Büro ═ Café");  // every first Monday
     ASSERT_EQ(AddMarkingPeriod(Day(3, 10, 2004), Day(4, 10, 2004)), MarkingResult::kStored);
 }
 
@@ -83,20 +83,20 @@ protected:
     void SetUp() override {
         InTempDir::SetUp();
         CreateTables();
-        SetPanelOptions(false);
+        SetPanelOptions(settings, false);
     }
     void TearDown() override {
         FileStepHook = nullptr;
         InTempDir::TearDown();
     }
     std::string Export(DayNumber start, DayNumber end) {
-        WriteHtmlCalendar(start, end);
+        WriteHtmlCalendar(settings, start, end);
         return FileBytes(std::string(kHtmlFile));
     }
 };
 
 TEST_F(HtmlExportTest, SmallPeriodByteForByte) {
-    PutOctoberFixture();
+    PutOctoberFixture(settings);
     const std::string td = "<TD ALIGN=\"LEFT\"><FONT COLOR=";
     const std::string expected = CrLf({
         "<!DOCTYPE HTML PUBLIC \"-//w3c//dtd html 4.0 transitional//en\">",
@@ -184,7 +184,7 @@ TEST_F(HtmlExportTest, EntriesInIsoLatin1) {
     };
     const DayNumber day = Day(5, 10, 2004);
     for (const Case& c : cases) {
-        StoreRecord(kAbsoluteEntryFile, day, c.text);
+        StoreRecord(settings, kAbsoluteEntryFile, day, c.text);
         const std::vector<std::string> cells = CellLines(Export(day, day));
         ASSERT_EQ(cells.size(), 4u);
         EXPECT_EQ(cells[3], "<TD ALIGN=\"LEFT\"><FONT COLOR=\"#000000\">" + c.cell + "</FONT></TD>\r");
@@ -192,7 +192,7 @@ TEST_F(HtmlExportTest, EntriesInIsoLatin1) {
 }
 
 TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
-    PutOctoberFixture();  // 5.10.2004 has no holiday, 6.10.2004 the Jewish one
+    PutOctoberFixture(settings);  // 5.10.2004 has no holiday, 6.10.2004 the Jewish one
     const DayNumber plain = Day(5, 10, 2004);
     const DayNumber jewish = Day(6, 10, 2004);
     struct Case {
@@ -213,10 +213,10 @@ TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
         {"moon position", false, true, base::kOptMoonPosition, 2, 3},
     };
     for (const Case& c : cases) {
-        SetPanelOptions(false);
-        base::SetOption(base::kOptHolidays, c.holidays);
-        base::SetOption(base::kOptJewishHolidays, c.jewishHolidays);
-        if (c.panel >= 0) base::SetOption(c.panel, true);
+        SetPanelOptions(settings, false);
+        base::SetOption(settings.OptionWord, base::kOptHolidays, c.holidays);
+        base::SetOption(settings.OptionWord, base::kOptJewishHolidays, c.jewishHolidays);
+        if (c.panel >= 0) base::SetOption(settings.OptionWord, c.panel, true);
         EXPECT_EQ(CellLines(Export(plain, plain)).size(), static_cast<std::size_t>(c.plainCells)) << c.name;
         const std::vector<std::string> cells = CellLines(Export(jewish, jewish));
         ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.jewishCells)) << c.name;
@@ -224,13 +224,13 @@ TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
         EXPECT_EQ(cells.back().find("\"#000000\">") != std::string::npos, c.panel < 0) << c.name;
     }
     // The second calendar has no say: with another one chosen the cells stay.
-    base::SetOption(base::kOptJulianDays, false);
-    base::SetOption(base::kOptIslamic, true);
+    base::SetOption(settings.OptionWord, base::kOptJulianDays, false);
+    base::SetOption(settings.OptionWord, base::kOptIslamic, true);
     EXPECT_EQ(CellLines(Export(jewish, jewish)).size(), 3u);
 }
 
 TEST_F(HtmlExportTest, FontColourOfTheDay) {
-    base::SetOption(base::kOptJewishHolidays, true);
+    base::SetOption(settings.OptionWord, base::kOptJewishHolidays, true);
     struct Case {
         DayNumber day;
         const char* colour;
@@ -258,7 +258,7 @@ TEST_F(HtmlExportTest, FailedExportKeepsTheOldFile) {
     FileStepHook = [&writes](FileStep step) { return step == FileStep::Write && ++writes == 2 ? ENOSPC : 0; };
     int raised = 0;
     try {
-        WriteHtmlCalendar(Day(1, 1, 2000), Day(31, 12, 2002));  // larger than one buffer
+        WriteHtmlCalendar(settings, Day(1, 1, 2000), Day(31, 12, 2002));  // larger than one buffer
     } catch (const base::FatalError& e) {
         raised = e.Number();
     }
@@ -280,7 +280,7 @@ protected:
     void Accept() { screen.Key(keys::kTab).Key(keys::kEnter); }
     std::size_t Rows(const std::string& file) { return static_cast<std::size_t>(Count(file, "<TR>")); }
     bool Shows(std::size_t snapshot, const std::string& text) {
-        for (int r = 1; r <= base::Settings.ScreenRows; ++r)
+        for (int r = 1; r <= settings.ScreenRows; ++r)
             if (Row(snapshot, r).find(text) != std::string::npos) return true;
         return false;
     }
@@ -303,7 +303,7 @@ TEST_F(HtmlDialogTest, LongPeriodsAreWrittenOnlyAfterTheQuestion) {
         // Without a question the message follows at once and Enter closes it; after an
         // unexpected question Enter would not answer it.
         if (c.rows != 0) screen.Snap().Key(keys::kEnter);
-        EXPECT_EQ(ui::ExportHtml(start, start + c.days), c.rows != 0) << c.days;
+        EXPECT_EQ(ui::ExportHtml(settings, start, start + c.days), c.rows != 0) << c.days;
         if (c.answer != nullptr) {
             EXPECT_NE(Row(first, 2).find(question), std::string::npos) << Row(first, 2);
         }
@@ -313,20 +313,20 @@ TEST_F(HtmlDialogTest, LongPeriodsAreWrittenOnlyAfterTheQuestion) {
         }
         const std::size_t message = screen.Snapshots().size() - 1;
         EXPECT_NE(Row(message, 2).find(" Die Datei 'HTML-Kal.htm' wurde erstellt!"), std::string::npos) << Row(message, 2);
-        EXPECT_EQ(Row(message, base::Settings.ScreenRows), "");
+        EXPECT_EQ(Row(message, settings.ScreenRows), "");
         EXPECT_EQ(Rows(FileBytes(std::string(kHtmlFile))), c.rows) << c.days;
     }
 }
 
 TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine) {
-    ui::DrawFrame();
+    ui::DrawFrame(settings);
     ui::ResetPageRows(session.page);
     session.page.FirstDayNumber = Day(1, 3, 2001);
-    ui::DrawPage(session.page, base::Settings, session.clock.Seconds());
+    ui::DrawPage(session.page, settings, session.clock.Seconds());
     session.page.CursorRow = 6;
     const DayNumber cursor = ui::CursorDay(session.page);
-    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(base::Settings.ScreenRows - 2));
-    ASSERT_EQ(calendar::DateFromDayNumber(last, calendar::ReformOf(base::Settings)).day, 20);  // a heading line for March, then 20 days
+    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(settings.ScreenRows - 2));
+    ASSERT_EQ(calendar::DateFromDayNumber(last, calendar::ReformOf(settings)).day, 20);  // a heading line for March, then 20 days
     // Esc in the dialog writes nothing; taken over, the file holds the period.
     screen.Snap().Key(keys::kEsc);
     std::string key = "TH";
@@ -353,8 +353,8 @@ TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine)
 RunResult RunMerido(const std::string& arguments) { return RunShell(std::string(MERIDO_BINARY) + " " + arguments); }
 
 TEST_F(HtmlExportTest, CommandLineWritesTheSameFileQuietly) {
-    PutOctoberFixture();
-    WriteSettings();
+    PutOctoberFixture(settings);
+    WriteSettings(settings);
     const std::string expected = Export(Day(2, 10, 2004), Day(6, 10, 2004));
     std::filesystem::remove(std::string(kHtmlFile));
     const std::string settings = FileBytes("Datebokp.dat");
@@ -451,7 +451,7 @@ std::vector<std::vector<std::string>> CellTexts(const std::string& dom) {
 TEST_F(HtmlExportTest, BrowserShowsTheCellsAsWritten) {
     const std::string chromium = OnPath("chromium");
     if (chromium.empty()) GTEST_SKIP() << "chromium is not installed";
-    PutOctoberFixture();
+    PutOctoberFixture(settings);
     Export(Day(2, 10, 2004), Day(4, 10, 2004));
     std::filesystem::create_directory("profile");
     const std::vector<std::vector<std::string>> rows = CellTexts(DumpedDom(chromium, dir_ / kHtmlFile, dir_ / "profile"));

@@ -63,17 +63,17 @@ protected:
         InTempDir::SetUp();
         fs::create_directory("data");
         fs::current_path("data");
-        store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
-        store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
-        store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
-        store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
-        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
-        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
-        store::StoreRecord(store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 5), "Zweiter Montag im Mai");
+        store::StoreRecord(settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
+        store::StoreRecord(settings, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
+        store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
+        store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
+        store::StoreRecord(settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
+        store::StoreRecord(settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
+        store::StoreRecord(settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 5), "Zweiter Montag im Mai");
         // The page shows the entries while no panel covers them.
         for (int bit : {base::kOptSunPosition, base::kOptFarmersRules, base::kOptRiseSet, base::kOptMoonPosition})
-            base::SetOption(bit, false);
-        store::WriteSettings();
+            base::SetOption(settings.OptionWord, bit, false);
+        store::WriteSettings(settings);
         fs::current_path("..");
     }
 
@@ -83,7 +83,7 @@ protected:
         std::set<std::pair<std::string, std::string>> days;
         const store::ReadBatch batch;
         for (calendar::DayNumber n = GregorianDay(1, 1, 1900); n <= GregorianDay(31, 12, 2100); ++n) {
-            store::DayTexts texts = store::CollectDayTexts(n);
+            store::DayTexts texts = store::CollectDayTexts(settings, n);
             for (const std::string& joined : {texts.absolute, texts.recurring}) {
                 std::string_view rest = joined;
                 while (!rest.empty()) {
@@ -262,8 +262,8 @@ TEST_F(IcalClientTest, AVdirSyncedToACalDavServerFollowsChangesWithoutDuplicates
                          "merido-wochentag-9711 1900-11-04 Viertletzter Sonntag\n");
     // One entry changed, one deleted: one event changed, one gone, none doubled.
     fs::current_path("data");
-    store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
-    store::DeleteRecord(store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
+    store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
+    store::DeleteRecord(settings, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
     fs::current_path("..");
     ASSERT_EQ(Merido("--vdir vdir").status, 0);
     sync();

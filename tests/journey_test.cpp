@@ -55,10 +55,10 @@ protected:
     }
     // The left half of row 4 as the program draws it for 1.1.2000 with the options in use.
     std::string ExpectedLeftHalf(const std::function<void()>& options) {
-        base::SettingsState saved = base::Settings;
+        base::SettingsState saved = settings;
         options();
-        ui::Screen s = ui::RenderStartPage(kNewYear2000);
-        base::Settings = saved;
+        ui::Screen s = ui::RenderStartPage(kNewYear2000, settings);
+        settings = saved;
         return base::FirstChars(s.RowText(4), 40);
     }
     static std::string DateOf(const calendar::CalendarDate& d) {
@@ -108,11 +108,11 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
                 tmux.Settle();
                 tmux.Literal(c.answer);
             }
-            const std::string expected = ExpectedLeftHalf([&c] {
-                ui::ApplyOptionCommand(c.command);
-                if (std::string(c.command) == "MK") base::Settings.IslamicVariant = 1;
-                if (std::string(c.command) == "KK") base::Settings.ChineseNaming = 1;
-                if (std::string(c.command) == "KV") base::Settings.EasterMoonVariant = 1;
+            const std::string expected = ExpectedLeftHalf([&c, this] {
+                ui::ApplyOptionCommand(settings, c.command);
+                if (std::string(c.command) == "MK") settings.IslamicVariant = 1;
+                if (std::string(c.command) == "KK") settings.ChineseNaming = 1;
+                if (std::string(c.command) == "KV") settings.EasterMoonVariant = 1;
             });
             EXPECT_TRUE(tmux.WaitFor([&](const std::string& s) { return base::FirstChars(TmuxSession::Line(s, 4), 40) == expected; }))
                 << c.command << "\nexpected " << expected << "\nshown    " << Line(tmux, 4);
@@ -131,8 +131,8 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
             {9, DateOf(calendar::DayNumberToEgyptianDate(kNewYear2000).date)},
             {10, DateOf(calendar::DayNumberToFrenchDate(kNewYear2000))},
             {11, "12.19.6.14.19"},
-            {12, [] {
-                 calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(kNewYear2000, calendar::ChineseSkyOf(base::Settings));
+            {12, [&] {
+                 calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(kNewYear2000, calendar::ChineseSkyOf(settings));
                  return base::DigitsText(d.day) + "." + base::DigitsText(d.month) + "." + base::DigitsText(d.cycleYear) + "." +
                         base::DigitsText(d.cycle);
              }()},
@@ -251,19 +251,19 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
     }
 
     // The settings the next start reads.
-    base::Settings = base::SettingsState{};
-    store::ReadSettings();
-    EXPECT_EQ(base::Settings.ScreenRows, 50);
-    EXPECT_EQ(base::Settings.FirstGregorianDay, 2361222);
-    EXPECT_FLOAT_EQ(base::Settings.StoredLongitude, -13.24f);
-    EXPECT_EQ(base::Settings.MayaLongCountEpoch, 584283);
-    EXPECT_EQ(base::Settings.ReferenceDay, kNewYear2000 - 7);
-    EXPECT_TRUE(base::OptionOn(base::kOptEasterMoon));
-    EXPECT_EQ(store::FindRecord(store::kAbsoluteEntryFile, kNewYear2000).text, "Neujahrsempfang");
-    EXPECT_EQ(store::FindRecord(store::kYearlyEntryFile, 102).text, "Geburtstag Jürgen");
+    settings = base::SettingsState{};
+    settings = store::ReadSettings();
+    EXPECT_EQ(settings.ScreenRows, 50);
+    EXPECT_EQ(settings.FirstGregorianDay, 2361222);
+    EXPECT_FLOAT_EQ(settings.StoredLongitude, -13.24f);
+    EXPECT_EQ(settings.MayaLongCountEpoch, 584283);
+    EXPECT_EQ(settings.ReferenceDay, kNewYear2000 - 7);
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptEasterMoon));
+    EXPECT_EQ(store::FindRecord(settings, store::kAbsoluteEntryFile, kNewYear2000).text, "Neujahrsempfang");
+    EXPECT_EQ(store::FindRecord(settings, store::kYearlyEntryFile, 102).text, "Geburtstag Jürgen");
 
     // And the program shows it all again.
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
     TmuxSession tmux(dir_, MERIDO_BINARY, 50);
     ASSERT_TRUE(tmux.WaitForText("Uhr"));
     ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 49).rfind("╚", 0) == 0; }));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 #include <tuple>
 #include <vector>
@@ -38,41 +39,41 @@ std::string SettingsLine(int k) {
 // through the buffer, widened for a longer text, shrunk when the longest text goes, and back to
 // width 0 when the last record goes. The file and the width setting are checked byte for byte.
 TEST_F(KeyedFile, EntryFileLifecycleByteForByte) {
-    StoreRecord(kYearlyEntryFile, 101, "Neujahr");
+    StoreRecord(settings, kYearlyEntryFile, 101, "Neujahr");
     EXPECT_EQ(FileBytes("Datebokj.dat"), std::string("\x65\x00\x00\x00Neujahr", 11));
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 7);
+    EXPECT_EQ(settings.YearlyTextWidth, 7);
     EXPECT_EQ(SettingsLine(17), "7");
 
     Traffic = {};
-    StoreRecord(kYearlyEntryFile, 1224, "Abend");  // append: one record written
+    StoreRecord(settings, kYearlyEntryFile, 1224, "Abend");  // append: one record written
     EXPECT_EQ(Traffic.writes, 1);
     EXPECT_EQ(Traffic.bytesWritten, 11);
     Traffic = {};
-    StoreRecord(kYearlyEntryFile, 101, "Neujahr");  // replace in place
+    StoreRecord(settings, kYearlyEntryFile, 101, "Neujahr");  // replace in place
     EXPECT_EQ(Traffic.writes, 1);
     EXPECT_EQ(Traffic.bytesWritten, 11);
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {1224, "Abend"}}, 7));
 
-    StoreRecord(kYearlyEntryFile, 301, "März");  // insert: code page 437 in the file
+    StoreRecord(settings, kYearlyEntryFile, 301, "März");  // insert: code page 437 in the file
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}, {1224, "Abend"}}, 7));
-    EXPECT_EQ(FindRecord(kYearlyEntryFile, 301).text, "März");
+    EXPECT_EQ(FindRecord(settings, kYearlyEntryFile, 301).text, "März");
     EXPECT_FALSE(FileExists("DbPuffer.tmp"));
 
-    StoreRecord(kYearlyEntryFile, 1224, "Heiliger Abend");  // widen, then replace
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 14);
+    StoreRecord(settings, kYearlyEntryFile, 1224, "Heiliger Abend");  // widen, then replace
+    EXPECT_EQ(settings.YearlyTextWidth, 14);
     EXPECT_EQ(SettingsLine(17), "14");
     EXPECT_EQ(FileBytes("Datebokj.dat"),
               RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}, {1224, "Heiliger Abend"}}, 14));
 
-    DeleteRecord(kYearlyEntryFile, 1224, "Heiliger Abend");  // the longest goes: shrink
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 7);
+    DeleteRecord(settings, kYearlyEntryFile, 1224, "Heiliger Abend");  // the longest goes: shrink
+    EXPECT_EQ(settings.YearlyTextWidth, 7);
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}}, 7));
 
-    DeleteRecord(kYearlyEntryFile, 301, "März");  // shorter than the width: no shrink
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 7);
-    DeleteRecord(kYearlyEntryFile, 101, "Neujahr");
+    DeleteRecord(settings, kYearlyEntryFile, 301, "März");  // shorter than the width: no shrink
+    EXPECT_EQ(settings.YearlyTextWidth, 7);
+    DeleteRecord(settings, kYearlyEntryFile, 101, "Neujahr");
     EXPECT_EQ(FileBytes("Datebokj.dat"), "");
-    EXPECT_EQ(base::Settings.YearlyTextWidth, 0);
+    EXPECT_EQ(settings.YearlyTextWidth, 0);
     EXPECT_EQ(SettingsLine(17), "0");
 }
 
@@ -110,7 +111,7 @@ TEST_F(KeyedFile, SearchesInABatchAgreeAndFollowChanges) {
     PutFile("Feiertag.dat", RecordsBytes({{10, "a"}, {20, "b"}, {30, "c"}, {40, "d"}, {50, "e"}}, 23));
     PutFile("Datebokm.dat", RecordsBytes({{20, "1"}, {40, "0"}}, 1));
     PutFile("Datebokj.dat", RecordsBytes({{101, "Neujahr"}, {1224, "Abend"}}, 7));
-    base::Settings.YearlyTextWidth = 7;
+    settings.YearlyTextWidth = 7;
     const auto fields = [](const FoundRecord& f) {
         return std::tie(f.text, f.exactIndex, f.appendIndex, f.probeIndex, f.probeKey, f.probeText);
     };
@@ -130,9 +131,9 @@ TEST_F(KeyedFile, SearchesInABatchAgreeAndFollowChanges) {
     StoreRecord(kFixedHolidayFile, 30, "neu");
     EXPECT_EQ(FindText(kFixedHolidayFile, 30), "neu");
     EXPECT_EQ(FindRecord(kFixedHolidayFile, 30).exactIndex, 3);
-    EXPECT_EQ(FindText(kYearlyEntryFile, 1224), "Abend");
-    ChangeRecordWidth(kYearlyEntryFile, 7, 3);
-    EXPECT_EQ(FindText(kYearlyEntryFile, 1224), "Abe");
+    EXPECT_EQ(FindText(settings, kYearlyEntryFile, 1224), "Abend");
+    ChangeRecordWidth(settings, kYearlyEntryFile, 7, 3);
+    EXPECT_EQ(FindText(settings, kYearlyEntryFile, 1224), "Abe");
     EXPECT_EQ(FindText(kNameDayFile, 101), "");
     SetStandIn(kNameDayFile, RecordsBytes({{101, "Maria"}}, 23));
     EXPECT_EQ(FindText(kNameDayFile, 101), "Maria");
@@ -201,6 +202,12 @@ TEST_F(KeyedFile, FixedWidthTablesKeepTheirWidth) {
     EXPECT_EQ(RecordWidthOf(kMarkingFile), 1);
     EXPECT_THROW(ChangeRecordWidth(kFixedHolidayFile, 23, 30), std::invalid_argument);
     EXPECT_THROW(RecordWidthOf("Notizen.dat"), std::invalid_argument);
+    // An entry file's width is a setting: the forms without the settings refuse it, before they
+    // touch the file.
+    EXPECT_THROW(RecordWidthOf(kYearlyEntryFile), std::invalid_argument);
+    EXPECT_THROW(FindText(kAbsoluteEntryFile, 1), std::invalid_argument);
+    EXPECT_THROW(StoreRecord(kWeekdayEntryFile, 1101, "Sitzung"), std::invalid_argument);
+    EXPECT_FALSE(std::filesystem::exists("Datebokw.dat"));
 
     // Deleting a key that is not there rewrites the file unchanged.
     std::string before = FileBytes("Feiertag.dat");
@@ -232,15 +239,15 @@ TEST_F(KeyedFile, GarbageReadsWithoutHarm) {
     for (int round = 0; round < 200; ++round) {
         std::string garbage(random() % 300, '\0');
         for (char& c : garbage) c = static_cast<char>(random());
-        base::Settings.AbsoluteTextWidth = static_cast<std::int16_t>(random() % 40);
+        settings.AbsoluteTextWidth = static_cast<std::int16_t>(random() % 40);
         PutFile("Dateboka.dat", garbage);
         std::int32_t key = static_cast<std::int32_t>(random());
         std::string text;
-        FindRecord(kAbsoluteEntryFile, key);
-        StepRecord(kAbsoluteEntryFile, key, text, static_cast<int>(random() % 5) - 2);
-        ReadFirstRecord(kAbsoluteEntryFile, key, text);
-        ReadLastRecord(kAbsoluteEntryFile, key, text);
-        LongestTextWidth(kAbsoluteEntryFile);
+        FindRecord(settings, kAbsoluteEntryFile, key);
+        StepRecord(settings, kAbsoluteEntryFile, key, text, static_cast<int>(random() % 5) - 2);
+        ReadFirstRecord(settings, kAbsoluteEntryFile, key, text);
+        ReadLastRecord(settings, kAbsoluteEntryFile, key, text);
+        LongestTextWidth(settings, kAbsoluteEntryFile);
         ASSERT_EQ(FileBytes("Dateboka.dat"), garbage);
     }
 }
@@ -256,7 +263,7 @@ TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
                     Table{kEasterDayFile, 27, 24}, Table{kAdventDayFile, 7, 24}, Table{kWeekdayHolidayFile, 3, 23}}) {
         CreateDefaultTable(t.file);
         EXPECT_EQ(FileBytes(std::string(t.file)).size(), static_cast<std::size_t>(t.rows) * (4 + t.width)) << t.file;
-        EXPECT_EQ(RecordsOf(t.file).size(), static_cast<std::size_t>(t.rows)) << t.file;
+        EXPECT_EQ(RecordsOf(settings, t.file).size(), static_cast<std::size_t>(t.rows)) << t.file;
     }
     EXPECT_EQ(FileBytes("Ostertag.dat").substr(5 * 28, 28), RecordBytes(-46, "0Aschermittwoch", 24));
     EXPECT_EQ(FileBytes("Feiertag.dat").substr(7 * 27, 27), RecordBytes(1226, "M\x84rtyrer Stephanus", 23));
@@ -300,7 +307,7 @@ TEST_F(KeyedFile, NamesMatchWhateverTheirCase) {
     EXPECT_EQ(testing::DirectoryNames(), std::vector<std::string>{"FEIERTAG.DAT"});
     StoreRecord(kFixedHolidayFile, 501, "Maifeiertag");  // rewrite
     EXPECT_EQ(testing::DirectoryNames(), std::vector<std::string>{"Feiertag.dat"});
-    EXPECT_EQ(RecordsOf(kFixedHolidayFile),
+    EXPECT_EQ(RecordsOf(settings, kFixedHolidayFile),
               (KeyedTexts{{101, "Neujahr"}, {501, "Maifeiertag"}, {1225, "Weihnachten"}, {1226, "Stephanstag"}}));
 }
 
@@ -308,7 +315,7 @@ TEST_F(KeyedFile, NamesMatchWhateverTheirCase) {
 TEST_F(KeyedFile, StaleBufferIsNeverData) {
     PutFile("Datebokm.dat", RecordsBytes({{10, "1"}, {20, "0"}}, 1));
     PutFile("DbPuffer.tmp", RecordsBytes({{99, "1"}}, 1));
-    EXPECT_EQ(RecordsOf(kMarkingFile), (KeyedTexts{{10, "1"}, {20, "0"}}));
+    EXPECT_EQ(RecordsOf(settings, kMarkingFile), (KeyedTexts{{10, "1"}, {20, "0"}}));
     StoreRecord(kMarkingFile, 15, "0");
     EXPECT_EQ(FileBytes("Datebokm.dat"), RecordsBytes({{10, "1"}, {15, "0"}, {20, "0"}}, 1));
     EXPECT_FALSE(FileExists("DbPuffer.tmp"));

@@ -37,11 +37,10 @@ std::string EntryText(int i) { return "Eintrag " + std::to_string(i) + std::stri
 
 // The numbers of the entries in the absolute entry file, as the program reads it at start.
 std::set<int> StoredEntries() {
-    base::Settings = base::SettingsState{};
-    store::ReadSettings();
-    if (base::Settings.AbsoluteTextWidth == 0) store::ConvertOldEntryFile(store::kAbsoluteEntryFile);
+    base::SettingsState settings = store::ReadSettings();
+    if (settings.AbsoluteTextWidth == 0) store::ConvertOldEntryFile(settings, store::kAbsoluteEntryFile);
     std::set<int> found;
-    const int width = store::RecordWidthOf(store::kAbsoluteEntryFile);
+    const int width = store::RecordWidthOf(settings, store::kAbsoluteEntryFile);
     store::OpenFile file = store::OpenDataFile(store::kAbsoluteEntryFile, store::FileAccess::Read);
     EXPECT_EQ(store::FileLength(file) % (4 + width), 0) << "a torn record in a file of width " << width;
     std::int32_t previous = -1;

@@ -30,43 +30,43 @@ TEST(Angles, NormalizeAndSplit) {
 
 TEST_F(LocalTimes, SummerTimeWindowAroundTheSwitchDays) {
     // 2000: the last Sunday of March is the 26th, of October the 29th.
-    EXPECT_FALSE(IsSummerTime(25, 3, 2000, astro::ObserverOf(base::Settings)));
-    EXPECT_TRUE(IsSummerTime(26, 3, 2000, astro::ObserverOf(base::Settings)));
-    EXPECT_TRUE(IsSummerTime(28, 10, 2000, astro::ObserverOf(base::Settings)));
-    EXPECT_FALSE(IsSummerTime(29, 10, 2000, astro::ObserverOf(base::Settings)));
-    EXPECT_TRUE(IsSummerTime(15, 7, 2000, astro::ObserverOf(base::Settings)));
-    EXPECT_FALSE(IsSummerTime(15, 1, 2000, astro::ObserverOf(base::Settings)));
-    SummerTimeRange r = SummerTimeWindow(27, 3, 2000, astro::ObserverOf(base::Settings));
+    EXPECT_FALSE(IsSummerTime(25, 3, 2000, astro::ObserverOf(settings)));
+    EXPECT_TRUE(IsSummerTime(26, 3, 2000, astro::ObserverOf(settings)));
+    EXPECT_TRUE(IsSummerTime(28, 10, 2000, astro::ObserverOf(settings)));
+    EXPECT_FALSE(IsSummerTime(29, 10, 2000, astro::ObserverOf(settings)));
+    EXPECT_TRUE(IsSummerTime(15, 7, 2000, astro::ObserverOf(settings)));
+    EXPECT_FALSE(IsSummerTime(15, 1, 2000, astro::ObserverOf(settings)));
+    SummerTimeRange r = SummerTimeWindow(27, 3, 2000, astro::ObserverOf(settings));
     EXPECT_EQ(r.start, 325);
     EXPECT_EQ(r.end, 1028);
-    base::SetOption(base::kOptAutoSummerTime, false);
-    EXPECT_FALSE(IsSummerTime(15, 7, 2000, astro::ObserverOf(base::Settings)));
-    EXPECT_EQ(SummerTimeWindow(15, 7, 2000, astro::ObserverOf(base::Settings)).start, 0);
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    EXPECT_FALSE(IsSummerTime(15, 7, 2000, astro::ObserverOf(settings)));
+    EXPECT_EQ(SummerTimeWindow(15, 7, 2000, astro::ObserverOf(settings)).start, 0);
 }
 
 TEST_F(LocalTimes, EventTime) {
-    base::SetOption(base::kOptAutoSummerTime, false);
-    base::Settings.TimeZoneHours = 0;
-    LocalTime t = LocalEventTime(2451545.0, astro::ObserverOf(base::Settings));  // noon of 1.1.2000
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    settings.TimeZoneHours = 0;
+    LocalTime t = LocalEventTime(2451545.0, astro::ObserverOf(settings));  // noon of 1.1.2000
     EXPECT_EQ(t.day, 2451545);
     EXPECT_EQ(t.hour, 12);
     EXPECT_EQ(t.minute, 0);
-    t = LocalEventTime(2451544.5 + (9 * 60 + 5.9) / 1440.0, astro::ObserverOf(base::Settings));  // 9:05:54, minutes are cut
+    t = LocalEventTime(2451544.5 + (9 * 60 + 5.9) / 1440.0, astro::ObserverOf(settings));  // 9:05:54, minutes are cut
     EXPECT_EQ(t.day, 2451545);
     EXPECT_EQ(t.hour, 9);
     EXPECT_EQ(t.minute, 5);
     // A zone with a fraction moves the hour by the rounded sum only.
-    base::Settings.TimeZoneHours = 5.5;
-    EXPECT_EQ(LocalEventTime(2451544.5 + 10.0 / 24 + 1e-6, astro::ObserverOf(base::Settings)).hour, 16);
-    EXPECT_EQ(LocalEventTime(2451544.5 + 11.0 / 24 + 1e-6, astro::ObserverOf(base::Settings)).hour, 16);
+    settings.TimeZoneHours = 5.5;
+    EXPECT_EQ(LocalEventTime(2451544.5 + 10.0 / 24 + 1e-6, astro::ObserverOf(settings)).hour, 16);
+    EXPECT_EQ(LocalEventTime(2451544.5 + 11.0 / 24 + 1e-6, astro::ObserverOf(settings)).hour, 16);
     // Zone 12 with summer time late in the universal day: two days later at 0 h.
-    base::SetOption(base::kOptAutoSummerTime, true);
-    base::Settings.TimeZoneHours = 12;
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, true);
+    settings.TimeZoneHours = 12;
     const double july = 2451741.0;  // noon of 15.7.2000
-    t = LocalEventTime(july + 0.4999, astro::ObserverOf(base::Settings));  // 23:59 universal time of 15.7.
+    t = LocalEventTime(july + 0.4999, astro::ObserverOf(settings));  // 23:59 universal time of 15.7.
     EXPECT_EQ(t.day, 2451742);
     EXPECT_EQ(t.hour, 12);
-    t = LocalEventTime(july + 0.96, astro::ObserverOf(base::Settings));  // 23:02 universal time of 16.7.: hour 35 + 1 + 12
+    t = LocalEventTime(july + 0.96, astro::ObserverOf(settings));  // 23:02 universal time of 16.7.: hour 35 + 1 + 12
     EXPECT_EQ(t.day, 2451743);
     EXPECT_EQ(t.hour, 0);
 }

@@ -44,7 +44,7 @@ TEST_F(MainLoopTest, PageStartingOnTheLastDayOfAMonth) {
 }
 
 TEST_F(MainLoopTest, SundaysAreLightRedAlsoWithHolidaysOff) {
-    base::SetOption(base::kOptHolidays, false);
+    base::SetOption(settings.OptionWord, base::kOptHolidays, false);
     screen.Snap().Key(keys::kEsc);
     Run(1, 1, 2000);  // a Saturday; the 2nd is a Sunday
     EXPECT_EQ(DateField(0, 5), "So  2");
@@ -63,7 +63,7 @@ TEST_F(MainLoopTest, PageKeysMoveByTheLinesOfThePage) {
         const DayNumber first = static_cast<DayNumber>(calendar::GregorianDateToDayNumber(1, 6, 2000));
         EXPECT_EQ(session.page.FirstDayNumber, first - (rows - 7));
         // Page Down moved by rows - 7 days: 18 days with 25 lines, 43 with 50.
-        calendar::CalendarDate down = calendar::DateFromDayNumber(first + rows - 7, calendar::ReformOf(base::Settings));
+        calendar::CalendarDate down = calendar::DateFromDayNumber(first + rows - 7, calendar::ReformOf(settings));
         EXPECT_EQ(DateField(s, 4).substr(3), (down.day < 10 ? " " : "") + std::to_string(down.day)) << rows;
     }
 }
@@ -129,9 +129,9 @@ TEST_F(MainLoopTest, WheelMovesThreeDaysANotch) {
 // While an entry text scrolls, other keys draw the page anew; a cursor step on the page does
 // not: holding a cursor key would redraw (and drop the keys typed ahead) at every step.
 TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
-    store::StoreRecord(store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000),
+    store::StoreRecord(settings, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000),
                        "Ein langer Text, der nicht in die Spalte passt und daher läuft");
-    base::SetOption(base::kOptRiseSet, false);
+    base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
     auto readsOfARun = [&](int steps) {
         screen = ui::HeadlessBackend{};
         InitToolkit(screen);
@@ -148,7 +148,7 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
 }
 
 TEST_F(MainLoopTest, CursorOnAHeadingMeansTheDayBelow) {
-    base::Settings.ReferenceDay = static_cast<std::int32_t>(calendar::GregorianDateToDayNumber(1, 3, 2000));
+    settings.ReferenceDay = static_cast<std::int32_t>(calendar::GregorianDateToDayNumber(1, 3, 2000));
     screen.Key(keys::kUp).Snap().Key(keys::kEsc);
     Run(2, 3, 2000);
     EXPECT_NE(Row(0, 25).find("Differenz: 1 Tage"), std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(MainLoopTest, AltKeysOpenTheMenuAndChoosingAnItemRunsIt) {
     EXPECT_NE(Row(2, 3).find("Gregorianisch"), std::string::npos);
     // Datum, two menus right is Term1, whose second item exports (no export yet) — the
     // second calendar stays as it was.
-    EXPECT_TRUE(base::OptionOn(base::kOptJulianDays));
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptJulianDays));
 }
 
 TEST_F(MainLoopTest, ChoosingASecondCalendarFromTheMenu) {
@@ -188,8 +188,8 @@ TEST_F(MainLoopTest, ChoosingASecondCalendarFromTheMenu) {
     for (int i = 0; i < 13; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kEnter).Snap().Key(keys::kEsc);
     Run(1, 1, 2000);
-    EXPECT_TRUE(base::OptionOn(base::kOptModifiedJulianDays));
-    EXPECT_FALSE(base::OptionOn(base::kOptJulianDays));
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptModifiedJulianDays));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptJulianDays));
     EXPECT_TRUE(Start(1, 4, "║Sa  1    51544  "));
 }
 
@@ -223,45 +223,45 @@ namespace merido::ui {
 namespace {
 
 TEST(OptionCommands, SwitchingRules) {
-    base::Settings = base::SettingsState{};
+    base::SettingsState settings;
     // A second calendar keeps the display options, clears the rest of the group.
-    ApplyOptionCommand("KE");
-    EXPECT_TRUE(base::OptionOn(base::kOptGregorian));
-    EXPECT_FALSE(base::OptionOn(base::kOptJulianDays));
-    EXPECT_FALSE(base::OptionOn(22));  // bits 22 and 23 of the default word go too
-    EXPECT_TRUE(base::OptionOn(base::kOptNameDays));
+    ApplyOptionCommand(settings, "KE");
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptGregorian));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptJulianDays));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, 22));  // bits 22 and 23 of the default word go too
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptNameDays));
     // Choosing it again changes nothing and asks for no redraw; Islamic always asks.
-    OptionOutcome again = ApplyOptionCommand("KE");
+    OptionOutcome again = ApplyOptionCommand(settings, "KE");
     EXPECT_TRUE(again.handled);
     EXPECT_FALSE(again.redraw);
-    OptionOutcome islamic = ApplyOptionCommand("MK");
+    OptionOutcome islamic = ApplyOptionCommand(settings, "MK");
     EXPECT_EQ(islamic.followUp, &ChooseIslamicVariant);
-    EXPECT_EQ(ApplyOptionCommand("MK").followUp, &ChooseIslamicVariant);
+    EXPECT_EQ(ApplyOptionCommand(settings, "MK").followUp, &ChooseIslamicVariant);
     // Clock modes exclude each other and redraw nothing.
-    ApplyOptionCommand("UO");
-    OptionOutcome binary = ApplyOptionCommand("UB");
+    ApplyOptionCommand(settings, "UO");
+    OptionOutcome binary = ApplyOptionCommand(settings, "UB");
     EXPECT_FALSE(binary.redraw);
-    EXPECT_TRUE(base::OptionOn(base::kOptBinaryClock));
-    EXPECT_FALSE(base::OptionOn(base::kOptLocalMeanTime));
-    ApplyOptionCommand("UB");
-    EXPECT_FALSE(base::OptionOn(base::kOptBinaryClock));
-    EXPECT_FALSE(base::OptionOn(base::kOptLocalMeanTime));
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptBinaryClock));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptLocalMeanTime));
+    ApplyOptionCommand(settings, "UB");
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptBinaryClock));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptLocalMeanTime));
     // Panels: one replaces another; "PA" clears all four.
-    ApplyOptionCommand("KR");
-    ApplyOptionCommand("MB");
-    EXPECT_TRUE(base::OptionOn(base::kOptMoonPosition));
-    EXPECT_FALSE(base::OptionOn(base::kOptFarmersRules));
-    EXPECT_FALSE(base::OptionOn(base::kOptRiseSet));
-    ApplyOptionCommand("PA");
-    EXPECT_FALSE(base::AnyPanelOptionOn());
+    ApplyOptionCommand(settings, "KR");
+    ApplyOptionCommand(settings, "MB");
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptMoonPosition));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptFarmersRules));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptRiseSet));
+    ApplyOptionCommand(settings, "PA");
+    EXPECT_FALSE(base::AnyPanelOptionOn(settings.OptionWord));
     // A toggle without redraw.
-    EXPECT_FALSE(ApplyOptionCommand("UH").redraw);
-    EXPECT_TRUE(base::OptionOn(base::kOptStopClock));
-    EXPECT_FALSE(ApplyOptionCommand("XY").handled);
-    EXPECT_EQ(OptionStatus(base::kOptStopClock), "aus");
-    EXPECT_EQ(OptionStatus(base::kOptSeasons), "aus");
-    ApplyOptionCommand("MJ");
-    EXPECT_EQ(OptionStatus(base::kOptSeasons), "ein");
+    EXPECT_FALSE(ApplyOptionCommand(settings, "UH").redraw);
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptStopClock));
+    EXPECT_FALSE(ApplyOptionCommand(settings, "XY").handled);
+    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptStopClock), "aus");
+    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "aus");
+    ApplyOptionCommand(settings, "MJ");
+    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "ein");
 }
 
 // Every calendar's row: its command chooses its bit, its holiday command switches its list, and
@@ -269,30 +269,30 @@ TEST(OptionCommands, SwitchingRules) {
 TEST(OptionCommands, EachCalendarRowIsReachedByItsCommands) {
     std::set<std::string> commands;
     for (const SecondCalendarRow& row : SecondCalendars()) {
-        base::Settings = base::SettingsState{};
-        EXPECT_TRUE(ApplyOptionCommand(row.command).handled) << row.command;
-        EXPECT_EQ(SecondCalendarBit(), row.bit) << row.command;
-        EXPECT_EQ(ChosenSecondCalendar(), &row) << row.command;
+        base::SettingsState settings;
+        EXPECT_TRUE(ApplyOptionCommand(settings, row.command).handled) << row.command;
+        EXPECT_EQ(SecondCalendarBit(settings.OptionWord), row.bit) << row.command;
+        EXPECT_EQ(ChosenSecondCalendar(settings.OptionWord), &row) << row.command;
         EXPECT_TRUE(commands.insert(row.command).second) << row.command;
         if (row.entry.command != nullptr) {
             EXPECT_TRUE(commands.insert(row.entry.command).second) << row.entry.command;
         }
         if (row.holidays.command == nullptr) continue;
         EXPECT_TRUE(commands.insert(row.holidays.command).second) << row.holidays.command;
-        const bool before = base::OptionOn(row.holidays.bit);
-        EXPECT_TRUE(ApplyOptionCommand(row.holidays.command).redraw);
-        EXPECT_NE(base::OptionOn(row.holidays.bit), before) << row.holidays.command;
+        const bool before = base::OptionOn(settings.OptionWord, row.holidays.bit);
+        EXPECT_TRUE(ApplyOptionCommand(settings, row.holidays.command).redraw);
+        EXPECT_NE(base::OptionOn(settings.OptionWord, row.holidays.bit), before) << row.holidays.command;
     }
     EXPECT_EQ(commands.size(), 18u + 15u + 5u);
 }
 
 TEST_F(MainLoopTest, EscOrAClickBelowTheMenuRunsNothing) {
-    const std::uint64_t before = base::Settings.OptionWord;
+    const std::uint64_t before = settings.OptionWord;
     screen.Alt('p').Key(keys::kRight).Key(keys::kEsc);              // Kalender1, Esc
     screen.Alt('p').Key(keys::kRight).Click(20, 60).Snap();          // Kalender1, a click below it
     screen.Key(keys::kEsc);
     Run(1, 1, 2000);
-    EXPECT_EQ(base::Settings.OptionWord, before);
+    EXPECT_EQ(settings.OptionWord, before);
     EXPECT_NE(Row(0, 4).find("2451545"), std::string::npos);
 }
 
@@ -337,20 +337,20 @@ TEST_F(MainLoopTest, CancelledChineseNamingKeepsNamesInTheColumn) {
     };
     const Case cases[] = {{0, nullptr, 1}, {2, nullptr, 2}, {1, "2", 2}, {0, "1", 1}};
     for (const Case& c : cases) {
-        base::Settings.ChineseNaming = static_cast<std::int16_t>(c.before);
+        settings.ChineseNaming = static_cast<std::int16_t>(c.before);
         if (c.typed) screen.Type(c.typed);
         else screen.Key(keys::kEsc);
-        ChineseNamingDialog();
-        EXPECT_EQ(base::Settings.ChineseNaming, c.after) << c.before << " " << (c.typed ? c.typed : "Esc");
+        ChineseNamingDialog(settings);
+        EXPECT_EQ(settings.ChineseNaming, c.after) << c.before << " " << (c.typed ? c.typed : "Esc");
     }
-    base::Settings.ChineseNaming = 0;
+    settings.ChineseNaming = 0;
     screen.Alt('p').Key(keys::kRight);
     for (int i = 0; i < 11; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kEnter).Snap().Key(keys::kEsc).Snap().Key(keys::kEsc);
-    base::SetOption(base::kOptRiseSet, false);  // the column's header shows in row 3
+    base::SetOption(settings.OptionWord, base::kOptRiseSet, false);  // the column's header shows in row 3
     Run(10, 2, 2000);
     EXPECT_NE(Row(0, 2).find("deutsche Namen"), std::string::npos) << Row(0, 2);
-    EXPECT_TRUE(base::OptionOn(base::kOptChinese));
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptChinese));
     EXPECT_EQ(Row(1, 3).find("- -"), std::string::npos) << Row(1, 3);
     EXPECT_NE(Row(1, 3).find("Drache"), std::string::npos) << Row(1, 3);  // the year from 5.2.2000
 }
@@ -360,8 +360,8 @@ TEST_F(MainLoopTest, ChoosingIslamicAsksForTheVariant) {
     screen.Key(keys::kEsc);
     Run(6, 4, 2000);
     EXPECT_NE(Row(0, 2).find("1=bürgerlich(16)"), std::string::npos) << Row(0, 2);
-    EXPECT_EQ(base::Settings.IslamicVariant, 3);
-    EXPECT_TRUE(base::OptionOn(base::kOptIslamic));
+    EXPECT_EQ(settings.IslamicVariant, 3);
+    EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptIslamic));
     // 6.4.2000 is 1 Moharrem 1421 in the civil variants, the 2nd in the astronomical ones.
     EXPECT_NE(Row(1, 4).find(" 2. 1.21"), std::string::npos) << Row(1, 4);
 }

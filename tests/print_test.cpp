@@ -54,12 +54,12 @@ protected:
     }
     // Writes a settings file with the second calendar of a menu command.
     void UseCalendar(const char* command, bool calendarText, int chineseNaming = 0) {
-        base::Settings = base::SettingsState{};
-        ui::ApplyOptionCommand(command);
-        base::SetOption(base::kOptCalendarText, calendarText);
-        base::Settings.ChineseNaming = static_cast<std::int16_t>(chineseNaming);
-        store::WriteSettings();
-        base::Settings = base::SettingsState{};
+        settings = base::SettingsState{};
+        ui::ApplyOptionCommand(settings, command);
+        base::SetOption(settings.OptionWord, base::kOptCalendarText, calendarText);
+        settings.ChineseNaming = static_cast<std::int16_t>(chineseNaming);
+        store::WriteSettings(settings);
+        settings = base::SettingsState{};
     }
 };
 

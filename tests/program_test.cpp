@@ -41,7 +41,7 @@ protected:
 };
 
 TEST_F(ProgramTest, StartCreatesTheTablesAndEscSavesTheSettingsWithTheClockRunning) {
-    base::SetOption(base::kOptStopClock, true);  // a stopped clock is let go at the end
+    base::SetOption(settings.OptionWord, base::kOptStopClock, true);  // a stopped clock is let go at the end
     screen.Snap().Key(keys::kEsc);
     EXPECT_EQ(RunProgram(screen), 0);
     for (const char* table : {"Namentag.dat", "Feiertag.dat", "Ostertag.dat", "Adventag.dat", "Wotagmon.dat"})
@@ -60,14 +60,14 @@ TEST_F(ProgramTest, SettingsFromTheFileShapeTheFirstPage) {
     base::SettingsState s;
     s.ScreenRows = 50;
     s.OptionWord = base::OptionWordFromString(base::kDefaultOptionString);
-    base::Settings = s;
-    base::SetOption(base::kOptJulianDays, false);
-    base::SetOption(base::kOptGregorian, true);
+    settings = s;
+    base::SetOption(settings.OptionWord, base::kOptJulianDays, false);
+    base::SetOption(settings.OptionWord, base::kOptGregorian, true);
     {
         std::ofstream out(dir_ / "Datebokp.dat", std::ios::binary);
-        out << "\"20001120\"\r\n\"" << base::OptionStringFromWord(base::Settings.OptionWord) << "\"\r\n50\r\n";
+        out << "\"20001120\"\r\n\"" << base::OptionStringFromWord(settings.OptionWord) << "\"\r\n50\r\n";
     }
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
     testing::FixNow(2000, 1, 1);
     screen.Snap().Key(keys::kEsc);
     EXPECT_EQ(RunProgram(screen), 0);
@@ -104,7 +104,7 @@ TEST_F(ProgramTest, FatalErrorShowsItsMessageAndSavesNothing) {
 }
 
 TEST_F(ProgramTest, AutomaticEndAfterIdleSeconds) {
-    base::Settings.AutoEndSeconds = 5;
+    settings.AutoEndSeconds = 5;
     {
         std::ofstream out(dir_ / "Datebokp.dat", std::ios::binary);
         out << "\"20001120\"\r\n\"" << base::kDefaultOptionString << "\"\r\n25\r\n0\r\n-11.27\r\n48.15\r\n1\r\n0\r\n"
@@ -128,9 +128,9 @@ TEST(LineCountTest, TheLargestLineCountThatFits) {
 // A window too small for the saved 50 lines shows the largest line count that fits and says so;
 // it follows the window as it grows and shrinks, and the saved count stays for the next start.
 TEST_F(ProgramTest, TooSmallWindowFallsBackAndKeepsTheSavedLineCount) {
-    base::Settings.ScreenRows = 50;
-    store::WriteSettings();
-    base::Settings = base::SettingsState{};
+    settings.ScreenRows = 50;
+    store::WriteSettings(settings);
+    settings = base::SettingsState{};
     screen.terminalRows = 30;
     screen.Snap().Key(keys::kDown).Snap().Resize(60).Snap().Resize(44).Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen), 0);
@@ -157,23 +157,23 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     testing::FixNow(2000, 6, 15, 18, 30, 0);
     const std::int32_t clock = 18 * 3600 + 30 * 60;
     const calendar::DayNumber day = GregorianDay(15, 6, 2000);
-    ASSERT_NE(MoonPositionLine(day, clock, base::Settings).numbers, MoonPositionLine(day, 0, base::Settings).numbers);
+    ASSERT_NE(MoonPositionLine(day, clock, settings).numbers, MoonPositionLine(day, 0, settings).numbers);
 
-    base::SetOption(base::kOptRiseSet, false);
-    base::SetOption(base::kOptSunPosition, true);
-    const Screen printed = RenderStartPage(day);
+    base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
+    base::SetOption(settings.OptionWord, base::kOptSunPosition, true);
+    const Screen printed = RenderStartPage(day, settings);
     EXPECT_EQ(base::TrimRight(base::MidChars(printed.RowText(4), 41, 38)),
-              base::TrimRight(SunPositionLine(day, clock, base::Settings)));
+              base::TrimRight(SunPositionLine(day, clock, settings)));
     EXPECT_NE(printed.RowText(25).find("18:30:00 Uhr"), std::string::npos) << printed.RowText(25);
 
-    base::SetOption(base::kOptSunPosition, false);
-    base::SetOption(base::kOptMoonPosition, true);
-    store::WriteSettings();
-    base::Settings = base::SettingsState{};
+    base::SetOption(settings.OptionWord, base::kOptSunPosition, false);
+    base::SetOption(settings.OptionWord, base::kOptMoonPosition, true);
+    store::WriteSettings(settings);
+    settings = base::SettingsState{};
     screen.Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen), 0);
     const std::string row4 = screen.SnapRow(0, 4);
-    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(MoonPositionLine(day, clock, base::Settings).numbers))
+    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(MoonPositionLine(day, clock, settings).numbers))
         << row4;
 }
 
@@ -181,15 +181,15 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
 // stands): the time it stood at is not in the file, so the clock starts at the system time and
 // runs, and the option is off.
 TEST_F(ProgramTest, ClockSavedStoppedStartsRunningAtTheSystemTime) {
-    base::SetOption(base::kOptStopClock, true);
-    store::WriteSettings();
-    base::Settings = base::SettingsState{};
+    base::SetOption(settings.OptionWord, base::kOptStopClock, true);
+    store::WriteSettings(settings);
+    settings = base::SettingsState{};
     screen.DriveSystemClock({2000, 6, 15, 9, 15, 0});
     screen.Snap().Wait(3000).Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen), 0);
     EXPECT_NE(screen.SnapRow(0, 25).find("09:15:00 Uhr"), std::string::npos) << screen.SnapRow(0, 25);
     EXPECT_NE(screen.SnapRow(1, 25).find("09:15:03 Uhr"), std::string::npos) << screen.SnapRow(1, 25);
-    EXPECT_FALSE(base::OptionOn(base::kOptStopClock));
+    EXPECT_FALSE(base::OptionOn(settings.OptionWord, base::kOptStopClock));
 }
 
 }  // namespace

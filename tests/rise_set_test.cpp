@@ -21,7 +21,7 @@ DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::Day
 using ui::RiseSetText;
 
 // The panel's texts of a date: the ui's words for the times found.
-RiseSetText TextsOn(int mode, int d, int m, int y) { return ui::RiseSetTexts(mode, Day(d, m, y), d, m, y, base::Settings); }
+RiseSetText TextsOn(const base::SettingsState& settings, int mode, int d, int m, int y) { return ui::RiseSetTexts(mode, Day(d, m, y), d, m, y, settings); }
 
 // "h.mm" as minutes of the day.
 int Minutes(const std::string& text) {
@@ -122,8 +122,8 @@ TEST_F(RiseSet, DisplayValue) {
 
 // Published times for Munich (48°08' N, 11°35' E), local clock time, to the minute.
 TEST_F(RiseSet, SunriseAndSunsetOfPublishedTables) {
-    base::Settings.ObserverLatitude = 48.08;
-    base::Settings.ObserverLongitude = -11.35;
+    settings.ObserverLatitude = 48.08;
+    settings.ObserverLongitude = -11.35;
     struct Case {
         int day, month, year;
         const char* rise;
@@ -131,7 +131,7 @@ TEST_F(RiseSet, SunriseAndSunsetOfPublishedTables) {
     };
     for (Case c : {Case{1, 6, 2020, "5.18", "21.06"}, Case{25, 9, 2024, "7.05", "19.05"}, Case{1, 12, 2024, "7.43", "16.21"},
                    Case{21, 12, 2024, "8.01", "16.22"}, Case{31, 12, 2024, "8.04", "16.29"}}) {
-        RiseSetText t = TextsOn(kRiseSetSun, c.day, c.month, c.year);
+        RiseSetText t = TextsOn(settings, kRiseSetSun, c.day, c.month, c.year);
         EXPECT_NEAR(Minutes(t.rise), Minutes(c.rise), 1) << c.day << "." << c.month << "." << c.year << " " << t.rise;
         EXPECT_NEAR(Minutes(t.set), Minutes(c.set), 1) << c.day << "." << c.month << "." << c.year << " " << t.set;
     }
@@ -140,8 +140,8 @@ TEST_F(RiseSet, SunriseAndSunsetOfPublishedTables) {
 TEST_F(RiseSet, TextsOfTheDefaultPlace) {
     // 11.45° east, 48.25° north; zone +1. Civil twilight begins before sunrise and ends after
     // sunset, by about 40 minutes in winter.
-    RiseSetText sun = TextsOn(kRiseSetSun, 1, 1, 2025);
-    RiseSetText dusk = TextsOn(kRiseSetTwilight, 1, 1, 2025);
+    RiseSetText sun = TextsOn(settings, kRiseSetSun, 1, 1, 2025);
+    RiseSetText dusk = TextsOn(settings, kRiseSetTwilight, 1, 1, 2025);
     EXPECT_EQ(sun.rise.size(), 6u);  // "##.##" and a blank
     EXPECT_EQ(sun.rise.back(), ' ');
     EXPECT_EQ(sun.set.size(), 5u);
@@ -150,21 +150,21 @@ TEST_F(RiseSet, TextsOfTheDefaultPlace) {
 }
 
 TEST_F(RiseSet, MidnightSunAndPolarNight) {
-    base::Settings.ObserverLatitude = 70;
-    base::Settings.ObserverLongitude = -20;
-    RiseSetText sun = TextsOn(kRiseSetSun, 21, 6, 2024);
+    settings.ObserverLatitude = 70;
+    settings.ObserverLongitude = -20;
+    RiseSetText sun = TextsOn(settings, kRiseSetSun, 21, 6, 2024);
     EXPECT_EQ(sun.rise + sun.set, "im. sichtbar");
-    RiseSetText dusk = TextsOn(kRiseSetTwilight, 21, 6, 2024);
+    RiseSetText dusk = TextsOn(settings, kRiseSetTwilight, 21, 6, 2024);
     EXPECT_EQ(dusk.rise, " immer");
     EXPECT_EQ(dusk.set, " hell");
-    sun = TextsOn(kRiseSetSun, 21, 12, 2024);
+    sun = TextsOn(settings, kRiseSetSun, 21, 12, 2024);
     EXPECT_EQ(sun.rise + sun.set, "nie sichtbar");
     // At 70° the winter sun still comes within 6° of the horizon at noon; at 80° it does not.
-    dusk = TextsOn(kRiseSetTwilight, 21, 12, 2024);
+    dusk = TextsOn(settings, kRiseSetTwilight, 21, 12, 2024);
     EXPECT_LT(Minutes(dusk.rise), 12 * 60);
     EXPECT_GT(Minutes(dusk.set), 12 * 60);
-    base::Settings.ObserverLatitude = 80;
-    dusk = TextsOn(kRiseSetTwilight, 21, 12, 2024);
+    settings.ObserverLatitude = 80;
+    dusk = TextsOn(settings, kRiseSetTwilight, 21, 12, 2024);
     EXPECT_EQ(dusk.rise + dusk.set, "immer dunkel");
 }
 
@@ -174,23 +174,23 @@ TEST_F(RiseSet, MoonriseWithoutMoonset) {
     // day after early in the morning.
     int found = 0;
     for (int d = 2; d <= 30; ++d) {
-        RiseSetText t = TextsOn(kRiseSetMoon, d, 1, 2025);
+        RiseSetText t = TextsOn(settings, kRiseSetMoon, d, 1, 2025);
         if (t.set != "--.--") continue;
         ++found;
         EXPECT_EQ(t.rise.size(), 6u) << d;
         EXPECT_NE(t.rise, "--.-- ") << d;
-        EXPECT_GT(Minutes(TextsOn(kRiseSetMoon, d - 1, 1, 2025).set), 22 * 60) << d;
-        EXPECT_LT(Minutes(TextsOn(kRiseSetMoon, d + 1, 1, 2025).set), 2 * 60) << d;
+        EXPECT_GT(Minutes(TextsOn(settings, kRiseSetMoon, d - 1, 1, 2025).set), 22 * 60) << d;
+        EXPECT_LT(Minutes(TextsOn(settings, kRiseSetMoon, d + 1, 1, 2025).set), 2 * 60) << d;
     }
     EXPECT_EQ(found, 1);
 }
 
 TEST_F(RiseSet, SummerTimeMovesAllThreeColumns) {
     for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
-        base::SetOption(base::kOptAutoSummerTime, true);
-        RiseSetText summer = TextsOn(mode, 15, 7, 2025);
-        base::SetOption(base::kOptAutoSummerTime, false);
-        RiseSetText winter = TextsOn(mode, 15, 7, 2025);
+        base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, true);
+        RiseSetText summer = TextsOn(settings, mode, 15, 7, 2025);
+        base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+        RiseSetText winter = TextsOn(settings, mode, 15, 7, 2025);
         // The hourly grid moves with the clock, so the interpolated minute may differ by one.
         EXPECT_NEAR(Minutes(summer.rise) - Minutes(winter.rise), 60, 1) << mode;
         EXPECT_NEAR(Minutes(summer.set) - Minutes(winter.set), 60, 1) << mode;

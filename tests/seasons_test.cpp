@@ -18,7 +18,7 @@ using testing::Gregorian;
 using testing::PublishedEvent;
 
 std::string Name(const Season& s) { return std::string(ui::SeasonName(s.kind)); }
-std::string SeasonPageText(DayNumber n) { return ui::SeasonPageText(n, base::Settings); }
+std::string SeasonPageText(const base::SettingsState& settings, DayNumber n) { return ui::SeasonPageText(n, settings); }
 
 // Meeus, example 27.a: the June solstice of 1962 at JDE 2437837.39245.
 TEST_F(Seasons, MeeusExample) {
@@ -30,9 +30,9 @@ TEST_F(Seasons, MeeusExample) {
 // Published instants (UT) of 2000 and 2024; the method gives dynamical time, about a minute
 // later (the difference of the time scales was 64 and 69 s).
 TEST_F(Seasons, PublishedSeasonsOnTheirDay) {
-    base::Settings.TimeZoneHours = 0;
-    base::SetOption(base::kOptAutoSummerTime, false);
-    base::SetOption(base::kOptSeasons, true);
+    settings.TimeZoneHours = 0;
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    base::SetOption(settings.OptionWord, base::kOptSeasons, true);
     const PublishedEvent cases[] = {
         {20, 3, 2000, 7, 35, "Frühlingsanfang"}, {21, 6, 2000, 1, 48, "Sommeranfang"},
         {22, 9, 2000, 17, 27, "Herbstanfang"},   {21, 12, 2000, 13, 37, "Winteranfang"},
@@ -45,10 +45,10 @@ TEST_F(Seasons, PublishedSeasonsOnTheirDay) {
         EXPECT_EQ(Name(s), c.name);
         const double published = day - 0.5 + (c.hour * 60 + c.minute) / 1440.0;
         EXPECT_NEAR(s.instant - published, 70 / 86400.0, 90 / 86400.0) << c.name << " " << c.year;
-        testing::ExpectTextOnItsDayOnly(SeasonPageText, c, 2, 2);
+        testing::ExpectTextOnItsDayOnly([&](DayNumber n) { return SeasonPageText(settings, n); }, c, 2, 2);
     }
-    base::SetOption(base::kOptSeasons, false);
-    EXPECT_EQ(SeasonPageText(Gregorian(20, 3, 2000)), "");
+    base::SetOption(settings.OptionWord, base::kOptSeasons, false);
+    EXPECT_EQ(SeasonPageText(settings, Gregorian(20, 3, 2000)), "");
 }
 
 // Only March, June, September and December have a season; a selector picks the month.
@@ -76,12 +76,12 @@ TEST_F(Seasons, SwitchOfThePolynomials) {
 // Every season of 1900 ... 2100 shows on exactly one day, in the order of the year, on the
 // local day of its instant (Munich time with summer time).
 TEST_F(Seasons, EverySeasonShowsOnce) {
-    base::SetOption(base::kOptSeasons, true);
+    base::SetOption(settings.OptionWord, base::kOptSeasons, true);
     const char* const names[] = {"Frühlingsanfang", "Sommeranfang", "Herbstanfang", "Winteranfang"};
     int count = 0;
     DayNumber last = 0;
     for (DayNumber n = Gregorian(1, 1, 1900); n <= Gregorian(31, 12, 2100); ++n) {
-        const std::string text = SeasonPageText(n);
+        const std::string text = SeasonPageText(settings, n);
         if (text.empty()) continue;
         ASSERT_EQ(text.substr(6), names[count % 4]) << n;
         if (last != 0) {

@@ -36,12 +36,12 @@ std::string DefaultFileWith(std::initializer_list<std::pair<int, std::string>> l
 }
 
 TEST_F(SettingsFile, DefaultsAreWrittenByteForByteAndReadBack) {
-    WriteSettings();
+    WriteSettings(settings);
     EXPECT_EQ(FileBytes("Datebokp.dat"), kDefaultFile);
-    base::Settings.ScreenRows = 50;
-    ReadSettings();
-    EXPECT_EQ(base::Settings.ScreenRows, 25);
-    EXPECT_EQ(base::Settings.OptionWord, base::SettingsState{}.OptionWord);
+    settings.ScreenRows = 50;
+    settings = ReadSettings();
+    EXPECT_EQ(settings.ScreenRows, 25);
+    EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);
     EXPECT_FALSE(testing::FileExists("DbPuffer.tmp"));
 }
 
@@ -65,17 +65,17 @@ TEST_F(SettingsFile, SeveralPanelOptionsReadAsTheFirstAndAreWrittenBackClean) {
         options[base::kOptHolidays] = '1';
         for (int bit : c.set) options[static_cast<std::size_t>(bit)] = '1';
         PutFile("Datebokp.dat", DefaultFileWith({{2, "\"" + options + "\""}}));
-        ReadSettings();
+        settings = ReadSettings();
         std::string clean(64, '0');
         clean[base::kOptJulianDays] = clean[base::kOptHolidays] = clean[static_cast<std::size_t>(c.kept)] = '1';
-        EXPECT_EQ(base::OptionStringFromWord(base::Settings.OptionWord), clean) << c.kept;
-        WriteSettings();
+        EXPECT_EQ(base::OptionStringFromWord(settings.OptionWord), clean) << c.kept;
+        WriteSettings(settings);
         EXPECT_EQ(FileBytes("Datebokp.dat"), DefaultFileWith({{2, "\"" + clean + "\""}})) << c.kept;
     }
 }
 
 TEST_F(SettingsFile, EveryValueSurvivesARoundTrip) {
-    base::SettingsState& s = base::Settings;
+    base::SettingsState& s = settings;
     s.OptionWord = 0x8000000000000001u | (std::uint64_t{1} << base::kOptMaya);
     s.ScreenRows = 43;
     s.ReferenceDay = 2451545;
@@ -94,7 +94,7 @@ TEST_F(SettingsFile, EveryValueSurvivesARoundTrip) {
     s.WeekdayTextWidth = 1;
     s.AutoEndSeconds = 999;
     s.HomePageAddress = "https://example.org/kalender?a=\"b\"";
-    WriteSettings();
+    WriteSettings(settings);
     const char expected[] =
         "\"20001120\"\r\n"
         "\"1000000000010000000000000000000000000000000000000000000000000001\"\r\n"
@@ -120,28 +120,28 @@ TEST_F(SettingsFile, EveryValueSurvivesARoundTrip) {
     EXPECT_EQ(written, expected);
 
     s = base::SettingsState{};
-    ReadSettings();
+    settings = ReadSettings();
     EXPECT_EQ(s.ObserverLongitude, static_cast<double>(-13.24f));  // the values in use follow
     EXPECT_EQ(s.ObserverLatitude, static_cast<double>(-33.55f));
     EXPECT_EQ(s.TimeZoneHours, 10.0);
     EXPECT_EQ(s.HomePageAddress, "https://example.org/kalender?a=%22b%22");
     std::filesystem::remove("Datebokp.dat");
-    WriteSettings();
+    WriteSettings(settings);
     EXPECT_EQ(FileBytes("Datebokp.dat"), written);  // every line read into its own setting
 
     // Without the address the file has its 19 lines, and the address reads as empty.
     PutFile("Datebokp.dat", kDefaultFile);
-    ReadSettings();
+    settings = ReadSettings();
     EXPECT_EQ(s.HomePageAddress, "");
 }
 
 TEST_F(SettingsFile, MissingFileGivesTheDefaultsAndIsCreatedEmpty) {
-    base::Settings.ScreenRows = 50;
-    base::Settings.StoredLongitude = 5;
-    ReadSettings();
-    EXPECT_EQ(base::Settings.ScreenRows, 25);
-    EXPECT_EQ(base::Settings.StoredLongitude, -11.27f);
-    EXPECT_EQ(base::Settings.OptionWord, base::SettingsState{}.OptionWord);
+    settings.ScreenRows = 50;
+    settings.StoredLongitude = 5;
+    settings = ReadSettings();
+    EXPECT_EQ(settings.ScreenRows, 25);
+    EXPECT_EQ(settings.StoredLongitude, -11.27f);
+    EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);
     EXPECT_TRUE(testing::FileExists("Datebokp.dat"));
     EXPECT_EQ(FileBytes("Datebokp.dat"), "");
 }
@@ -151,38 +151,38 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaultsAndIsCreatedEmpty) {
 TEST_F(SettingsFile, ItemsAsInputReadsThem) {
     PutFile("Datebokp.dat", "\"20001120\",\"0000000000000000000000000000000000000000000000000000000000000000\"\n"
                             " 43 ,  5\r-3.5\x1A" "7,8\r\n");
-    base::Settings.StoredLongitude = 5;
-    ReadSettings();
-    EXPECT_EQ(base::Settings.OptionWord, base::SettingsState{}.OptionWord);  // all "0": the default
-    EXPECT_EQ(base::Settings.ScreenRows, 43);
-    EXPECT_EQ(base::Settings.ReferenceDay, 5);
-    EXPECT_EQ(base::Settings.StoredLongitude, -11.27f);
-    EXPECT_EQ(base::Settings.StoredLatitude, 48.15f);
-    EXPECT_EQ(base::Settings.StoredTimeZone, 1.0f);
+    settings.StoredLongitude = 5;
+    settings = ReadSettings();
+    EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);  // all "0": the default
+    EXPECT_EQ(settings.ScreenRows, 43);
+    EXPECT_EQ(settings.ReferenceDay, 5);
+    EXPECT_EQ(settings.StoredLongitude, -11.27f);
+    EXPECT_EQ(settings.StoredLatitude, 48.15f);
+    EXPECT_EQ(settings.StoredTimeZone, 1.0f);
 
     PutFile("Datebokp.dat", "\"20001120\",\"1101\"\r\n28,100,13.5,52.3,2,2\r\n");
-    ReadSettings();
-    EXPECT_EQ(base::Settings.OptionWord, 0b1011u);
-    EXPECT_EQ(base::Settings.ScreenRows, 28);
-    EXPECT_EQ(base::Settings.StoredLongitude, 13.5f);
-    EXPECT_EQ(base::Settings.StoredLatitude, 52.3f);
-    EXPECT_EQ(base::Settings.StoredTimeZone, 2.0f);
-    EXPECT_EQ(base::Settings.IslamicVariant, 2);  // the first copy counts where the second is missing
-    EXPECT_EQ(base::Settings.FirstGregorianDay, 2299161);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.OptionWord, 0b1011u);
+    EXPECT_EQ(settings.ScreenRows, 28);
+    EXPECT_EQ(settings.StoredLongitude, 13.5f);
+    EXPECT_EQ(settings.StoredLatitude, 52.3f);
+    EXPECT_EQ(settings.StoredTimeZone, 2.0f);
+    EXPECT_EQ(settings.IslamicVariant, 2);  // the first copy counts where the second is missing
+    EXPECT_EQ(settings.FirstGregorianDay, 2299161);
 
     // Without the tag the first item is skipped, and the numbers start with the second.
     PutFile("Datebokp.dat", "19991231\r\n50\r\n0\r\n13.5\r\n52.3\r\n");
-    ReadSettings();
-    EXPECT_EQ(base::Settings.ScreenRows, 50);
-    EXPECT_EQ(base::Settings.StoredLatitude, 52.3f);
-    EXPECT_EQ(base::Settings.StoredTimeZone, 0.0f);
-    EXPECT_EQ(base::Settings.OptionWord, base::SettingsState{}.OptionWord);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.ScreenRows, 50);
+    EXPECT_EQ(settings.StoredLatitude, 52.3f);
+    EXPECT_EQ(settings.StoredTimeZone, 0.0f);
+    EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);
 
     // Further items are ignored, and so is an 18th item that is no quoted address.
     PutFile("Datebokp.dat", std::string(kDefaultFile) + "4711\r\n\"nicht gelesen\"\r\n");
-    ReadSettings();
-    EXPECT_EQ(base::Settings.HomePageAddress, "");
-    EXPECT_EQ(base::Settings.ScreenRows, 25);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.HomePageAddress, "");
+    EXPECT_EQ(settings.ScreenRows, 25);
 }
 
 // Values that cannot be used give their defaults; usable neighbours pass unchanged.
@@ -229,10 +229,10 @@ TEST_F(SettingsFile, UnusableValuesGetTheirDefaults) {
     for (const Case& c : cases) {
         std::string file = DefaultFileWith({{c.line, c.value}});
         PutFile("Datebokp.dat", file);
-        base::Settings = base::SettingsState{};
-        base::Settings.ScreenRows = 28;
-        ReadSettings();
-        EXPECT_TRUE(c.check(base::Settings)) << "line " << c.line << ": " << c.value;
+        settings = base::SettingsState{};
+        settings.ScreenRows = 28;
+        settings = ReadSettings();
+        EXPECT_TRUE(c.check(settings)) << "line " << c.line << ": " << c.value;
         EXPECT_EQ(FileBytes("Datebokp.dat"), file);  // reading never changes the file
     }
 }
@@ -240,22 +240,22 @@ TEST_F(SettingsFile, UnusableValuesGetTheirDefaults) {
 // A consistent reform pair is taken as it stands; an inconsistent one gives both defaults.
 TEST_F(SettingsFile, ReformIsReadAsAPair) {
     PutFile("Datebokp.dat", DefaultFileWith({{9, "2361222"}, {10, "17520902"}}));
-    ReadSettings();
-    EXPECT_EQ(base::Settings.FirstGregorianDay, 2361222);
-    EXPECT_EQ(base::Settings.LastJulianDateKey, 17520902);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.FirstGregorianDay, 2361222);
+    EXPECT_EQ(settings.LastJulianDateKey, 17520902);
     PutFile("Datebokp.dat", DefaultFileWith({{9, "2361223"}, {10, "17520902"}}));
-    ReadSettings();
-    EXPECT_EQ(base::Settings.FirstGregorianDay, 2299161);
-    EXPECT_EQ(base::Settings.LastJulianDateKey, 15821004);
+    settings = ReadSettings();
+    EXPECT_EQ(settings.FirstGregorianDay, 2299161);
+    EXPECT_EQ(settings.LastJulianDateKey, 15821004);
 }
 
 // The file copied from elsewhere in capitals is read, and written back under the program's name
 // without leaving a second copy.
 TEST_F(SettingsFile, NameMatchesWhateverItsCase) {
     PutFile("DATEBOKP.DAT", DefaultFileWith({{3, "50"}}));
-    ReadSettings();
-    EXPECT_EQ(base::Settings.ScreenRows, 50);
-    WriteSettings();
+    settings = ReadSettings();
+    EXPECT_EQ(settings.ScreenRows, 50);
+    WriteSettings(settings);
     EXPECT_EQ(testing::DirectoryNames(), std::vector<std::string>{"Datebokp.dat"});
     EXPECT_EQ(FileBytes("Datebokp.dat"), DefaultFileWith({{3, "50"}}));
 }

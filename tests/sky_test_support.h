@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +24,7 @@ struct PublishedEvent {
 
 // The page text "hh.mm name" shows on the event's day only, within `window` days around it,
 // with the time within `minutes` of the published one.
-inline void ExpectTextOnItsDayOnly(std::string (*pageText)(calendar::DayNumber), const PublishedEvent& e, int window,
+inline void ExpectTextOnItsDayOnly(const std::function<std::string(calendar::DayNumber)>& pageText, const PublishedEvent& e, int window,
                                    int minutes) {
     const calendar::DayNumber day = Gregorian(e.day, e.month, e.year);
     for (calendar::DayNumber n = day - window; n <= day + window; ++n) {
@@ -47,7 +48,7 @@ struct EntryCase {
     const char* message;      // when refused
 };
 
-inline void ExpectEntries(calendar::EntryOutcome (*check)(std::string_view), const std::vector<EntryCase>& cases) {
+inline void ExpectEntries(const std::function<calendar::EntryOutcome(std::string_view)>& check, const std::vector<EntryCase>& cases) {
     for (const EntryCase& c : cases) {
         const calendar::EntryOutcome outcome = check(c.text);
         if (c.message == nullptr) {

@@ -60,20 +60,19 @@ bool RunStoppedAt(int stopAt, const std::function<void()>& op) {
     return WIFEXITED(status) && WEXITSTATUS(status) == kFinished;
 }
 
-void ClearDirectory() {
+void ClearDirectory(base::SettingsState& settings) {
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
-    base::Settings = base::SettingsState{};
+    settings = base::SettingsState{};
 }
 
 // What the next start of the program sees: the settings read, the entry files converted or
 // recognised, then the records of a file and the screen lines of the settings.
 std::string StateAfterRestart(std::string_view file) {
-    base::Settings = base::SettingsState{};
-    ReadSettings();
-    for (std::string_view entry : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) ConvertOldEntryFile(entry);
+    base::SettingsState settings = ReadSettings();
+    for (std::string_view entry : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) ConvertOldEntryFile(settings, entry);
     std::string state;
-    for (const auto& [key, text] : testing::RecordsOf(file)) state += std::to_string(key) + "=" + text + ";";
-    return state + " rows " + std::to_string(base::Settings.ScreenRows);
+    for (const auto& [key, text] : testing::RecordsOf(settings, file)) state += std::to_string(key) + "=" + text + ";";
+    return state + " rows " + std::to_string(settings.ScreenRows);
 }
 
 struct CrashCase {
@@ -87,11 +86,11 @@ struct CrashCase {
 
 TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
     const KeyedTexts entries = {{2451545, "Silvester feiern"}, {2451546, "Neujahr"}, {2451600, "Termin"}};
-    auto entryFile = [](const KeyedTexts& records, int width) {
-        return [records, width] {
+    auto entryFile = [this](const KeyedTexts& records, int width) {
+        return [records, width, this] {
             PutFile("Dateboka.dat", RecordsBytes(records, width));
-            base::Settings.AbsoluteTextWidth = static_cast<std::int16_t>(width);
-            WriteSettings();
+            settings.AbsoluteTextWidth = static_cast<std::int16_t>(width);
+            WriteSettings(settings);
         };
     };
     const CrashCase cases[] = {
@@ -99,30 +98,30 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
          [] { PutFile("Feiertag.dat", RecordsBytes({{101, "Neujahr"}, {1225, "Weihnachten"}}, 23)); },
          [] { StoreRecord(kFixedHolidayFile, 501, "Maifeiertag"); }, "Feiertag.dat", kFixedHolidayFile, true},
         {"delete the longest entry, then shrink", entryFile(entries, 16),
-         [] { DeleteRecord(kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
+         [&] { DeleteRecord(settings, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
          false},
         {"widen, then insert", entryFile({entries[1], entries[2]}, 7),
-         [] { StoreRecord(kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
+         [&] { StoreRecord(settings, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
          false},
         {"convert the old text form", [] { PutFile("Dateboka.dat", "2451546,\"Neujahr\"\r\n2451600,\"Termin\"\r\n"); },
-         [] { ConvertOldEntryFile(kAbsoluteEntryFile); }, "Dateboka.dat", kAbsoluteEntryFile, true},
+         [&] { ConvertOldEntryFile(settings, kAbsoluteEntryFile); }, "Dateboka.dat", kAbsoluteEntryFile, true},
         {"fill a default table", [] { PutFile("Wotagmon.dat", ""); }, [] { CreateDefaultTable(kWeekdayHolidayFile); },
          "Wotagmon.dat", kWeekdayHolidayFile, true},
-        {"write the settings", [] { WriteSettings(); },
-         [] {
-             base::Settings.ScreenRows = 50;
-             WriteSettings();
+        {"write the settings", [&] { WriteSettings(settings); },
+         [&] {
+             settings.ScreenRows = 50;
+             WriteSettings(settings);
          },
          "Datebokp.dat", kMarkingFile, true},
     };
     for (const CrashCase& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string watched = c.watched;
-        ClearDirectory();
+        ClearDirectory(settings);
         c.setUp();
         const std::string oldBytes = FileBytes(watched);
         const std::string oldState = StateAfterRestart(c.records);
-        ClearDirectory();
+        ClearDirectory(settings);
         c.setUp();
         ASSERT_TRUE(RunStoppedAt(0, c.op));
         const std::string newBytes = FileBytes(watched);
@@ -131,7 +130,7 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
 
         bool finished = false;
         for (int stopAt = 1; !finished; ++stopAt) {
-            ClearDirectory();
+            ClearDirectory(settings);
             c.setUp();
             finished = RunStoppedAt(stopAt, c.op);
             std::string bytes = FileBytes(watched);
@@ -163,7 +162,7 @@ TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole
     const std::string newBytes(100000, 'n');
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClearDirectory();
+        ClearDirectory(settings);
         PutFile(c.file, "alt");
         int syncs = 0;
         int renames = 0;
@@ -184,7 +183,7 @@ TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole
 
         bool finished = false;
         for (int stopAt = 1; !finished; ++stopAt) {
-            ClearDirectory();
+            ClearDirectory(settings);
             PutFile(c.file, "alt");
             finished = RunStoppedAt(stopAt, [&] {
                 Replacement out = c.open();
@@ -256,7 +255,7 @@ TEST_F(StoreSafety, ConditionsOfTheSystemAreRaised) {
 TEST_F(StoreSafety, WriteProtectedDirectoryIsRefused) {
     const std::string oldBytes = RecordsBytes({{101, "Neujahr"}, {1225, "Weihnachten"}}, 23);
     PutFile("Feiertag.dat", oldBytes);
-    WriteSettings();
+    WriteSettings(settings);
     const std::string settings = FileBytes("Datebokp.dat");
     const bool root = ::geteuid() == 0;
     auto protect = [](bool on) {
@@ -272,7 +271,7 @@ TEST_F(StoreSafety, WriteProtectedDirectoryIsRefused) {
         int result = 0;
         for (const std::function<void()>& op : std::initializer_list<std::function<void()>>{
                  [] { StoreRecord(kFixedHolidayFile, 501, "Maifeiertag"); },
-                 [] { StoreRecord(kFixedHolidayFile, 1231, "Silvester"); }, [] { WriteSettings(); }}) {
+                 [] { StoreRecord(kFixedHolidayFile, 1231, "Silvester"); }, [this] { WriteSettings(this->settings); }}) {
             try {
                 op();
                 result = 1;

@@ -2,6 +2,8 @@
 // the records of a file as the program reads them.
 #pragma once
 
+#include "base/settings_state.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -64,16 +66,16 @@ inline std::string RecordsBytes(const KeyedTexts& records, int width) {
 
 // Every record of a file, walked from the first with the store's own steps (a file out of
 // order may walk in circles: the walk ends after 10000 steps).
-inline KeyedTexts RecordsOf(std::string_view file) {
+inline KeyedTexts RecordsOf(const base::SettingsState& settings, std::string_view file) {
     KeyedTexts records;
     std::int32_t key = 0;
     std::string text;
-    store::ReadFirstRecord(file, key, text);
-    if (text.empty() && store::FindRecord(file, key).exactIndex == 0) return records;
+    store::ReadFirstRecord(settings, file, key, text);
+    if (text.empty() && store::FindRecord(settings, file, key).exactIndex == 0) return records;
     while (records.size() < 10000) {
         records.emplace_back(key, text);
         std::int32_t next = key;
-        store::StepRecord(file, next, text, 1);
+        store::StepRecord(settings, file, next, text, 1);
         if (next == key) return records;
         key = next;
     }

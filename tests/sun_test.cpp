@@ -18,8 +18,8 @@ using SunPositions = testing::DefaultState;
 using SunApsides = testing::DefaultState;
 using testing::Gregorian;
 
-std::string SunApsidesPageText(DayNumber n) { return ui::SunApsidesPageText(n, base::Settings); }
-std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds) { return ui::SunPositionLine(n, clockSeconds, base::Settings); }
+std::string SunApsidesPageText(const base::SettingsState& settings, DayNumber n) { return ui::SunApsidesPageText(n, settings); }
+std::string SunPositionLine(const base::SettingsState& settings, DayNumber n, std::int32_t clockSeconds) { return ui::SunPositionLine(n, clockSeconds, settings); }
 
 TEST(SunSeries, TermCountsAsPublished) {
     const std::size_t longitude[] = {64, 34, 20, 7, 3, 1};
@@ -42,28 +42,28 @@ TEST_F(SunPositions, MeeusExample) {
 // The line for the instant of the example: day 2448909 at 0:00 with zone 0. 199.907372 degrees
 // are 199 deg 54' 26.54"; the latitude +0.64".
 TEST_F(SunPositions, PageLine) {
-    base::Settings.TimeZoneHours = 0;
-    base::SetOption(base::kOptAutoSummerTime, false);
-    const std::string line = SunPositionLine(2448909, 0);
+    settings.TimeZoneHours = 0;
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    const std::string line = SunPositionLine(settings, 2448909, 0);
     EXPECT_EQ(line.substr(0, line.find("    ")), "199° 54' 27∙");
     const std::size_t latitudeAt = line.find("    ") + 4;
     EXPECT_EQ(line.substr(latitudeAt, line.find("    ", latitudeAt) - latitudeAt), " 0.64∙");
     EXPECT_NEAR(std::stod(line.substr(line.rfind("    ") + 4)), 0.99760775 * 1.495979e8, 20);
     EXPECT_EQ(line.size() - line.rfind("    ") - 4, 9u);  // nine places
     // One hour of summer time moves the instant back by an hour.
-    base::SetOption(base::kOptAutoSummerTime, true);
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, true);
     const DayNumber july = Gregorian(15, 7, 2000);
-    base::Settings.TimeZoneHours = 1;
-    const std::string summer = SunPositionLine(july, 12 * 3600);
-    base::SetOption(base::kOptAutoSummerTime, false);
-    EXPECT_EQ(summer, SunPositionLine(july, 11 * 3600));
+    settings.TimeZoneHours = 1;
+    const std::string summer = SunPositionLine(settings, july, 12 * 3600);
+    base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
+    EXPECT_EQ(summer, SunPositionLine(settings, july, 11 * 3600));
 }
 
 // Published (UT): perihelion 2000 Jan 3 05h, aphelion 2000 Jul 4 00h, perihelion 2024 Jan 3
 // 00:39, aphelion 2024 Jul 5 05:06. Shown in Munich time, to the half hour, on one day only;
 // the mean orbit with the distance search comes within an hour of them.
 TEST_F(SunApsides, ShowOnTheirDayToTheHalfHour) {
-    base::SetOption(base::kOptSunApsides, true);
+    base::SetOption(settings.OptionWord, base::kOptSunApsides, true);
     struct Case {
         int day, month, year;
         int localHour, localMinute;  // the published instant in Munich time
@@ -78,7 +78,7 @@ TEST_F(SunApsides, ShowOnTheirDayToTheHalfHour) {
     for (const Case& c : cases) {
         const DayNumber day = Gregorian(c.day, c.month, c.year);
         for (DayNumber n = day - 3; n <= day + 3; ++n) {
-            const std::string text = SunApsidesPageText(n);
+            const std::string text = SunApsidesPageText(settings, n);
             if (n != day) {
                 EXPECT_EQ(text, "") << n;
                 continue;
@@ -92,20 +92,20 @@ TEST_F(SunApsides, ShowOnTheirDayToTheHalfHour) {
             EXPECT_NEAR(hour * 60 + std::stoi(minute), c.localHour * 60 + c.localMinute, 75) << text;
         }
     }
-    base::SetOption(base::kOptSunApsides, false);
-    EXPECT_EQ(SunApsidesPageText(Gregorian(3, 1, 2000)), "");
+    base::SetOption(settings.OptionWord, base::kOptSunApsides, false);
+    EXPECT_EQ(SunApsidesPageText(settings, Gregorian(3, 1, 2000)), "");
 }
 
 // Every perihelion and every aphelion shows, on one day each, about one anomalistic year after
 // the one before: in the Julian centuries (perihelia in November and December), around the reform
 // and near the ends of the range.
 TEST_F(SunApsides, EveryApsisShowsOnce) {
-    base::SetOption(base::kOptSunApsides, true);
+    base::SetOption(settings.OptionWord, base::kOptSunApsides, true);
     for (DayNumber start : {0, 1000000, 2000000, 2290000, 2451000, 2900000}) {
         DayNumber lastPerihelion = 0, lastAphelion = 0;
         int perihelia = 0, aphelia = 0;
         for (DayNumber n = start; n < start + 3653; ++n) {
-            const std::string text = SunApsidesPageText(n);
+            const std::string text = SunApsidesPageText(settings, n);
             if (text.empty()) continue;
             DayNumber& last = text.ends_with("Sonnennähe") ? lastPerihelion : lastAphelion;
             ++(text.ends_with("Sonnennähe") ? perihelia : aphelia);

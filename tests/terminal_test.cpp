@@ -199,8 +199,8 @@ TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
 // Saved with 50 lines, started in a window of 30 rows: the page takes 28 lines and says so; it
 // takes the 50 when the window grows, and the 50 stay in the settings.
 TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
-    base::Settings.ScreenRows = 50;
-    store::WriteSettings();
+    settings.ScreenRows = 50;
+    store::WriteSettings(settings);
     TmuxSession tmux(dir_, MERIDO_BINARY, 30);
     ASSERT_TRUE(tmux.WaitForText("Fenster: 28 statt 50 Zeilen")) << tmux.Capture();
     std::string screen = tmux.Capture();

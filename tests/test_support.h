@@ -26,11 +26,9 @@ inline void FixNow(int year, int month, int day, int hour = 12, int minute = 0, 
 // Default settings, today 15.6.2000 12:00.
 class DefaultState : public ::testing::Test {
 protected:
-    void SetUp() override {
-        base::Settings = base::SettingsState{};
-        FixNow(2000, 6, 15);
-    }
+    void SetUp() override { FixNow(2000, 6, 15); }
     void TearDown() override { base::SetSystemClock(nullptr); }
+    base::SettingsState settings;  // the settings of the run under test
 };
 
 // A fresh empty directory that is the current directory for the test.

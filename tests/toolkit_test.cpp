@@ -77,7 +77,7 @@ TEST_F(LineEditor, ShowsTheEndOfALongText) {
 }
 
 TEST_F(MessageBox, InRowTwoUntilAKeyOrAClickOnIt) {
-    DrawFrame();
+    DrawFrame(settings);
     screen.Snap().Click(2, 10).Snap().Click(2, 36);
     ShowMessage("Text fehlt");
     // " Text fehlt! " centred on column 40 - (1 + 10) / 2, halves to even: column 34.
@@ -93,13 +93,13 @@ TEST_F(MessageBox, InRowTwoUntilAKeyOrAClickOnIt) {
 }
 
 TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
-    DrawFrame();
+    DrawFrame(settings);
     const std::string question = "Die Kalendermarkierung löschen? ('J'a / 'N'ein)";
     screen.Type("J").Type("n");
-    EXPECT_EQ(AskChoice(question, {"j", "n"}), "n");
+    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "n");
     // The question is shown without its quotes; the answer letters stand out.
     screen.Snap().Key(keys::kEsc);
-    EXPECT_EQ(AskChoice(question, {"j", "n"}), "");
+    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "");
     std::string row = Row(0, 2);
     std::size_t at = row.find("(Ja / Nein)");
     ASSERT_NE(at, std::string::npos);
@@ -108,15 +108,15 @@ TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
     EXPECT_EQ(Attr(0, 2, jColumn + 1), 40);
     // A click on the blank between the words does nothing; one on "Ja)" chooses j.
     screen.Click(2, jColumn + 2).Click(2, jColumn + 1);
-    EXPECT_EQ(AskChoice(question, {"j", "n"}), "j");
+    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "j");
     EXPECT_TRUE(screen.ScriptDone());
     // A click below row 2 counts as Esc.
     screen.Click(10, 10);
-    EXPECT_EQ(AskChoice(question, {"j", "n"}), "");
+    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "");
 }
 
 TEST_F(MenuBar, ByKeyboard) {
-    BuildMenuBar();
+    BuildMenuBar(settings);
     screen.Key(keys::kRight).Key(keys::kDown).Key(keys::kDown).Snap().Key(keys::kEnter);
     MenuChoice choice = RunMenuBar(1);
     EXPECT_EQ(LastKey(), keys::kEnter);
@@ -129,7 +129,7 @@ TEST_F(MenuBar, ByKeyboard) {
 }
 
 TEST_F(MenuBar, WheelMovesTheItemCursor) {
-    BuildMenuBar();
+    BuildMenuBar(settings);
     screen.Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, -1).Key(keys::kEnter);
     MenuChoice choice = RunMenuBar(2);
     EXPECT_EQ(LastKey(), keys::kEnter);
@@ -138,7 +138,7 @@ TEST_F(MenuBar, WheelMovesTheItemCursor) {
 }
 
 TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
-    BuildMenuBar();
+    BuildMenuBar(settings);
     screen.Alt('i').Type("d");  // "Datumeingabe^:" has no hot key; "d" chooses nothing in Info
     screen.Key(keys::kUp).Key(keys::kEnter);
     MenuChoice choice = RunMenuBar(1);
@@ -157,7 +157,7 @@ TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
 }
 
 TEST_F(MenuBar, ByMouse) {
-    BuildMenuBar();
+    BuildMenuBar(settings);
     int opt2 = 0;
     for (int c = 1; c <= 80 && opt2 == 0; ++c)
         if (MenuAtColumn(c) == 9) opt2 = c;
@@ -275,25 +275,25 @@ TEST_F(StatusLine, ClockModesEndInColumnEighty) {
     };
     for (const Case& c : cases) {
         ClearScreen();
-        if (c.bit >= 0) base::SetOption(c.bit, true);
-        ClockTick(session.clock);
+        if (c.bit >= 0) base::SetOption(settings.OptionWord, c.bit, true);
+        ClockTick(session.clock, settings);
         std::string row = base::TrimRight(CurrentScreen().RowText(25));
         EXPECT_EQ(base::CodePointLength(row), 80u) << c.ending << ": " << row;
         EXPECT_EQ(row.substr(row.size() - std::string(c.ending).size()), c.ending) << row;
         EXPECT_EQ(row.rfind("Samstag, 01.01.2000", 0), 0u) << row;
-        if (c.bit >= 0) base::SetOption(c.bit, false);
+        if (c.bit >= 0) base::SetOption(settings.OptionWord, c.bit, false);
     }
     // The clock held: the text stays, whatever the system time does.
-    base::SetOption(base::kOptStopClock, true);
+    base::SetOption(settings.OptionWord, base::kOptStopClock, true);
     testing::FixNow(2000, 1, 1, 20, 0, 0);
-    ClockTick(session.clock);
+    ClockTick(session.clock, settings);
     EXPECT_EQ(session.clock.text, "13:05:09");
 }
 
 TEST_F(StatusLine, ClockSetBehindRunsThroughMidnight) {
     testing::FixNow(2000, 1, 1, 0, 30, 0);
     session.clock.offset = 3600;  // the user set the clock one hour back
-    ClockTick(session.clock);
+    ClockTick(session.clock, settings);
     EXPECT_EQ(session.clock.text, "23:30:00");
     EXPECT_EQ(ClockTextToSeconds("8.5"), 8 * 3600 + 5);
     EXPECT_EQ(ClockTextToSeconds("8.5."), 8 * 3600 + 5 * 60);
@@ -303,16 +303,16 @@ TEST_F(StatusLine, ClockSetBehindRunsThroughMidnight) {
 TEST_F(StatusLine, AutomaticEndEntryRefusesFewerThanFiveSeconds) {
     screen.Type("4").Key(keys::kEnter).Snap().Type("x");
     screen.Key(keys::kBackspace).Type("0").Key(keys::kEnter);
-    base::Settings.AutoEndSeconds = 0;
-    EnterAutoEnd();
+    settings.AutoEndSeconds = 0;
+    EnterAutoEnd(settings);
     EXPECT_NE(Row(0, 2).find("Die Eingabe muss zwischen 5 und 999 Sekunden liegen"), std::string::npos);
-    EXPECT_EQ(base::Settings.AutoEndSeconds, 0);
+    EXPECT_EQ(settings.AutoEndSeconds, 0);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Datebokp.dat"));  // the setting is saved at once
     // Esc keeps the old value.
-    base::Settings.AutoEndSeconds = 30;
+    settings.AutoEndSeconds = 30;
     screen.Type("9").Key(keys::kEsc);
-    EnterAutoEnd();
-    EXPECT_EQ(base::Settings.AutoEndSeconds, 30);
+    EnterAutoEnd(settings);
+    EXPECT_EQ(settings.AutoEndSeconds, 30);
 }
 
 }  // namespace

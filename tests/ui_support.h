@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         InTempDir::SetUp();
         ui::InitToolkit(screen);
-        ui::SetScreenRowCount(base::Settings.ScreenRows);
+        ui::SetScreenRowCount(settings.ScreenRows);
         session.clock = {"12:00:00", 0};
     }
     void TearDown() override {
@@ -25,7 +25,7 @@ protected:
         InTempDir::TearDown();
     }
     void UseRows(int rows) {
-        base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
+        settings.ScreenRows = static_cast<std::int16_t>(rows);
         ui::SetScreenRowCount(rows);
     }
     std::string Row(std::size_t snapshot, int row) const { return screen.SnapRow(snapshot, row); }
@@ -33,7 +33,7 @@ protected:
         return screen.Snapshots().at(snapshot).At(row, column).attr;
     }
     ui::HeadlessBackend screen;
-    ui::Session session;  // the page and the clock the main loop and its commands work on
+    ui::Session session{settings};  // the page and the clock the main loop and its commands work on
 };
 
 }  // namespace merido::testing

@@ -2,8 +2,6 @@
 
 namespace merido::base {
 
-SettingsState Settings;
-
 std::uint64_t OptionWordFromString(std::string_view text) {
     std::uint64_t word = 0;
     for (std::size_t p = 0; p < text.size() && p < 64; ++p)
@@ -24,13 +22,11 @@ bool AnyPanelOptionOn(std::uint64_t optionWord) {
     return false;
 }
 
-bool AnyPanelOptionOn() { return AnyPanelOptionOn(Settings.OptionWord); }
-
-void KeepFirstPanelOption() {
+void KeepFirstPanelOption(std::uint64_t& optionWord) {
     bool kept = false;
     for (int bit : kPanelOptions) {
-        if (kept) SetOption(bit, false);
-        kept = kept || OptionOn(bit);
+        if (kept) SetOption(optionWord, bit, false);
+        kept = kept || OptionOn(optionWord, bit);
     }
 }
 

@@ -1,6 +1,7 @@
-// The settings every layer reads: the option word, the reform, the observer's place, the
-// calendar variants and epochs, the entry-file widths. The settings file is read and written by
-// the store layer; the values live here.
+// The settings of a run: the option word, the reform, the observer's place, the calendar
+// variants and epochs, the entry-file widths. The run owns one SettingsState and hands it (or
+// the values taken from it) to whatever needs them; the settings file is read and written by the
+// store layer, the value type lives here.
 #pragma once
 
 #include <cstdint>
@@ -95,21 +96,17 @@ struct SettingsState {
     std::int16_t EasterMoonVariant = 0;  // 0 Julian, 1 Gregorian; held for the run only
 };
 
-extern SettingsState Settings;
-
 inline bool OptionOn(std::uint64_t optionWord, int bit) { return (optionWord >> bit) & 1u; }
-inline bool OptionOn(int bit) { return OptionOn(Settings.OptionWord, bit); }
-inline void SetOption(int bit, bool on) {
-    if (on) Settings.OptionWord |= (std::uint64_t{1} << bit);
-    else Settings.OptionWord &= ~(std::uint64_t{1} << bit);
+inline void SetOption(std::uint64_t& optionWord, int bit, bool on) {
+    if (on) optionWord |= (std::uint64_t{1} << bit);
+    else optionWord &= ~(std::uint64_t{1} << bit);
 }
 
 // The four panel options of the right half, which exclude each other, in the order the page
 // looks at them.
 inline constexpr int kPanelOptions[] = {kOptFarmersRules, kOptRiseSet, kOptMoonPosition, kOptSunPosition};
 bool AnyPanelOptionOn(std::uint64_t optionWord);
-bool AnyPanelOptionOn();
 // Leaves on only the first panel option that is on (a settings file edited by hand may hold more).
-void KeepFirstPanelOption();
+void KeepFirstPanelOption(std::uint64_t& optionWord);
 
 }  // namespace merido::base

@@ -64,16 +64,16 @@ std::string Count(int n, std::string_view one, std::string_view many) {
 
 }  // namespace
 
-EntryExportReport ExportEntries(const std::string& path) {
-    EntryEvents collected = CollectEntryEvents();
+EntryExportReport ExportEntries(const base::SettingsState& settings, const std::string& path) {
+    EntryEvents collected = CollectEntryEvents(settings);
     WriteOutput(path, EntryCalendarText(collected.events), false);
     return {static_cast<int>(collected.events.size()), collected.leftOut};
 }
 
-VdirReport SyncVdir(const std::string& folder) {
+VdirReport SyncVdir(const base::SettingsState& settings, const std::string& folder) {
     MakeFolder(folder);
     VdirReport report;
-    EntryEvents collected = CollectEntryEvents();
+    EntryEvents collected = CollectEntryEvents(settings);
     report.leftOut = collected.leftOut;
     const icaltimetype stamp = NowUtc();
     std::set<std::string> current;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/settings_state.h"
+
 namespace merido::ical {
 
 // The file of the export when none is named, in the data folder.
@@ -15,7 +17,7 @@ struct EntryExportReport {
     int leftOut = 0;  // entries before 1.1.1, which iCalendar cannot hold
 };
 // Writes every entry and marking as one VCALENDAR to the path ("-": the standard output).
-EntryExportReport ExportEntries(const std::string& path);
+EntryExportReport ExportEntries(const base::SettingsState& settings, const std::string& path);
 
 struct VdirReport {
     int written = 0;    // new or changed
@@ -28,7 +30,7 @@ struct VdirReport {
 // changed (the time stamp aside); the files of events that are gone are removed. A file that
 // does not carry this program's PRODID is never changed or removed. The folder is created when
 // missing.
-VdirReport SyncVdir(const std::string& folder);
+VdirReport SyncVdir(const base::SettingsState& settings, const std::string& folder);
 
 // The German one-line summaries of the reports.
 std::string EntryExportText(const EntryExportReport& report, std::string_view path);

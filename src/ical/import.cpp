@@ -62,17 +62,17 @@ struct LocalStart {
 
 // ---- the data files -------------------------------------------------------------------
 
-Records ReadRecords(std::string_view file) {
+Records ReadRecords(const base::SettingsState& settings, std::string_view file) {
     Records records;
-    for (auto& [key, text] : StoredRecords(file)) records.emplace(key, std::move(text));
+    for (auto& [key, text] : StoredRecords(settings, file)) records.emplace(key, std::move(text));
     return records;
 }
 
-std::vector<Period> ReadMarkings() {
+std::vector<Period> ReadMarkings(const base::SettingsState& settings) {
     std::vector<Period> periods;
     bool open = false;
     DayNumber start = 0;
-    for (const auto& [key, text] : StoredRecords(store::kMarkingFile)) {
+    for (const auto& [key, text] : StoredRecords(settings, store::kMarkingFile)) {
         if (text == "1") {
             open = true;
             start = key;
@@ -84,10 +84,10 @@ std::vector<Period> ReadMarkings() {
     return periods;
 }
 
-Store ReadStore() {
+Store ReadStore(const base::SettingsState& settings) {
     const store::ReadBatch batch;
-    return {ReadRecords(store::kAbsoluteEntryFile), ReadRecords(store::kYearlyEntryFile),
-            ReadRecords(store::kWeekdayEntryFile), ReadMarkings()};
+    return {ReadRecords(settings, store::kAbsoluteEntryFile), ReadRecords(settings, store::kYearlyEntryFile),
+            ReadRecords(settings, store::kWeekdayEntryFile), ReadMarkings(settings)};
 }
 
 // A text as the entry file will give it back: in code page 437 ("?" for what it cannot hold),
@@ -159,10 +159,10 @@ std::string OldBytes(std::string_view file) {
 }
 
 // The new contents of the files that change, the settings among them when a width grows; the
-// widths take effect once every file is replaced.
-void WriteStore(const Store& s) {
+// widths take effect in `current` once every file is replaced.
+void WriteStore(const Store& s, base::SettingsState& current) {
     std::vector<store::NewFileContent> changes;
-    base::SettingsState settings = base::Settings;
+    base::SettingsState settings = current;
     struct EntryFile {
         std::string_view name;
         const Records& records;
@@ -170,7 +170,7 @@ void WriteStore(const Store& s) {
     for (const EntryFile& f : {EntryFile{store::kAbsoluteEntryFile, s.absolute}, EntryFile{store::kYearlyEntryFile, s.yearly},
                                EntryFile{store::kWeekdayEntryFile, s.weekday}}) {
         const store::DataFile& spec = store::DataFileOf(f.name);
-        int width = store::TextWidthOf(spec);
+        int width = store::TextWidthOf(spec, current);
         for (const auto& [key, text] : f.records)
             width = std::max(width, static_cast<int>(store::FileText(text).size()));
         std::string bytes = RecordsBytes(f.records, width);
@@ -186,15 +186,15 @@ void WriteStore(const Store& s) {
     }
     if (markingBytes != OldBytes(store::kMarkingFile)) changes.push_back({std::string(store::kMarkingFile), markingBytes});
     if (changes.empty()) return;
-    const bool widthsChange = settings.AbsoluteTextWidth != base::Settings.AbsoluteTextWidth ||
-                              settings.YearlyTextWidth != base::Settings.YearlyTextWidth ||
-                              settings.WeekdayTextWidth != base::Settings.WeekdayTextWidth;
+    const bool widthsChange = settings.AbsoluteTextWidth != current.AbsoluteTextWidth ||
+                              settings.YearlyTextWidth != current.YearlyTextWidth ||
+                              settings.WeekdayTextWidth != current.WeekdayTextWidth;
     if (widthsChange || !store::DataFileExists(store::kSettingsFile))
         changes.push_back({std::string(store::kSettingsFile), store::SettingsFileText(settings)});
     store::ReplaceDataFiles(changes);
-    base::Settings.AbsoluteTextWidth = settings.AbsoluteTextWidth;
-    base::Settings.YearlyTextWidth = settings.YearlyTextWidth;
-    base::Settings.WeekdayTextWidth = settings.WeekdayTextWidth;
+    current.AbsoluteTextWidth = settings.AbsoluteTextWidth;
+    current.YearlyTextWidth = settings.YearlyTextWidth;
+    current.WeekdayTextWidth = settings.WeekdayTextWidth;
 }
 
 // ---- times and days --------------------------------------------------------------------
@@ -202,7 +202,7 @@ void WriteStore(const Store& s) {
 // The local day and time of a date or date-time: a date is its own day; a time with a zone or
 // in UTC is shown in the program's zone and summer time, as the page shows the sky's events; a
 // floating time is taken as it is written.
-std::optional<LocalStart> LocalStartOf(icaltimetype t) {
+std::optional<LocalStart> LocalStartOf(icaltimetype t, const astro::Observer& observer) {
     if (t.is_date) {
         std::optional<DayNumber> day = DayOfIcalDate(t);
         if (!day) return std::nullopt;
@@ -219,7 +219,7 @@ std::optional<LocalStart> LocalStartOf(icaltimetype t) {
     // Half a second in, so that the cut to whole minutes cannot fall a minute short.
     const double jd = kUnixEpochJulianDate + (static_cast<double>(utc) + 0.5) / kSecondsPerDay;
     if (!(jd > 0.5 && jd < calendar::kMaxDayNumber - 1)) return std::nullopt;
-    const astro::LocalTime local = astro::LocalEventTime(jd, astro::ObserverOf(base::Settings));
+    const astro::LocalTime local = astro::LocalEventTime(jd, observer);
     if (local.day < 0 || local.day > calendar::kMaxDayNumber) return std::nullopt;
     return LocalStart{local.day, true, local.hour, local.minute};
 }
@@ -312,9 +312,12 @@ std::int32_t WeekdayKeyOf(const icalrecurrencetype& r) {
     return store::WeekdayEntryKey(occurrence, weekday, month);
 }
 
+// The days an import takes, and the observer whose zone and summer time give a timed event its
+// local day.
 struct Window {
     DayNumber first;
     DayNumber last;
+    astro::Observer observer;
 };
 
 // An occurrence as the day it lands on and its local minute (-1 for a date).
@@ -323,8 +326,8 @@ using OccurrenceKey = std::pair<DayNumber, int>;
 // RECURRENCE-ID), by UID.
 using Overrides = std::map<std::string, std::set<OccurrenceKey>>;
 
-std::optional<OccurrenceKey> KeyOf(const icaltimetype& t) {
-    std::optional<LocalStart> at = LocalStartOf(t);
+std::optional<OccurrenceKey> KeyOf(const icaltimetype& t, const astro::Observer& observer) {
+    std::optional<LocalStart> at = LocalStartOf(t, observer);
     if (!at) return std::nullopt;
     return OccurrenceKey{at->day, at->timed ? at->hour * 60 + at->minute : -1};
 }
@@ -345,7 +348,7 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
                                     const std::set<OccurrenceKey>& replaced, bool& shortened) {
     std::vector<icaltimetype> times;
     auto inWindow = [&](const icaltimetype& t) {
-        std::optional<LocalStart> at = LocalStartOf(t);
+        std::optional<LocalStart> at = LocalStartOf(t, window.observer);
         return at && at->day >= window.first && at->day <= window.last;
     };
     times.push_back(dtstart);
@@ -358,7 +361,7 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
         const icaltimetype windowEnd = WindowStartFor(dtstart, window.last + 1);
         // A counted rule is followed from its start, which the search must walk through; one
         // that began centuries before the window has spent its count long ago.
-        if (rule.count > 0 && LocalStartOf(dtstart)->day < window.first - kOldestCountedStart) continue;
+        if (rule.count > 0 && LocalStartOf(dtstart, window.observer)->day < window.first - kOldestCountedStart) continue;
         if (icaltime_is_null_time(rule.until) || icaltime_compare(rule.until, windowEnd) > 0) rule.until = windowEnd;
         icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
         if (it == nullptr) continue;
@@ -367,7 +370,7 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
         for (int step = 0; step < kMostSteps; ++step) {
             icaltimetype t = icalrecur_iterator_next(it);
             if (icaltime_is_null_time(t)) break;
-            std::optional<LocalStart> at = LocalStartOf(t);
+            std::optional<LocalStart> at = LocalStartOf(t, window.observer);
             if (!at || at->day > window.last) break;
             if (at->day < window.first) continue;
             times.push_back(t);
@@ -384,13 +387,13 @@ std::vector<LocalStart> Occurrences(icalcomponent* event, const icaltimetype& dt
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
         icaltimetype t = icalproperty_get_datetime_with_component(p, event);
-        if (std::optional<OccurrenceKey> key = KeyOf(t)) excluded.insert(*key);
+        if (std::optional<OccurrenceKey> key = KeyOf(t, window.observer)) excluded.insert(*key);
     }
     std::vector<LocalStart> out;
     std::set<OccurrenceKey> seen;
     for (const icaltimetype& t : times) {
         if (!inWindow(t)) continue;
-        LocalStart at = *LocalStartOf(t);
+        LocalStart at = *LocalStartOf(t, window.observer);
         const OccurrenceKey key{at.day, at.timed ? at.hour * 60 + at.minute : -1};
         if (excluded.count(key) || excluded.count({at.day, -1}) || !seen.insert(key).second) continue;
         if (static_cast<int>(out.size()) == kMostOccurrences) {
@@ -446,7 +449,7 @@ void ImportEvent(icalcomponent* event, Store& s, const Window& window, const Ove
         return;
     }
     const icaltimetype dtstart = icalcomponent_get_dtstart(event);
-    std::optional<LocalStart> at = LocalStartOf(dtstart);
+    std::optional<LocalStart> at = LocalStartOf(dtstart, window.observer);
     if (icaltime_is_null_time(dtstart) || !at) {
         ++report.outside;
         return;
@@ -513,15 +516,15 @@ void ImportEvent(icalcomponent* event, Store& s, const Window& window, const Ove
 
 // Tasks, journal entries and events anywhere below the calendars of a file.
 // The RECURRENCE-IDs of the events below a component, by UID.
-void CollectOverrides(icalcomponent* parent, Overrides& overrides) {
+void CollectOverrides(icalcomponent* parent, const astro::Observer& observer, Overrides& overrides) {
     for (icalcomponent* c = icalcomponent_get_first_component(parent, ICAL_ANY_COMPONENT); c != nullptr;
          c = icalcomponent_get_next_component(parent, ICAL_ANY_COMPONENT)) {
         const icalcomponent_kind kind = icalcomponent_isa(c);
-        if (kind == ICAL_VCALENDAR_COMPONENT || kind == ICAL_XROOT_COMPONENT) CollectOverrides(c, overrides);
+        if (kind == ICAL_VCALENDAR_COMPONENT || kind == ICAL_XROOT_COMPONENT) CollectOverrides(c, observer, overrides);
         if (kind != ICAL_VEVENT_COMPONENT || icalcomponent_get_uid(c) == nullptr) continue;
         icalproperty* id = icalcomponent_get_first_property(c, ICAL_RECURRENCEID_PROPERTY);
         if (id == nullptr) continue;
-        if (std::optional<OccurrenceKey> key = KeyOf(icalproperty_get_datetime_with_component(id, c)))
+        if (std::optional<OccurrenceKey> key = KeyOf(icalproperty_get_datetime_with_component(id, c), observer))
             overrides[icalcomponent_get_uid(c)].insert(*key);
     }
 }
@@ -594,7 +597,7 @@ std::string_view FrequencyWord(int freq) {
 
 }  // namespace
 
-ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
+ImportOutcome ImportCalendarFiles(base::SettingsState& settings, const std::vector<SourceFile>& files) {
     icalerror_set_errors_are_fatal(0);
     std::optional<QuietStandardError> quiet(std::in_place);
     std::vector<Component> calendars;
@@ -607,20 +610,21 @@ ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files) {
     }
     store::RestoreInterruptedChange();
     ImportOutcome outcome{true, "", {}};
-    Store s = ReadStore();
+    Store s = ReadStore(settings);
     const calendar::CalendarDate today = calendar::Today();
-    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(base::Settings)));
+    const auto todayNumber = static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(settings)));
     const Window window{std::max<DayNumber>(0, todayNumber - kDaysBeforeToday),
-                        std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday)};
+                        std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday),
+                        astro::ObserverOf(settings)};
     Overrides overrides;
-    for (const Component& root : calendars) CollectOverrides(root.get(), overrides);
+    for (const Component& root : calendars) CollectOverrides(root.get(), window.observer, overrides);
     for (const Component& root : calendars) ImportComponents(root.get(), s, window, overrides, outcome.report);
     quiet.reset();
-    WriteStore(s);
+    WriteStore(s, settings);
     return outcome;
 }
 
-ImportOutcome ImportCalendarPath(const std::string& path) {
+ImportOutcome ImportCalendarPath(base::SettingsState& settings, const std::string& path) {
     struct stat st;
     if (::stat(path.c_str(), &st) != 0) return Refused("Die Datei " + Quoted(path) + " gibt es nicht");
     std::vector<SourceFile> files;
@@ -644,7 +648,7 @@ ImportOutcome ImportCalendarPath(const std::string& path) {
         if (!f) return Refused(message);
         files.push_back(std::move(*f));
     }
-    return ImportCalendarFiles(files);
+    return ImportCalendarFiles(settings, files);
 }
 
 std::string ImportReportHead(const ImportReport& r) {

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::ical {
@@ -60,10 +61,11 @@ struct ImportOutcome {
 };
 
 // Reads the file, or every .ics file of the folder, and imports it. A file that cannot be read
-// or is no iCalendar file stops the import before anything is written.
-ImportOutcome ImportCalendarPath(const std::string& path);
+// or is no iCalendar file stops the import before anything is written. The settings give the
+// reform and the observer; an entry file that widens changes its width in them.
+ImportOutcome ImportCalendarPath(base::SettingsState& settings, const std::string& path);
 // The same for files already read.
-ImportOutcome ImportCalendarFiles(const std::vector<SourceFile>& files);
+ImportOutcome ImportCalendarFiles(base::SettingsState& settings, const std::vector<SourceFile>& files);
 
 // "12 Einträge übernommen, 3 schon vorhanden, 2 ausgelassen (wöchentliche Wiederholung: 40
 // Einzeltermine)": the head, then the details in parentheses, joined by "; ".

@@ -59,8 +59,8 @@ std::vector<SkyEvent> SkyEventsOfDay(DayNumber n, const SkyTextsOfDay& skyTexts)
 
 // The zone in which the page shows the times of day n: the time zone, an hour more in summer
 // time, taken to whole hours as the page takes it.
-int ZoneMinutesOn(const calendar::CalendarDate& d) {
-    return 60 * base::RoundToInt32(astro::ZoneHoursOn(d.day, d.month, d.year, astro::ObserverOf(base::Settings)));
+int ZoneMinutesOn(const calendar::CalendarDate& d, const astro::Observer& observer) {
+    return 60 * base::RoundToInt32(astro::ZoneHoursOn(d.day, d.month, d.year, observer));
 }
 
 icaltimetype UtcTime(DayNumber day, int utcMinute) {
@@ -77,11 +77,13 @@ icaltimetype UtcTime(DayNumber day, int utcMinute) {
 
 }  // namespace
 
-std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyTextsOfDay& skyTexts) {
+std::vector<PeriodEvent> PeriodEvents(const base::SettingsState& settings, DayNumber start, DayNumber end,
+                                      const SkyTextsOfDay& skyTexts) {
     if (start > end) std::swap(start, end);
     std::vector<PeriodEvent> events;
     const store::ReadBatch batch;
-    const calendar::Reform reform = calendar::ReformOf(base::Settings);
+    const calendar::Reform reform = calendar::ReformOf(settings);
+    const astro::Observer observer = astro::ObserverOf(settings);
     for (DayNumber n = start; n <= end; ++n) {
         if (!IcalDate(n) || !IcalDate(n + 1)) continue;
         const calendar::CalendarDate d = calendar::DateFromDayNumber(n, reform);
@@ -91,22 +93,24 @@ std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyT
             events.push_back({"merido-" + std::string(kind) + "-" + day + "-" + base::DigitsText(++number), std::move(summary), n,
                               timed, minute});
         };
-        for (const std::string& name : store::HolidaysOfDay(n, d).names) add("feiertag", name, false, 0);
+        for (const std::string& name : store::HolidaysOfDay(settings, n, d).names) add("feiertag", name, false, 0);
         // As the page: name days with the calendar text.
-        if (OptionOn(base::kOptNameDays) && OptionOn(base::kOptCalendarText))
+        if (OptionOn(settings.OptionWord, base::kOptNameDays) && OptionOn(settings.OptionWord, base::kOptCalendarText))
             if (std::string names = store::NameDayOf(d.day, d.month); !names.empty()) add("namenstag", "Namenstag: " + names, false, 0);
-        for (const std::string& text : {store::FindText(store::kAbsoluteEntryFile, n),
-                                        store::FindText(store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
+        for (const std::string& text :
+             {store::FindText(settings, store::kAbsoluteEntryFile, n),
+              store::FindText(settings, store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
             if (!text.empty()) add("eintrag", text, false, 0);
-        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(n)) add("eintrag", e.text, false, 0);
-        const int zone = ZoneMinutesOn(d);
+        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(settings, n)) add("eintrag", e.text, false, 0);
+        const int zone = ZoneMinutesOn(d, observer);
         for (const SkyEvent& e : SkyEventsOfDay(n, skyTexts)) add("himmel", e.name, true, e.localMinute - zone);
     }
     return events;
 }
 
-int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const SkyTextsOfDay& skyTexts) {
-    const std::vector<PeriodEvent> events = PeriodEvents(start, end, skyTexts);
+int ExportPeriod(const base::SettingsState& settings, DayNumber start, DayNumber end, const std::string& path,
+                 const SkyTextsOfDay& skyTexts) {
+    const std::vector<PeriodEvent> events = PeriodEvents(settings, start, end, skyTexts);
     Component cal = NewCalendar("Merido");
     const icaltimetype stamp = NowUtc();
     for (const PeriodEvent& e : events) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::ical {
@@ -30,9 +31,11 @@ struct PeriodEvent {
 using SkyTextsOfDay = std::function<std::vector<std::string>(DayNumber)>;
 
 // The events of the days from start to end, in ascending order whichever is given first.
-std::vector<PeriodEvent> PeriodEvents(DayNumber start, DayNumber end, const SkyTextsOfDay& skyTexts);
+std::vector<PeriodEvent> PeriodEvents(const base::SettingsState& settings, DayNumber start, DayNumber end,
+                                      const SkyTextsOfDay& skyTexts);
 
 // The events of the period as one VCALENDAR, written to the path ("-": the standard output).
-int ExportPeriod(DayNumber start, DayNumber end, const std::string& path, const SkyTextsOfDay& skyTexts);
+int ExportPeriod(const base::SettingsState& settings, DayNumber start, DayNumber end, const std::string& path,
+                 const SkyTextsOfDay& skyTexts);
 
 }  // namespace merido::ical

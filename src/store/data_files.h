@@ -26,6 +26,6 @@ struct DataFile {
 const DataFile& DataFileOf(std::string_view file);
 
 // The width in use: the entry file's setting, or the fixed width.
-int TextWidthOf(const DataFile& file);
+int TextWidthOf(const DataFile& file, const base::SettingsState& settings);
 
 }  // namespace merido::store

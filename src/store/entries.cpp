@@ -25,14 +25,15 @@ WeekdayEntryKeyParts SplitWeekdayEntryKey(std::int32_t key) {
     return p;
 }
 
-std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+std::vector<KeyedEntry> WeekdayEntriesOfDate(const base::SettingsState& settings, DayNumber n) {
+    const calendar::Reform reform = calendar::ReformOf(settings);
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, reform);
     const int weekday = calendar::WeekdayOf(n);
-    const int fromStart = WeekdayOccurrence(n, d.day, d.month, d.year);
+    const int fromStart = WeekdayOccurrence(n, d.day, d.month, d.year, reform);
     // From the end: 6 is the last such weekday; a month with this weekday on the 29th or later
     // holds it five times.
     int fromEnd = 10 - fromStart;
-    const int length = calendar::MainMonthLength(d, calendar::ReformOf(base::Settings));
+    const int length = calendar::MainMonthLength(d, reform);
     for (int k = length; k >= 29; --k) {
         if (calendar::WeekdayOf(n - d.day + k) == weekday) {
             ++fromEnd;
@@ -43,42 +44,42 @@ std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n) {
     for (int occurrence : {fromStart, fromEnd}) {
         for (int month : {static_cast<int>(d.month), 13}) {
             const std::int32_t key = WeekdayEntryKey(occurrence, weekday, month);
-            std::string text = FindText(kWeekdayEntryFile, key);
+            std::string text = FindText(settings, kWeekdayEntryFile, key);
             if (!text.empty()) found.push_back({std::move(text), key});
         }
     }
     return found;
 }
 
-DayTexts CollectDayTexts(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+DayTexts CollectDayTexts(const base::SettingsState& settings, DayNumber n) {
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
     DayTexts texts;
-    texts.absolute = FindText(kAbsoluteEntryFile, n);
-    texts.recurring = FindText(kYearlyEntryFile, YearlyEntryKey(d.day, d.month));
-    for (const KeyedEntry& e : WeekdayEntriesOfDate(n)) {
+    texts.absolute = FindText(settings, kAbsoluteEntryFile, n);
+    texts.recurring = FindText(settings, kYearlyEntryFile, YearlyEntryKey(d.day, d.month));
+    for (const KeyedEntry& e : WeekdayEntriesOfDate(settings, n)) {
         if (!texts.recurring.empty()) texts.recurring += " | ";
         texts.recurring += e.text;
     }
     return texts;
 }
 
-DayNumber StepAbsoluteEntry(std::string_view command, DayNumber n) {
+DayNumber StepAbsoluteEntry(const base::SettingsState& settings, std::string_view command, DayNumber n) {
     std::int32_t key = n;
     std::string text;
     if (command == "TE") {
-        ReadFirstRecord(kAbsoluteEntryFile, key, text);
+        ReadFirstRecord(settings, kAbsoluteEntryFile, key, text);
         return key;
     }
     if (command == "TL") {
-        ReadLastRecord(kAbsoluteEntryFile, key, text);
+        ReadLastRecord(settings, kAbsoluteEntryFile, key, text);
         return key;
     }
     if (command != "TV" && command != "TR") return n;
     const bool next = command == "TV";
-    FoundRecord found = FindRecord(kAbsoluteEntryFile, n);
+    FoundRecord found = FindRecord(settings, kAbsoluteEntryFile, n);
     if (found.exactIndex == 0 && found.probeIndex != 0 && (next ? found.probeKey > n : found.probeKey < n))
         return found.probeKey;  // the search stopped at the neighbour asked for
-    StepRecord(kAbsoluteEntryFile, key, text, next ? 1 : -1);
+    StepRecord(settings, kAbsoluteEntryFile, key, text, next ? 1 : -1);
     // A step from the neighbour on the other side may not pass the day.
     if (next ? key > n : key < n) return key;
     return n;
@@ -92,30 +93,30 @@ std::string_view FileOfDeleteCommand(std::string_view command) {
     return {};
 }
 
-std::int64_t EntryCount(std::string_view command) {
+std::int64_t EntryCount(const base::SettingsState& settings, std::string_view command) {
     const std::string_view file = FileOfDeleteCommand(command);
     if (file.empty()) return 0;
     OpenFile f = OpenDataFile(file, FileAccess::Read);
-    const std::int64_t records = RecordCount(FileLength(f), RecordWidthOf(file));
+    const std::int64_t records = RecordCount(FileLength(f), RecordWidthOf(settings, file));
     return file == kMarkingFile ? records / 2 : records;
 }
 
-void DeleteAllEntries(std::string_view command) {
+void DeleteAllEntries(base::SettingsState& settings, std::string_view command) {
     const std::string_view file = FileOfDeleteCommand(command);
     if (file.empty()) return;
     RemoveDataFile(file);
     const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting != nullptr) base::Settings.*spec.widthSetting = 0;
-    WriteSettings();
+    if (spec.widthSetting != nullptr) settings.*spec.widthSetting = 0;
+    WriteSettings(settings);
 }
 
-std::int64_t EntriesBeforeDay(DayNumber today) {
-    FoundRecord found = FindRecord(kAbsoluteEntryFile, today);
+std::int64_t EntriesBeforeDay(const base::SettingsState& settings, DayNumber today) {
+    FoundRecord found = FindRecord(settings, kAbsoluteEntryFile, today);
     return found.probeIndex - (found.probeKey >= today ? 1 : 0);
 }
 
-void DeleteEntriesBefore(std::int64_t count) {
-    const int width = RecordWidthOf(kAbsoluteEntryFile);
+void DeleteEntriesBefore(base::SettingsState& settings, std::int64_t count) {
+    const int width = RecordWidthOf(settings, kAbsoluteEntryFile);
     std::int64_t records = 0;
     {
         OpenFile f = OpenDataFile(kAbsoluteEntryFile, FileAccess::Read);
@@ -137,7 +138,7 @@ void DeleteEntriesBefore(std::int64_t count) {
         });
         buffer.Commit();
     }
-    if (longest != width) ChangeRecordWidth(kAbsoluteEntryFile, width, longest);
+    if (longest != width) ChangeRecordWidth(settings, kAbsoluteEntryFile, width, longest);
 }
 
 }  // namespace merido::store

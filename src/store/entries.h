@@ -1,5 +1,6 @@
 // The personal entries: absolute (one date), yearly (day and month) and weekday-in-month (the
-// n-th or n-th-last weekday of one month or of every month), matched to a day.
+// n-th or n-th-last weekday of one month or of every month), matched to a day. The settings
+// handed in give the reform of the days and the widths of the entry files.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::store {
@@ -31,7 +33,7 @@ struct KeyedEntry {
 };
 // The weekday-in-month entries of a day: counted from the start for its month and for every
 // month, then from the end likewise (at most 4).
-std::vector<KeyedEntry> WeekdayEntriesOfDate(DayNumber n);
+std::vector<KeyedEntry> WeekdayEntriesOfDate(const base::SettingsState& settings, DayNumber n);
 
 // The two texts of a page line: the absolute one, and the yearly one followed by the matching
 // weekday-in-month ones, joined by " | ".
@@ -39,22 +41,22 @@ struct DayTexts {
     std::string absolute;
     std::string recurring;
 };
-DayTexts CollectDayTexts(DayNumber n);
+DayTexts CollectDayTexts(const base::SettingsState& settings, DayNumber n);
 
 // "TE" first, "TL" last, "TV" next, "TR" previous absolute entry; the day stays where there is
 // none.
-DayNumber StepAbsoluteEntry(std::string_view command, DayNumber n);
+DayNumber StepAbsoluteEntry(const base::SettingsState& settings, std::string_view command, DayNumber n);
 
 // The entry file of a "D…" command ("DA", "DJ", "DW"; "DM" the markings) and the number of its
 // entries (a marking is two records).
 std::string_view FileOfDeleteCommand(std::string_view command);
-std::int64_t EntryCount(std::string_view command);
+std::int64_t EntryCount(const base::SettingsState& settings, std::string_view command);
 // Deletes the file; an entry file's width setting becomes 0 and the settings are written.
-void DeleteAllEntries(std::string_view command);
+void DeleteAllEntries(base::SettingsState& settings, std::string_view command);
 
 // The number of absolute entries before a day, and the deletion of the first `count` entries
 // (the file shrinks to its longest remaining text; a file of one record is deleted).
-std::int64_t EntriesBeforeDay(DayNumber today);
-void DeleteEntriesBefore(std::int64_t count);
+std::int64_t EntriesBeforeDay(const base::SettingsState& settings, DayNumber today);
+void DeleteEntriesBefore(base::SettingsState& settings, std::int64_t count);
 
 }  // namespace merido::store

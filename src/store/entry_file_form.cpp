@@ -85,12 +85,12 @@ int CheckedTextWidth(std::string_view file, int width) {
     return width;
 }
 
-void ConvertOldEntryFile(std::string_view file) {
+void ConvertOldEntryFile(base::SettingsState& settings, std::string_view file) {
     const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting == nullptr || base::Settings.*spec.widthSetting != 0) return;
+    if (spec.widthSetting == nullptr || settings.*spec.widthSetting != 0) return;
     if (int width = CheckedTextWidth(spec.name, 0); width != 0) {
-        base::Settings.*spec.widthSetting = static_cast<std::int16_t>(width);
-        WriteSettings();
+        settings.*spec.widthSetting = static_cast<std::int16_t>(width);
+        WriteSettings(settings);
         return;
     }
     OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
@@ -119,8 +119,8 @@ void ConvertOldEntryFile(std::string_view file) {
         buffer.Commit();
     }
     // Only now: a stop before this leaves the setting at 0 and a file that reads as records.
-    base::Settings.*spec.widthSetting = static_cast<std::int16_t>(width);
-    WriteSettings();
+    settings.*spec.widthSetting = static_cast<std::int16_t>(width);
+    WriteSettings(settings);
 }
 
 }  // namespace merido::store

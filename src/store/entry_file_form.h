@@ -5,12 +5,15 @@
 
 #include <string_view>
 
+#include "base/settings_state.h"
+
 namespace merido::store {
 
 // Converts an entry file of the old text form into records, for a file whose width setting is
 // 0; an entry whose key no day of the file can have is left out. Records found in it instead
-// only give the setting its width back. A file that is neither is left as it is.
-void ConvertOldEntryFile(std::string_view file);
+// only give the setting its width back. A file that is neither is left as it is. A width found
+// goes into the settings handed in, which are then written.
+void ConvertOldEntryFile(base::SettingsState& settings, std::string_view file);
 
 // The width with which an entry file reads as records, for a file whose setting says `width`:
 // the setting itself when the records fit it, else the width that the file's records show

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "base/settings_state.h"
 #include "base/text.h"
 #include "store/file_io.h"
 #include "store/keyed_text_file.h"
@@ -10,16 +9,14 @@
 
 namespace merido::store {
 
-using base::Settings;
-
 namespace {
 
 std::string TextOf(std::string_view file, std::int32_t key) { return FindText(file, key); }
 
 std::int32_t DayKey(int day, int month) { return 100 * month + day; }
 
-DayNumber MainDay(int day, int month, std::int32_t year) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year, calendar::ReformOf(base::Settings)));
+DayNumber MainDay(int day, int month, std::int32_t year, calendar::Reform reform) {
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(day, month, year, reform));
 }
 
 // The last day worked out for a year (and a variant: a rule, a month), kept with the reform it
@@ -33,15 +30,15 @@ struct YearCache {
     DayNumber day = 0;
 
     template <typename Compute>
-    DayNumber Get(std::int32_t y, int v, Compute compute) {
-        if (!filled || year != y || variant != v || firstGregorianDay != Settings.FirstGregorianDay ||
-            lastJulianDateKey != Settings.LastJulianDateKey) {
+    DayNumber Get(std::int32_t y, int v, calendar::Reform reform, Compute compute) {
+        if (!filled || year != y || variant != v || firstGregorianDay != reform.FirstGregorianDay ||
+            lastJulianDateKey != reform.LastJulianDateKey) {
             day = compute();
             filled = true;
             year = y;
             variant = v;
-            firstGregorianDay = Settings.FirstGregorianDay;
-            lastJulianDateKey = Settings.LastJulianDateKey;
+            firstGregorianDay = reform.FirstGregorianDay;
+            lastJulianDateKey = reform.LastJulianDateKey;
         }
         return day;
     }
@@ -60,54 +57,59 @@ std::string FixedHolidayOf(int day, int month) { return TextOf(kFixedHolidayFile
 
 std::string NameDayOf(int day, int month) { return TextOf(kNameDayFile, DayKey(day, month)); }
 
-calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year) {
-    const std::int32_t key = Settings.LastJulianDateKey;
+calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year, calendar::Reform reform) {
+    const std::int32_t key = reform.LastJulianDateKey;
     const std::int32_t monthDay = key % 10000;
     if (key / 10000 == year && monthDay > 201 && monthDay < 625) return calendar::EasterRule::kJulian;
-    return n < Settings.FirstGregorianDay ? calendar::EasterRule::kJulian : calendar::EasterRule::kGregorian;
+    return n < reform.FirstGregorianDay ? calendar::EasterRule::kJulian : calendar::EasterRule::kGregorian;
 }
 
-DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule) {
+DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule, calendar::Reform reform) {
     static YearCache cache;
-    return cache.Get(year, static_cast<int>(rule),
-                     [&] { return MainDay(1, 1, year) + calendar::EasterSundayOffset(year, rule, calendar::ReformOf(base::Settings)); });
+    return cache.Get(year, static_cast<int>(rule), reform,
+                     [&] { return MainDay(1, 1, year, reform) + calendar::EasterSundayOffset(year, rule, reform); });
 }
 
-std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year) { return n - EasterSundayOf(year, EasterRuleOf(n, year)); }
-
-ColouredText EasterDayOf(DayNumber n, int /*day*/, int /*month*/, std::int32_t year) {
-    return SplitColourDigit(TextOf(kEasterDayFile, EasterOffsetOf(n, year)));
+std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year, calendar::Reform reform) {
+    return n - EasterSundayOf(year, EasterRuleOf(n, year, reform), reform);
 }
 
-DayNumber FirstAdventSunday(std::int32_t year) {
+ColouredText EasterDayOf(DayNumber n, int /*day*/, int /*month*/, std::int32_t year, calendar::Reform reform) {
+    return SplitColourDigit(TextOf(kEasterDayFile, EasterOffsetOf(n, year, reform)));
+}
+
+DayNumber FirstAdventSunday(std::int32_t year, calendar::Reform reform) {
     static YearCache cache;
-    return cache.Get(year, 0, [&] {
-        const DayNumber d27 = MainDay(27, 11, year);
+    return cache.Get(year, 0, reform, [&] {
+        const DayNumber d27 = MainDay(27, 11, year, reform);
         return d27 + 7 - calendar::WeekdayOf(d27);
     });
 }
 
-std::int32_t AdventOffsetOf(DayNumber n, std::int32_t year) { return n - FirstAdventSunday(year); }
-
-ColouredText AdventDayOf(DayNumber n, std::int32_t year) {
-    return SplitColourDigit(TextOf(kAdventDayFile, AdventOffsetOf(n, year)));
+std::int32_t AdventOffsetOf(DayNumber n, std::int32_t year, calendar::Reform reform) {
+    return n - FirstAdventSunday(year, reform);
 }
 
-int WeekdayOccurrence(DayNumber n, int day, int month, std::int32_t year) {
+ColouredText AdventDayOf(DayNumber n, std::int32_t year, calendar::Reform reform) {
+    return SplitColourDigit(TextOf(kAdventDayFile, AdventOffsetOf(n, year, reform)));
+}
+
+int WeekdayOccurrence(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
     static YearCache monthStart;
-    const int first = calendar::WeekdayOf(monthStart.Get(year, month, [&] { return MainDay(1, month, year); }));
+    const int first =
+        calendar::WeekdayOf(monthStart.Get(year, month, reform, [&] { return MainDay(1, month, year, reform); }));
     const int weekday = calendar::WeekdayOf(n);
     int occurrence = static_cast<int>(std::fabs(std::floor((1.0 - day - first) / 7)));
     if (first > weekday) --occurrence;
     return occurrence;
 }
 
-std::int32_t WeekdayHolidayKey(DayNumber n, int day, int month, std::int32_t year) {
-    return 100 * month + 10 * WeekdayOccurrence(n, day, month, year) + calendar::WeekdayOf(n);
+std::int32_t WeekdayHolidayKey(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
+    return 100 * month + 10 * WeekdayOccurrence(n, day, month, year, reform) + calendar::WeekdayOf(n);
 }
 
-std::string WeekdayHolidayOf(DayNumber n, int day, int month, std::int32_t year) {
-    std::string text = TextOf(kWeekdayHolidayFile, WeekdayHolidayKey(n, day, month, year));
+std::string WeekdayHolidayOf(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
+    std::string text = TextOf(kWeekdayHolidayFile, WeekdayHolidayKey(n, day, month, year, reform));
     const bool sunday = calendar::WeekdayOf(n) == 7;
     // Harvest festival falls on the Sunday after 29 September, which may be the 30th.
     static constexpr std::string_view kHarvest = "Erntedankfest";

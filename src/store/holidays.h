@@ -23,25 +23,27 @@ ColouredText SplitColourDigit(std::string_view stored);
 std::string FixedHolidayOf(int day, int month);
 std::string NameDayOf(int day, int month);
 
+// The days of the main calendar are those of the reform each function is handed.
+//
 // The Easter reckoning of a day: Julian before the reform, Gregorian after it; a reform between
 // February and June keeps the Julian Easter for its whole year.
-calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year);
+calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year, calendar::Reform reform);
 // The day number of Easter Sunday of the main calendar's year, by that rule.
-DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule);
+DayNumber EasterSundayOf(std::int32_t year, calendar::EasterRule rule, calendar::Reform reform);
 // Days from Easter Sunday (negative before it): the key of "Ostertag.dat".
-std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year);
-ColouredText EasterDayOf(DayNumber n, int day, int month, std::int32_t year);
+std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year, calendar::Reform reform);
+ColouredText EasterDayOf(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform);
 
 // The first Sunday of Advent: the Sunday from 27 November to 3 December.
-DayNumber FirstAdventSunday(std::int32_t year);
-std::int32_t AdventOffsetOf(DayNumber n, std::int32_t year);
-ColouredText AdventDayOf(DayNumber n, std::int32_t year);
+DayNumber FirstAdventSunday(std::int32_t year, calendar::Reform reform);
+std::int32_t AdventOffsetOf(DayNumber n, std::int32_t year, calendar::Reform reform);
+ColouredText AdventDayOf(DayNumber n, std::int32_t year, calendar::Reform reform);
 
 // The occurrence (1 ... 5) of the day's weekday in its month, counted from its start.
-int WeekdayOccurrence(DayNumber n, int day, int month, std::int32_t year);
+int WeekdayOccurrence(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform);
 // The key 100 x month + 10 x occurrence + weekday of "Wotagmon.dat".
-std::int32_t WeekdayHolidayKey(DayNumber n, int day, int month, std::int32_t year);
-std::string WeekdayHolidayOf(DayNumber n, int day, int month, std::int32_t year);
+std::int32_t WeekdayHolidayKey(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform);
+std::string WeekdayHolidayOf(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform);
 
 // The first row of "Namentag.dat" in calendar order whose names contain the text (A-Z without
 // regard to case): its key, or 0 when there is none.

@@ -139,10 +139,10 @@ void AppendCell(std::string& row, std::string_view opening, std::string_view fon
 }
 
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
-void AppendHtmlRow(std::string& row, DayNumber n) {
-    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+void AppendHtmlRow(std::string& row, const base::SettingsState& settings, DayNumber n) {
+    const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
     const int weekday = calendar::WeekdayOf(n);
-    const HolidayCell holidays = HolidayCellText(n, d);
+    const HolidayCell holidays = HolidayCellText(settings, n, d);
     const std::string_view font = FontOpening(weekday, holidays);
     row += "<TR>\r\n";
     AppendCell(row, IsMarked(n) ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"", font,
@@ -153,7 +153,8 @@ void AppendHtmlRow(std::string& row, DayNumber n) {
     row += kCellEnd;
     if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", font, holidays.text);
     // The page shows the entries only while no panel covers them; the file follows it.
-    if (!base::AnyPanelOptionOn()) AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(n, d));
+    if (!base::AnyPanelOptionOn(settings.OptionWord))
+        AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(settings, n, d));
     row += "</TR>\r\n";
 }
 
@@ -166,7 +167,8 @@ void HtmlEncode(std::string& text) {
     text = std::move(out);
 }
 
-void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view description) {
+void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view description,
+                   std::string_view homePageAddress) {
     WriteLine(file, "<!DOCTYPE HTML PUBLIC \"-//w3c//dtd html 4.0 transitional//en\">");
     WriteLine(file, "<HTML>");
     WriteLine(file, "<HEAD>");
@@ -174,12 +176,13 @@ void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view d
     WriteLine(file, "<META HTTP-EQUIV=\"Content-TYPE\" CONTENT=\"text/html; charset=iso-8859-1\">");
     WriteLine(file, "<META NAME=\"DESCRIPTION\" CONTENT=\"" + EscapeMarkup(description) + "\">");
     WriteLine(file, "<META NAME=\"LANGUAGE\" CONTENT=\"de\">");
-    WriteLine(file, "<META NAME=\"HOMEPAGE\" CONTENT=\"" + EscapeMarkup(base::Settings.HomePageAddress) + "\">");
+    WriteLine(file, "<META NAME=\"HOMEPAGE\" CONTENT=\"" + EscapeMarkup(homePageAddress) + "\">");
     WriteLine(file, "</HEAD>");
     WriteLine(file, "<BODY BGCOLOR=\"#FFFFFF\">");
 }
 
-DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
+DayHolidays HolidaysOfDay(const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
+    const calendar::Reform reform = calendar::ReformOf(settings);
     DayHolidays day;
     auto add = [&](std::string_view prefix, const std::string& name) {
         if (name.empty()) return false;
@@ -189,12 +192,12 @@ DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
         added += name;
         return true;
     };
-    if (OptionOn(base::kOptHolidays)) {
-        const ColouredText easter = EasterDayOf(n, date.day, date.month, date.year);
-        const ColouredText advent = AdventDayOf(n, date.year);
+    if (OptionOn(settings.OptionWord, base::kOptHolidays)) {
+        const ColouredText easter = EasterDayOf(n, date.day, date.month, date.year, reform);
+        const ColouredText advent = AdventDayOf(n, date.year, reform);
         add("", easter.white);
         add("", advent.white);
-        const std::string weekdayHoliday = WeekdayHolidayOf(n, date.day, date.month, date.year);
+        const std::string weekdayHoliday = WeekdayHolidayOf(n, date.day, date.month, date.year, reform);
         const std::string fixedHoliday = FixedHolidayOf(date.day, date.month);
         for (const std::string* red : {&weekdayHoliday, &fixedHoliday, &easter.red, &advent.red})
             if (add("", *red)) day.red = true;
@@ -202,53 +205,58 @@ DayHolidays HolidaysOfDay(DayNumber n, const calendar::CalendarDate& date) {
     struct Tradition {
         int option;
         std::string_view prefix;
-        std::vector<std::string> (*holidaysOn)(DayNumber);
+        std::vector<std::string> (*holidaysOn)(DayNumber, const base::SettingsState&);
     };
+    using Names = std::vector<std::string>;
     static constexpr std::array<Tradition, 5> kTraditions = {{
-        {base::kOptJewishHolidays, "Jüdisch: ", [](DayNumber x) { return std::vector<std::string>{JewishHolidayOn(x)}; }},
-        {base::kOptOrthodoxHolidays, "Orthodox: ", OrthodoxHolidaysOn},
-        {base::kOptCopticHolidays, "Koptisch: ", CopticHolidaysOn},
-        {base::kOptIslamicHolidays, "Islamisch: ", [](DayNumber x) { return std::vector<std::string>{IslamicHolidayOn(x)}; }},
-        {base::kOptChineseHolidays, "Chinesisch: ", [](DayNumber x) { return std::vector<std::string>{ChineseHolidayOn(x)}; }},
+        {base::kOptJewishHolidays, "Jüdisch: ", [](DayNumber x, const base::SettingsState&) { return Names{JewishHolidayOn(x)}; }},
+        {base::kOptOrthodoxHolidays, "Orthodox: ",
+         [](DayNumber x, const base::SettingsState& s) { return OrthodoxHolidaysOn(x, calendar::ReformOf(s)); }},
+        {base::kOptCopticHolidays, "Koptisch: ",
+         [](DayNumber x, const base::SettingsState& s) { return CopticHolidaysOn(x, calendar::ReformOf(s)); }},
+        {base::kOptIslamicHolidays, "Islamisch: ",
+         [](DayNumber x, const base::SettingsState& s) { return Names{IslamicHolidayOn(x, s.IslamicVariant)}; }},
+        {base::kOptChineseHolidays, "Chinesisch: ",
+         [](DayNumber x, const base::SettingsState& s) { return Names{ChineseHolidayOn(x, calendar::ChineseSkyOf(s))}; }},
     }};
     for (const Tradition& t : kTraditions)
-        if (OptionOn(t.option))
-            for (const std::string& name : t.holidaysOn(n))
+        if (OptionOn(settings.OptionWord, t.option))
+            for (const std::string& name : t.holidaysOn(n, settings))
                 if (add(t.prefix, name)) day.other = true;
     return day;
 }
 
-HolidayCell HolidayCellText(DayNumber n, const calendar::CalendarDate& date) {
-    const DayHolidays day = HolidaysOfDay(n, date);
+HolidayCell HolidayCellText(const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
+    const DayHolidays day = HolidaysOfDay(settings, n, date);
     HolidayCell cell{"", day.red, day.other};
     for (const std::string& name : day.names) AppendPart(cell.text, "", name);
-    if (OptionOn(base::kOptHolidays) && cell.text.empty()) cell.text = kEmptyCell;
+    if (OptionOn(settings.OptionWord, base::kOptHolidays) && cell.text.empty()) cell.text = kEmptyCell;
     return cell;
 }
 
-std::string EntryCellText(DayNumber n, const calendar::CalendarDate& date) {
+std::string EntryCellText(const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
     std::string cell;
-    AppendPart(cell, "", FindText(kAbsoluteEntryFile, n));
-    AppendPart(cell, "", FindText(kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
-    for (const KeyedEntry& e : WeekdayEntriesOfDate(n)) AppendPart(cell, "", e.text);
+    AppendPart(cell, "", FindText(settings, kAbsoluteEntryFile, n));
+    AppendPart(cell, "", FindText(settings, kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
+    for (const KeyedEntry& e : WeekdayEntriesOfDate(settings, n)) AppendPart(cell, "", e.text);
     return cell.empty() ? std::string(kEmptyCell) : cell;
 }
 
-void WriteHtmlCalendar(DayNumber start, DayNumber end) {
+void WriteHtmlCalendar(const base::SettingsState& settings, DayNumber start, DayNumber end) {
     Replacement file(kHtmlFile);
-    WriteHtmlCalendar(start, end, file);
+    WriteHtmlCalendar(settings, start, end, file);
 }
 
-void WriteHtmlCalendar(DayNumber start, DayNumber end, Replacement& file) {
+void WriteHtmlCalendar(const base::SettingsState& settings, DayNumber start, DayNumber end, Replacement& file) {
     if (start > end) std::swap(start, end);
     // Every day searches the same tables and entry files again.
     const ReadBatch batch;
-    WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender");
+    WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender", settings.HomePageAddress);
     WriteLine(file, "<TABLE ALIGN=\"CENTER\" BORDER=\"1\">");
     std::string row;
     for (DayNumber x = start; x <= end; ++x) {
         row.clear();
-        AppendHtmlRow(row, x);
+        AppendHtmlRow(row, settings, x);
         file.Append(row);
     }
     for (std::string_view line : {"</TABLE>", "</BODY>", "</HTML>"}) WriteLine(file, line);

@@ -128,52 +128,24 @@ void CheckWidth(int width) {
     if (width < 0 || width > kLargestTextWidth) throw std::invalid_argument("text width out of range");
 }
 
-void ReadRecordNumber(std::string_view file, bool last, std::int32_t& key, std::string& text) {
-    const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
-    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
-    const std::int64_t count = RecordCount(FileLength(source), width);
-    if (count == 0) {
-        text.clear();
-        return;
-    }
-    RawRecord record = ReadRecord(source, last ? count : 1, width);
-    key = record.key;
-    text = ProgramText(record.text);
+// The width in use: an entry file's from the settings, which the forms for the fixed-width
+// files do not have.
+[[noreturn, gnu::cold, gnu::noinline]] void NoSettingsFor(const DataFile& spec) {
+    throw std::invalid_argument("the width of " + std::string(spec.name) + " is a setting");
 }
 
-}  // namespace
-
-const DataFile& DataFileOf(std::string_view file) {
-    // Nearly every call names a file by its constant: the place of its text finds it again at
-    // once, where a day of the export asks for several files a few hundred thousand times.
-    static std::array<const DataFile*, 32> byPlace{};
-    const std::size_t place = (reinterpret_cast<std::uintptr_t>(file.data()) >> 2) % byPlace.size();
-    if (const DataFile* seen = byPlace[place]; seen != nullptr && seen->name.data() == file.data() && seen->name.size() == file.size())
-        return *seen;
-    for (const DataFile& spec : kDataFiles)
-        if (spec.name.data() == file.data() && spec.name.size() == file.size()) {  // the constant itself
-            byPlace[place] = &spec;
-            return spec;
-        }
-    for (const DataFile& spec : kDataFiles)
-        if (SameNameIgnoringCase(spec.name, file)) return spec;
-    throw std::invalid_argument("not a data file: " + std::string(file));
-}
-
-int TextWidthOf(const DataFile& spec) {
+inline int WidthIn(const DataFile& spec, const SettingsState* settings) {
     if (spec.widthSetting == nullptr) return spec.fixedWidth;
-    return std::clamp<int>(base::Settings.*spec.widthSetting, 0, kLargestTextWidth);
+    if (settings == nullptr) NoSettingsFor(spec);
+    return std::clamp<int>(settings->*spec.widthSetting, 0, kLargestTextWidth);
 }
-
-int RecordWidthOf(std::string_view file) { return TextWidthOf(DataFileOf(file)); }
 
 // The search for the key, through the memo of the batch where its result may be kept; `use`
 // takes what it needs of the result.
 template <typename Use>
-auto WithSearch(std::string_view file, std::int32_t key, Use use) {
+auto WithSearch(const SettingsState* settings, std::string_view file, std::int32_t key, Use use) {
     const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
+    const int width = WidthIn(spec, settings);
     const std::uint64_t generation = BatchGeneration();
     if (generation == 0) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
     SearchMemo& memo = Memo();
@@ -212,25 +184,53 @@ auto WithSearch(std::string_view file, std::int32_t key, Use use) {
     return use(kept->second);
 }
 
-FoundRecord FindRecord(std::string_view file, std::int32_t key) {
-    return WithSearch(file, key, [](const FoundRecord& found) { return found; });
+FoundRecord FindIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
+    return WithSearch(settings, file, key, [](const FoundRecord& found) { return found; });
 }
 
-std::string FindText(std::string_view file, std::int32_t key) {
-    return WithSearch(file, key, [](const FoundRecord& found) { return found.text; });
+std::string FindTextIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
+    return WithSearch(settings, file, key, [](const FoundRecord& found) { return found.text; });
 }
 
-void StoreRecord(std::string_view file, std::int32_t key, std::string_view text) {
+// Rewrites every record with the new width; an entry file's width setting follows and the
+// settings file is written.
+void ChangeWidthIn(SettingsState* settings, std::string_view file, int oldWidth, int newWidth) {
+    const DataFile& spec = DataFileOf(file);
+    CheckWidth(oldWidth);
+    CheckWidth(newWidth);
+    if (spec.widthSetting == nullptr && newWidth != spec.fixedWidth)
+        throw std::invalid_argument("a fixed-width file keeps its width");
+    if (spec.widthSetting != nullptr && settings == nullptr) NoSettingsFor(spec);
+    RewriteRecords(spec, oldWidth, newWidth,
+                   [](RecordWriter& out, std::int32_t k, std::string_view t) { out.Write(k, t); });
+    if (spec.widthSetting != nullptr) {
+        settings->*spec.widthSetting = static_cast<std::int16_t>(newWidth);
+        WriteSettings(*settings);
+    }
+}
+
+int LongestIn(const SettingsState* settings, std::string_view file) {
+    const DataFile& spec = DataFileOf(file);
+    if (spec.widthSetting == nullptr) return spec.fixedWidth;
+    OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
+    std::size_t longest = 0;
+    ForEachRecord(source, WidthIn(spec, settings), [&](std::int32_t, std::string_view text) {
+        longest = std::max(longest, base::TrimRight(text).size());
+    });
+    return static_cast<int>(longest);
+}
+
+void StoreIn(SettingsState* settings, std::string_view file, std::int32_t key, std::string_view text) {
     const DataFile& spec = DataFileOf(file);
     const std::string bytes = FileText(text);
-    int width = TextWidthOf(spec);
+    int width = WidthIn(spec, settings);
     // Only an entry file has a width that can grow; a longer text would make a fixed-width
     // table unreadable, so there it is cut to the width.
     if (spec.widthSetting != nullptr && bytes.size() > static_cast<std::size_t>(width) && width < kLargestTextWidth) {
-        ChangeRecordWidth(spec.name, width, static_cast<int>(std::min<std::size_t>(bytes.size(), kLargestTextWidth)));
-        width = TextWidthOf(spec);
+        ChangeWidthIn(settings, spec.name, width, static_cast<int>(std::min<std::size_t>(bytes.size(), kLargestTextWidth)));
+        width = WidthIn(spec, settings);
     }
-    FoundRecord found = FindRecord(spec.name, key);
+    FoundRecord found = FindIn(settings, spec.name, key);
     if (std::int64_t place = found.appendIndex != 0 ? found.appendIndex : found.exactIndex; place != 0) {
         WriteRecordInPlace(spec, place, EncodeRecord(key, bytes, width));
         return;
@@ -247,52 +247,35 @@ void StoreRecord(std::string_view file, std::int32_t key, std::string_view text)
     });
 }
 
-void DeleteRecord(std::string_view file, std::int32_t key, std::string_view text) {
+void DeleteIn(SettingsState* settings, std::string_view file, std::int32_t key, std::string_view text) {
     const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
+    const int width = WidthIn(spec, settings);
     RewriteRecords(spec, width, width, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
         if (k != key) out.Write(k, t);
     });
     if (FileText(text).size() == static_cast<std::size_t>(width))
-        ChangeRecordWidth(spec.name, width, LongestTextWidth(spec.name));
+        ChangeWidthIn(settings, spec.name, width, LongestIn(settings, spec.name));
 }
 
-void ChangeRecordWidth(std::string_view file, int oldWidth, int newWidth) {
+void ReadRecordNumber(const SettingsState* settings, std::string_view file, bool last, std::int32_t& key,
+                      std::string& text) {
     const DataFile& spec = DataFileOf(file);
-    CheckWidth(oldWidth);
-    CheckWidth(newWidth);
-    if (spec.widthSetting == nullptr && newWidth != spec.fixedWidth)
-        throw std::invalid_argument("a fixed-width file keeps its width");
-    RewriteRecords(spec, oldWidth, newWidth,
-                   [](RecordWriter& out, std::int32_t k, std::string_view t) { out.Write(k, t); });
-    if (spec.widthSetting != nullptr) {
-        base::Settings.*spec.widthSetting = static_cast<std::int16_t>(newWidth);
-        WriteSettings();
-    }
-}
-
-int LongestTextWidth(std::string_view file) {
-    const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting == nullptr) return spec.fixedWidth;
+    const int width = WidthIn(spec, settings);
     OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
-    std::size_t longest = 0;
-    ForEachRecord(source, TextWidthOf(spec), [&](std::int32_t, std::string_view text) {
-        longest = std::max(longest, base::TrimRight(text).size());
-    });
-    return static_cast<int>(longest);
+    const std::int64_t count = RecordCount(FileLength(source), width);
+    if (count == 0) {
+        text.clear();
+        return;
+    }
+    RawRecord record = ReadRecord(source, last ? count : 1, width);
+    key = record.key;
+    text = ProgramText(record.text);
 }
 
-void ReadFirstRecord(std::string_view file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(file, false, key, text);
-}
-
-void ReadLastRecord(std::string_view file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(file, true, key, text);
-}
-
-void StepRecord(std::string_view file, std::int32_t& key, std::string& text, std::int64_t delta) {
+void StepIn(const SettingsState* settings, std::string_view file, std::int32_t& key, std::string& text,
+            std::int64_t delta) {
     const DataFile& spec = DataFileOf(file);
-    const int width = TextWidthOf(spec);
+    const int width = WidthIn(spec, settings);
     OpenFile source = OpenDataFile(spec.name, FileAccess::Read);
     FoundRecord found = Search(source, width, key);
     const std::int64_t target = found.probeIndex + delta;
@@ -303,6 +286,80 @@ void StepRecord(std::string_view file, std::int32_t& key, std::string& text, std
     } else {
         text = found.text;
     }
+}
+
+}  // namespace
+
+const DataFile& DataFileOf(std::string_view file) {
+    // Nearly every call names a file by its constant: the place of its text finds it again at
+    // once, where a day of the export asks for several files a few hundred thousand times.
+    static std::array<const DataFile*, 32> byPlace{};
+    const std::size_t place = (reinterpret_cast<std::uintptr_t>(file.data()) >> 2) % byPlace.size();
+    if (const DataFile* seen = byPlace[place]; seen != nullptr && seen->name.data() == file.data() && seen->name.size() == file.size())
+        return *seen;
+    for (const DataFile& spec : kDataFiles)
+        if (spec.name.data() == file.data() && spec.name.size() == file.size()) {  // the constant itself
+            byPlace[place] = &spec;
+            return spec;
+        }
+    for (const DataFile& spec : kDataFiles)
+        if (SameNameIgnoringCase(spec.name, file)) return spec;
+    throw std::invalid_argument("not a data file: " + std::string(file));
+}
+
+int TextWidthOf(const DataFile& spec, const SettingsState& settings) { return WidthIn(spec, &settings); }
+
+int RecordWidthOf(std::string_view file) { return WidthIn(DataFileOf(file), nullptr); }
+int RecordWidthOf(const SettingsState& settings, std::string_view file) { return WidthIn(DataFileOf(file), &settings); }
+
+FoundRecord FindRecord(std::string_view file, std::int32_t key) { return FindIn(nullptr, file, key); }
+FoundRecord FindRecord(const SettingsState& settings, std::string_view file, std::int32_t key) {
+    return FindIn(&settings, file, key);
+}
+
+std::string FindText(std::string_view file, std::int32_t key) { return FindTextIn(nullptr, file, key); }
+std::string FindText(const SettingsState& settings, std::string_view file, std::int32_t key) {
+    return FindTextIn(&settings, file, key);
+}
+
+void StoreRecord(std::string_view file, std::int32_t key, std::string_view text) { StoreIn(nullptr, file, key, text); }
+void StoreRecord(SettingsState& settings, std::string_view file, std::int32_t key, std::string_view text) {
+    StoreIn(&settings, file, key, text);
+}
+
+void DeleteRecord(std::string_view file, std::int32_t key, std::string_view text) { DeleteIn(nullptr, file, key, text); }
+void DeleteRecord(SettingsState& settings, std::string_view file, std::int32_t key, std::string_view text) {
+    DeleteIn(&settings, file, key, text);
+}
+
+void ChangeRecordWidth(std::string_view file, int oldWidth, int newWidth) { ChangeWidthIn(nullptr, file, oldWidth, newWidth); }
+void ChangeRecordWidth(SettingsState& settings, std::string_view file, int oldWidth, int newWidth) {
+    ChangeWidthIn(&settings, file, oldWidth, newWidth);
+}
+
+int LongestTextWidth(std::string_view file) { return LongestIn(nullptr, file); }
+int LongestTextWidth(const SettingsState& settings, std::string_view file) { return LongestIn(&settings, file); }
+
+void ReadFirstRecord(std::string_view file, std::int32_t& key, std::string& text) {
+    ReadRecordNumber(nullptr, file, false, key, text);
+}
+void ReadFirstRecord(const SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text) {
+    ReadRecordNumber(&settings, file, false, key, text);
+}
+
+void ReadLastRecord(std::string_view file, std::int32_t& key, std::string& text) {
+    ReadRecordNumber(nullptr, file, true, key, text);
+}
+void ReadLastRecord(const SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text) {
+    ReadRecordNumber(&settings, file, true, key, text);
+}
+
+void StepRecord(std::string_view file, std::int32_t& key, std::string& text, std::int64_t delta) {
+    StepIn(nullptr, file, key, text, delta);
+}
+void StepRecord(const SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text,
+                std::int64_t delta) {
+    StepIn(&settings, file, key, text, delta);
 }
 
 void CreateDefaultTable(std::string_view file) {

@@ -4,11 +4,19 @@
 // this interface in UTF-8; the files hold code page 437, and W counts its bytes (= characters).
 // Failures of the system raise base::FatalError; the file keeps its complete old or its
 // complete new content.
+//
+// The width of an entry file is a setting, so each operation comes in two forms: one that is
+// handed the settings, for any file, and one without them for the files of fixed width (the
+// tables and the markings), to which an entry file is a programming error
+// (std::invalid_argument). An operation that can change an entry file's width changes it in the
+// settings it is handed and writes the settings file.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "base/settings_state.h"
 
 namespace merido::store {
 
@@ -28,6 +36,7 @@ inline constexpr std::string_view kWeekdayHolidayFile = "Wotagmon.dat";
 // The text width of a file: the width setting of an entry file, the fixed width of the others.
 // A name that is none of the data files is a programming error (std::invalid_argument).
 int RecordWidthOf(std::string_view file);
+int RecordWidthOf(const base::SettingsState& settings, std::string_view file);
 
 // The result of the binary search. Record numbers count from 1.
 struct FoundRecord {
@@ -42,32 +51,42 @@ struct FoundRecord {
 // record with a smaller key or the first with a greater one, as the halving goes. Markings and
 // entries rely on exactly this stop.
 FoundRecord FindRecord(std::string_view file, std::int32_t key);
+FoundRecord FindRecord(const base::SettingsState& settings, std::string_view file, std::int32_t key);
 // Only the text of the record with the key, "" if none.
 std::string FindText(std::string_view file, std::int32_t key);
+std::string FindText(const base::SettingsState& settings, std::string_view file, std::int32_t key);
 
 // Adds the record, or replaces the text of the record with this key. An append after the last
 // record and a replacement write one record in place; an insertion rewrites the file. An entry
 // file is first widened to a longer text; the fixed-width files cut it to their width.
 void StoreRecord(std::string_view file, std::int32_t key, std::string_view text);
+void StoreRecord(base::SettingsState& settings, std::string_view file, std::int32_t key, std::string_view text);
 
 // Removes the record with this key. The text is the removed record's text as the caller knows
 // it: when it is as long as the width, an entry file shrinks to its longest remaining text.
 void DeleteRecord(std::string_view file, std::int32_t key, std::string_view text);
+void DeleteRecord(base::SettingsState& settings, std::string_view file, std::int32_t key, std::string_view text);
 
 // Rewrites every record with the new width (texts cut or padded); for an entry file the width
 // setting follows and the settings file is written.
 void ChangeRecordWidth(std::string_view file, int oldWidth, int newWidth);
+void ChangeRecordWidth(base::SettingsState& settings, std::string_view file, int oldWidth, int newWidth);
 
 // The fixed width of a fixed-width file; for an entry file the length of its longest text.
 int LongestTextWidth(std::string_view file);
+int LongestTextWidth(const base::SettingsState& settings, std::string_view file);
 
 // Record 1 or record N. An empty file gives the text "" and leaves the key as it was.
 void ReadFirstRecord(std::string_view file, std::int32_t& key, std::string& text);
 void ReadLastRecord(std::string_view file, std::int32_t& key, std::string& text);
+void ReadFirstRecord(const base::SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text);
+void ReadLastRecord(const base::SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text);
 
 // Searches the key, then takes the record delta places from where the search stopped, if there
 // is one; otherwise the key stays and the text is the key's own text ("" if it has none).
 void StepRecord(std::string_view file, std::int32_t& key, std::string& text, std::int64_t delta);
+void StepRecord(const base::SettingsState& settings, std::string_view file, std::int32_t& key, std::string& text,
+                std::int64_t delta);
 
 // Fills a holiday or name-day table that is missing or empty with its built-in rows; a table
 // holding anything is never touched.

@@ -36,8 +36,9 @@ std::string OtherCalendarHoliday(std::span<const data::KeyedText> list, int day,
     return {};
 }
 
-std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list) {
-    return AnchoredFeast(n, julianYear, calendar::EasterSundayOffset(julianYear, calendar::EasterRule::kJulian, calendar::ReformOf(base::Settings)), list);
+std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list,
+                             calendar::Reform reform) {
+    return AnchoredFeast(n, julianYear, calendar::EasterSundayOffset(julianYear, calendar::EasterRule::kJulian, reform), list);
 }
 
 std::string JulianAdventSunday(DayNumber n, std::int32_t julianYear) {
@@ -63,31 +64,31 @@ std::string JewishHoliday(int day, int month, int weekday, int yearLength) {
     return {};
 }
 
-std::vector<std::string> OrthodoxHolidaysOn(DayNumber n) {
+std::vector<std::string> OrthodoxHolidaysOn(DayNumber n, calendar::Reform reform) {
     const calendar::CalendarDate j = calendar::DayNumberToJulianDate(n);
     std::vector<std::string> found;
-    AddIfFound(found, OtherEasterFeast(n, j.year, data::kOrthodoxEasterFeasts));
+    AddIfFound(found, OtherEasterFeast(n, j.year, data::kOrthodoxEasterFeasts, reform));
     AddIfFound(found, OtherCalendarHoliday(data::kOrthodoxFixedFeasts, j.day, j.month));
     AddIfFound(found, JulianAdventSunday(n, j.year));
     return found;
 }
 
-std::vector<std::string> CopticHolidaysOn(DayNumber n) {
+std::vector<std::string> CopticHolidaysOn(DayNumber n, calendar::Reform reform) {
     const calendar::CalendarDate j = calendar::DayNumberToJulianDate(n);
     const calendar::CalendarDate c = calendar::DayNumberToCopticDate(n, calendar::kCopticEpoch);
     std::vector<std::string> found;
-    AddIfFound(found, OtherEasterFeast(n, j.year, data::kCopticEasterFeasts));
+    AddIfFound(found, OtherEasterFeast(n, j.year, data::kCopticEasterFeasts, reform));
     AddIfFound(found, OtherCalendarHoliday(data::kCopticFixedFeasts, c.day, c.month));
     return found;
 }
 
-std::string IslamicHolidayOn(DayNumber n) {
-    const calendar::CalendarDate d = calendar::DayNumberToIslamicDate(n, base::Settings.IslamicVariant);
+std::string IslamicHolidayOn(DayNumber n, int islamicVariant) {
+    const calendar::CalendarDate d = calendar::DayNumberToIslamicDate(n, islamicVariant);
     return OtherCalendarHoliday(data::kIslamicHolidays, d.day, d.month);
 }
 
-std::string ChineseHolidayOn(DayNumber n) {
-    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(base::Settings));
+std::string ChineseHolidayOn(DayNumber n, const calendar::ChineseSky& sky) {
+    const calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(n, sky);
     return OtherCalendarHoliday(data::kChineseHolidays, d.day, d.month);
 }
 

@@ -7,6 +7,7 @@
 
 #include "calendar/day_number.h"
 #include "data/keyed_text.h"
+#include "sky_calendar/chinese.h"
 
 namespace merido::store {
 
@@ -15,7 +16,8 @@ using calendar::DayNumber;
 // The first row of a list keyed by 100 x month + day of its calendar ("" when none).
 std::string OtherCalendarHoliday(std::span<const data::KeyedText> list, int day, int month);
 // The row of an ascending list keyed by days after the Julian Easter Sunday.
-std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list);
+std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list,
+                             calendar::Reform reform);
 // The Advent Sundays of the Julian calendar.
 std::string JulianAdventSunday(DayNumber n, std::int32_t julianYear);
 // The row of the Jewish list for the date, unless its mask forbids the day; weekday 1 = Monday.
@@ -23,10 +25,10 @@ std::string JewishHoliday(int day, int month, int weekday, int yearLength);
 
 // The holidays of each tradition on a day, in the order the lookups are made (the page shows
 // the first, the HTML export all of them).
-std::vector<std::string> OrthodoxHolidaysOn(DayNumber n);
-std::vector<std::string> CopticHolidaysOn(DayNumber n);
-std::string IslamicHolidayOn(DayNumber n);
-std::string ChineseHolidayOn(DayNumber n);
+std::vector<std::string> OrthodoxHolidaysOn(DayNumber n, calendar::Reform reform);
+std::vector<std::string> CopticHolidaysOn(DayNumber n, calendar::Reform reform);
+std::string IslamicHolidayOn(DayNumber n, int islamicVariant);
+std::string ChineseHolidayOn(DayNumber n, const calendar::ChineseSky& sky);
 std::string JewishHolidayOn(DayNumber n);
 
 }  // namespace merido::store

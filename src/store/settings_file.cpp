@@ -88,10 +88,10 @@ std::string AddressFileText(std::string_view address) {
 
 }  // namespace
 
-void ReadSettings() {
+base::SettingsState ReadSettings() {
     const std::string content = ReadSettingsText();
     InputItems in{content};
-    base::SettingsState& s = base::Settings;
+    base::SettingsState s;
     const base::SettingsState defaults;
 
     std::uint64_t word = 0;
@@ -109,7 +109,7 @@ void ReadSettings() {
         if (std::optional<TextItem> item = ReadTextItem(in); item && item->quoted) address = base::Cp437ToUtf8(item->text);
 
     s.OptionWord = word != 0 ? word : defaults.OptionWord;
-    base::KeepFirstPanelOption();
+    base::KeepFirstPanelOption(s.OptionWord);
     s.ScreenRows = OneOf<std::int16_t>(number[1], {25, 28, 43, 50}, defaults.ScreenRows);
     s.ReferenceDay = IntegerIn<std::int32_t>(number[2], 0, kMaxDayNumber, 0);
     if (count < 4) {
@@ -151,6 +151,7 @@ void ReadSettings() {
         std::int16_t base::SettingsState::*width = DataFileOf(file).widthSetting;
         s.*width = static_cast<std::int16_t>(CheckedTextWidth(file, s.*width));
     }
+    return s;
 }
 
 std::string SettingsFileText(const base::SettingsState& s) {
@@ -183,9 +184,9 @@ std::string SettingsFileText(const base::SettingsState& s) {
     return text;
 }
 
-void WriteSettings() {
+void WriteSettings(const base::SettingsState& settings) {
     Replacement buffer(kSettingsFile);
-    buffer.Append(SettingsFileText(base::Settings));
+    buffer.Append(SettingsFileText(settings));
     buffer.Commit();
 }
 

@@ -17,13 +17,13 @@ namespace merido::store {
 inline constexpr std::string_view kSettingsFile = "Datebokp.dat";
 inline constexpr std::string_view kSettingsFormatTag = "20001120";
 
-// Reads the settings into base::Settings (creating an empty file when there is none). Missing,
-// zero and unusable values get their defaults; the observer values in use are set from the
-// stored ones, and each entry file's width is checked against the file. The caller switches the
-// screen to base::Settings.ScreenRows.
-void ReadSettings();
-// Writes base::Settings, replacing the file as a whole.
-void WriteSettings();
+// Reads the settings (creating an empty file when there is none). Missing, zero and unusable
+// values get their defaults; the observer values in use are set from the stored ones, and each
+// entry file's width is checked against the file. The caller switches the screen to the
+// settings' ScreenRows.
+base::SettingsState ReadSettings();
+// Writes the settings, replacing the file as a whole.
+void WriteSettings(const base::SettingsState& settings);
 // The content WriteSettings gives the file for these settings.
 std::string SettingsFileText(const base::SettingsState& s);
 

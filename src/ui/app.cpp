@@ -30,22 +30,20 @@
 
 namespace merido::ui {
 
-using base::Settings;
-
 namespace {
 
 bool IsLineCount(int rows) { return rows == 25 || rows == 28 || rows == 43 || rows == 50; }
 
 // The saved line count, or the largest that fits a smaller terminal.
-void ApplyStoredLineCount() {
-    if (!IsLineCount(Settings.ScreenRows)) Settings.ScreenRows = 25;
-    FitScreenLines();
+void ApplyStoredLineCount(base::SettingsState& settings) {
+    if (!IsLineCount(settings.ScreenRows)) settings.ScreenRows = 25;
+    FitScreenLines(settings.ScreenRows);
 }
 
 // The clock starts at the system time and runs, also when the settings were saved with it
 // stopped: the time it stood at is not kept, and Esc switches the stop off before saving.
-StatusClock StartClock() {
-    base::SetOption(base::kOptStopClock, false);
+StatusClock StartClock(base::SettingsState& settings) {
+    base::SetOption(settings.OptionWord, base::kOptStopClock, false);
     return {astro::TimeOfDayText(base::SecondsOfDay(base::SystemNow())), 0};
 }
 
@@ -60,7 +58,7 @@ void ReportFatalError(int errorNumber) {
     Flush();
 }
 
-std::vector<std::string> PrepareDataFiles(DataFileUse use) {
+std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& settings) {
     store::SetDataFolderReadOnly(use == DataFileUse::kReadOnly);
     store::ClearStandIns();
     // Refused before anything is typed, so that no entry is lost to the first save.
@@ -71,7 +69,7 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
                                         store::kWeekdayHolidayFile, store::kBufferFile});
     // An import that a stop cut between two of its files is undone before anything is read.
     if (use == DataFileUse::kInteractive) store::RestoreInterruptedChange();
-    store::ReadSettings();
+    settings = store::ReadSettings();
     std::vector<std::string> notes;
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
                                    store::kAdventDayFile, store::kWeekdayHolidayFile}) {
@@ -86,30 +84,31 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use) {
         std::string_view name;
         std::int16_t width;
     };
-    for (EntryFile f : {EntryFile{store::kAbsoluteEntryFile, Settings.AbsoluteTextWidth},
-                        EntryFile{store::kYearlyEntryFile, Settings.YearlyTextWidth},
-                        EntryFile{store::kWeekdayEntryFile, Settings.WeekdayTextWidth}})
-        if (f.width == 0) store::ConvertOldEntryFile(f.name);
+    for (EntryFile f : {EntryFile{store::kAbsoluteEntryFile, settings.AbsoluteTextWidth},
+                        EntryFile{store::kYearlyEntryFile, settings.YearlyTextWidth},
+                        EntryFile{store::kWeekdayEntryFile, settings.WeekdayTextWidth}})
+        if (f.width == 0) store::ConvertOldEntryFile(settings, f.name);
     return notes;
 }
 
-Screen RenderStartPage(calendar::DayNumber first) {
+Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings) {
     HeadlessBackend backend;
     InitToolkit(backend);
-    Session session;
-    session.clock = StartClock();
+    Session session(settings);
+    session.clock = StartClock(settings);
     PageState& page = session.page;
-    ApplyStoredLineCount();
-    DrawFrame();
+    ApplyStoredLineCount(settings);
+    DrawFrame(settings);
     page.CursorRow = layout::kCursorHomeRow;
     ResetPageRows(page);
-    page.FirstDayNumber = ClampFirstDay(first);
-    DrawPage(page, base::Settings, session.clock.Seconds());
+    const calendar::Reform reform = calendar::ReformOf(settings);
+    page.FirstDayNumber = ClampFirstDay(first, reform);
+    DrawPage(page, settings, session.clock.Seconds());
     DrawEntryColumns(page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
-    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
-    ShowDifference(CursorDay(page));
-    ClockTick(session.clock);
+    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
+    ShowDifference(CursorDay(page), settings);
+    ClockTick(session.clock, settings);
     Flush();
     Screen shown = backend.Shown();
     ShutdownToolkit();
@@ -154,12 +153,13 @@ void PrintFatalError(int errorNumber, std::string_view detail) {
                  detail.data());
 }
 
-int RunScriptFace(const std::function<int()>& face) {
+int RunScriptFace(const std::function<int(base::SettingsState&)>& face) {
     return Guarded(
         [&] {
-            std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kReadOnly);
+            base::SettingsState settings;
+            std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kReadOnly, settings);
             for (const std::string& note : notes) std::fprintf(stderr, "merido: %s\n", note.c_str());
-            const int status = face();
+            const int status = face(settings);
             return status == 0 && !notes.empty() ? 1 : status;
         },
         PrintAndFail);
@@ -170,16 +170,17 @@ int RunProgram(Backend& backend) {
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     return Guarded(
         [] {
-            std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive);
-            Session session;
-            session.clock = StartClock();
-            ApplyStoredLineCount();
+            base::SettingsState settings;  // the settings of the run, saved at its end
+            std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive, settings);
+            Session session(settings);
+            session.clock = StartClock(settings);
+            ApplyStoredLineCount(settings);
             if (!notes.empty()) {
-                DrawFrame();
+                DrawFrame(settings);
                 for (const std::string& note : notes) ShowMessage(note);
             }
             MainLoop(session, calendar::Today());
-            store::WriteSettings();
+            store::WriteSettings(settings);
             ClearScreen();
             Flush();
             ShutdownToolkit();

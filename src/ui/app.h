@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "ui/backend.h"
 #include "ui/screen.h"
@@ -26,20 +27,21 @@ void ReportFatalError(int errorNumber);
 // The line on stderr that ends a run with a failure: "merido: <message>! (<what failed>)".
 void PrintFatalError(int errorNumber, std::string_view detail);
 
-// Reads the settings and readies the data files as the start of the program does: the
+// Reads the settings into `settings` and readies the data files as the start of the program does: the
 // interactive program first makes sure that it can write its folder, gives missing tables their
 // built-in rows and converts entry files of the old text form. The faces for scripts leave the
 // folder as it is (missing tables read as their built-in rows, in memory). Gives a note for each
 // damaged table, which is read as far as it can be and kept as it is.
 enum class DataFileUse { kInteractive, kReadOnly };
-std::vector<std::string> PrepareDataFiles(DataFileUse use);
+std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& settings);
 
-// A face for scripts: readies the data files read only, says on stderr what it found damaged,
-// and runs `face`, which gives the exit status. Every failure is one line on stderr (see
+// A face for scripts: reads the settings and readies the data files read only, says on stderr
+// what it found damaged, and runs `face` with the settings read, which gives the exit status. Every failure is one line on stderr (see
 // PrintFatalError) and status 1; so is a damaged table, after the face has done its work.
-int RunScriptFace(const std::function<int()>& face);
+int RunScriptFace(const std::function<int(base::SettingsState&)>& face);
 
-// The screen the interactive program shows when started with `first` as the first day.
-Screen RenderStartPage(calendar::DayNumber first);
+// The screen the interactive program shows with these settings when started with `first` as the
+// first day; the settings change as at the start (the line count, the clock's stop).
+Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings);
 
 }  // namespace merido::ui

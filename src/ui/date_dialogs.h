@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::ui {
@@ -13,16 +14,16 @@ using calendar::DayNumber;
 // Each runs the entry loop on the input line with its check; true with the new day number,
 // false after Esc (the day number stays). The other calendars' entries run the same loop with
 // their own checks (the dispatcher's table).
-bool EnterMainDate(std::string_view prompt, std::string_view initial, DayNumber& day);
+bool EnterMainDate(calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day);
 bool DayJump(std::string_view prompt, std::string_view initial, DayNumber& day);
 // The initial text "*" becomes "+", "/" becomes "-".
-bool YearJump(std::string_view prompt, std::string_view initial, DayNumber& day);
+bool YearJump(calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day);
 
 // The variant of the tabular Islamic calendar (Esc keeps the one in use).
-void ChooseIslamicVariant();
+void ChooseIslamicVariant(base::SettingsState& settings);
 // German names or Chinese syllables of stems and branches (Esc: none).
-void ChineseNamingDialog();
+void ChineseNamingDialog(base::SettingsState& settings);
 // The Julian or the Gregorian Easter-moon calendar.
-void EasterMoonVariantDialog();
+void EasterMoonVariantDialog(base::SettingsState& settings);
 
 }  // namespace merido::ui

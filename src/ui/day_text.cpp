@@ -26,34 +26,35 @@ void Take(DayLine& line, const std::string& text, std::uint8_t colour) {
 
 void CollectDayText(DayLine& line, bool& red) {
     const calendar::CalendarDate& d = line.date;
+    const calendar::Reform reform = calendar::ReformOf(*line.settings);
     const bool holidays = line.OptionOn(base::kOptHolidays);
     if (line.OptionOn(base::kOptNameDays) && line.OptionOn(base::kOptCalendarText)) Take(line, store::NameDayOf(d.day, d.month), kDayColour);
-    const store::ColouredText easter = store::EasterDayOf(line.n, d.day, d.month, d.year);
-    const store::ColouredText advent = store::AdventDayOf(line.n, d.year);
+    const store::ColouredText easter = store::EasterDayOf(line.n, d.day, d.month, d.year, reform);
+    const store::ColouredText advent = store::AdventDayOf(line.n, d.year, reform);
     if (holidays) Take(line, easter.white.empty() ? advent.white : easter.white, kDayColour);
     // The red holidays are looked up also with the holidays off: they colour the day all the same.
     std::string redText = store::FixedHolidayOf(d.day, d.month);
     if (redText.empty()) redText = easter.red;
-    if (redText.empty()) redText = store::WeekdayHolidayOf(line.n, d.day, d.month, d.year);
+    if (redText.empty()) redText = store::WeekdayHolidayOf(line.n, d.day, d.month, d.year, reform);
     if (redText.empty()) redText = advent.red;
     if (holidays) Take(line, redText, kDayColour);
     // A Sunday is light red, also with the holidays switched off.
     if (line.weekday == 7 || !redText.empty()) line.textColour = kSundayColour;
     red = line.textColour == kSundayColour;
-    if (line.OptionOn(base::kOptIslamicHolidays) && !store::IslamicHolidayOn(line.n).empty()) {
-        Take(line, store::IslamicHolidayOn(line.n), kIslamicColour);
+    if (line.OptionOn(base::kOptIslamicHolidays) && !store::IslamicHolidayOn(line.n, line.settings->IslamicVariant).empty()) {
+        Take(line, store::IslamicHolidayOn(line.n, line.settings->IslamicVariant), kIslamicColour);
         line.colours.islamic = kIslamicColour;
     }
-    if (line.OptionOn(base::kOptChineseHolidays)) Take(line, store::ChineseHolidayOn(line.n), kChineseHolidayColour);
+    if (line.OptionOn(base::kOptChineseHolidays)) Take(line, store::ChineseHolidayOn(line.n, calendar::ChineseSkyOf(*line.settings)), kChineseHolidayColour);
     if (line.OptionOn(base::kOptOrthodoxHolidays)) {
-        std::vector<std::string> orthodox = store::OrthodoxHolidaysOn(line.n);
+        std::vector<std::string> orthodox = store::OrthodoxHolidaysOn(line.n, reform);
         if (!orthodox.empty()) {
             Take(line, orthodox.front(), kOrthodoxColour);
             line.colours.julian = kOrthodoxColour;
         }
     }
     if (line.OptionOn(base::kOptCopticHolidays)) {
-        std::vector<std::string> coptic = store::CopticHolidaysOn(line.n);
+        std::vector<std::string> coptic = store::CopticHolidaysOn(line.n, reform);
         if (!coptic.empty()) {
             Take(line, coptic.front(), kCopticColour);
             line.colours.coptic = kCopticColour;

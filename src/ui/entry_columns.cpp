@@ -117,15 +117,16 @@ void DrawEntryColumns(const EntryLines& lines, int firstRow, int firstColumn, in
     for (const Scroller& s : MakeScrollers(lines, firstRow, firstColumn, width, scrolling)) s.Draw();
 }
 
-PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, int firstRow, int firstColumn, int width) {
+PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, const base::SettingsState& settings, int firstRow,
+                             int firstColumn, int width) {
     PageInput input;
     std::vector<Scroller> scrollers = MakeScrollers(lines, firstRow, firstColumn, width, input.scrolling);
     for (const Scroller& s : scrollers) s.Draw();
-    ClockTick(clock);
+    ClockTick(clock, settings);
     const std::int64_t started = NowMs();
     std::int64_t nextScroll = started + kScrollStepMs;
     std::int64_t nextTick = started + kClockStepMs;
-    const std::int32_t autoEnd = base::Settings.AutoEndSeconds;
+    const std::int32_t autoEnd = settings.AutoEndSeconds;
     for (;;) {
         const std::int64_t now = NowMs();
         if (autoEnd > 0 && now - started > std::int64_t{autoEnd} * 1000) {
@@ -164,7 +165,7 @@ PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, int fi
             if (nextScroll <= after) nextScroll = after + kScrollStepMs;
         }
         if (after >= nextTick) {
-            ClockTick(clock);
+            ClockTick(clock, settings);
             nextTick += kClockStepMs;
             if (nextTick <= after) nextTick = after + kClockStepMs;
         }

@@ -34,8 +34,10 @@ struct PageInput {
 // Draws the entry texts of the lines as the page shows them before anything scrolls.
 void DrawEntryColumns(const EntryLines& lines, int firstRow, int firstColumn, int width);
 
-// Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits.
-PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, int firstRow, int firstColumn, int width);
+// Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits; the
+// settings give the clock its mode and the wait its automatic end.
+PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, const base::SettingsState& settings, int firstRow,
+                             int firstColumn, int width);
 
 // How a line's two texts share the width: windows, columns, and which of them scroll.
 struct EntryLayout {

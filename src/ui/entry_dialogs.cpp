@@ -22,19 +22,21 @@ constexpr int kEntryTextLength = 250;
 constexpr int kEntryFieldWidth = 38;
 
 // A date typed in a dialog field: the main calendar's check with its message.
-bool CheckedDate(const std::string& text, calendar::CalendarDate& date) {
+bool CheckedDate(const base::SettingsState& settings, const std::string& text, calendar::CalendarDate& date) {
     date = calendar::ParseDateText(text, calendar::YearWindow::kOff);
-    calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year, calendar::ReformOf(base::Settings));
+    calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year, calendar::ReformOf(settings));
     if (v.Ok()) return true;
     ShowMessage(v.message);
     return false;
 }
 
-DayNumber DayOf(const calendar::CalendarDate& d) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year, calendar::ReformOf(base::Settings)));
+DayNumber DayOf(const base::SettingsState& settings, const calendar::CalendarDate& d) {
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year, calendar::ReformOf(settings)));
 }
 
-bool Confirmed(const std::string& question) { return AskChoice(question, {"j", "n"}) == "j"; }
+bool Confirmed(const base::SettingsState& settings, const std::string& question) {
+    return AskChoice(settings, question, {"j", "n"}) == "j";
+}
 
 const char* const kOccurrences = "Erster:Zweiter:Dritter:Vierter:Letzter:Vorletzter:Drittletzter:Viertletzter";
 const char* const kWeekdays = "Montag:Dienstag:Mittwoch:Donnerstag:Freitag:Samstag:Sonntag";
@@ -53,12 +55,12 @@ struct WeekdaySelection {
 
 }  // namespace
 
-bool EditAbsoluteEntry(DayNumber& day) {
+bool EditAbsoluteEntry(base::SettingsState& settings, DayNumber& day) {
     SetFieldWidthLimit(kEntryFieldWidth);
     Dialog* d = OpenDialog(0, 0, 9, 58, " Eingabe eines absoluten Textes ");
-    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings))));
+    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(settings))));
     const int textField = AddTextField(d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
-                                       store::FindRecord(store::kAbsoluteEntryFile, day).text);
+                                       store::FindRecord(settings, store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, textField);
@@ -66,21 +68,21 @@ bool EditAbsoluteEntry(DayNumber& day) {
     std::string text;
     const bool stored = RunUntilAccepted(d, apply, cancel, [&] {
         text = base::Trim(DialogText(d, textField));
-        return CheckedDate(DialogText(d, dateField), date) && RequireText(text) &&
-               TrySave([&] { store::StoreRecord(store::kAbsoluteEntryFile, DayOf(date), text); });
+        return CheckedDate(settings, DialogText(d, dateField), date) && RequireText(text) &&
+               TrySave([&] { store::StoreRecord(settings, store::kAbsoluteEntryFile, DayOf(settings, date), text); });
     });
     CloseDialog(d);
     if (!stored) return false;
-    day = DayOf(date);
+    day = DayOf(settings, date);
     return true;
 }
 
-bool EditYearlyEntry(int day, int month) {
+bool EditYearlyEntry(base::SettingsState& settings, int day, int month) {
     SetFieldWidthLimit(kEntryFieldWidth);
     Dialog* d = OpenDialog(0, 0, 9, 59, " Eingabe eines jährlichen Textes ");
     const int dateField = AddTextField(d, 2, 2, "Tag und Monat..:", 2, 19, 5, base::DigitsText(day) + "." + base::DigitsText(month));
     const int textField = AddTextField(d, 4, 2, "Jährlicher Text:", 4, 19, kEntryTextLength,
-                                       store::FindRecord(store::kYearlyEntryFile, store::YearlyEntryKey(day, month)).text);
+                                       store::FindRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(day, month)).text);
     const int apply = AddButton(d, 6, 45, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, textField);
@@ -96,20 +98,20 @@ bool EditYearlyEntry(int day, int month) {
         }
         text = base::Trim(DialogText(d, textField));
         return RequireText(text) &&
-               TrySave([&] { store::StoreRecord(store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
+               TrySave([&] { store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
     });
     CloseDialog(d);
     return stored;
 }
 
-bool EditWeekdayEntries(DayNumber day) {
-    const std::vector<store::KeyedEntry> existing = store::WeekdayEntriesOfDate(day);
+bool EditWeekdayEntries(base::SettingsState& settings, DayNumber day) {
+    const std::vector<store::KeyedEntry> existing = store::WeekdayEntriesOfDate(settings, day);
     const int lines = std::max<int>(1, static_cast<int>(existing.size()));
     std::vector<WeekdaySelection> selections(static_cast<std::size_t>(lines));
     std::vector<std::string> texts(static_cast<std::size_t>(lines));
     if (existing.empty()) {
-        const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
-        selections[0] = {PositionOfOccurrence(store::WeekdayOccurrence(day, date.day, date.month, date.year)),
+        const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
+        selections[0] = {PositionOfOccurrence(store::WeekdayOccurrence(day, date.day, date.month, date.year, calendar::ReformOf(settings))),
                          calendar::WeekdayOf(day), date.month};
     }
     for (std::size_t i = 0; i < existing.size(); ++i) {
@@ -144,7 +146,7 @@ bool EditWeekdayEntries(DayNumber day) {
             for (std::size_t k = 0; k < texts.size(); ++k) {
                 if (texts[k].empty()) continue;  // removing goes through the delete dialog
                 const WeekdaySelection& s = selections[k];
-                store::StoreRecord(store::kWeekdayEntryFile,
+                store::StoreRecord(settings, store::kWeekdayEntryFile,
                                    store::WeekdayEntryKey(OccurrenceOfPosition(s.position), s.weekday, s.month), texts[k]);
                 any = true;
             }
@@ -166,23 +168,23 @@ bool EditWeekdayEntries(DayNumber day) {
     return stored && any;
 }
 
-bool NewEntry(DayNumber day, std::string& command) {
-    if (command == "\r") command = base::AsciiUpper(AskChoice("'A'bsolut  'J'ährlich  'W'ochentag im Monat", {"a", "j", "w"}));
+bool NewEntry(base::SettingsState& settings, DayNumber day, std::string& command) {
+    if (command == "\r") command = base::AsciiUpper(AskChoice(settings, "'A'bsolut  'J'ährlich  'W'ochentag im Monat", {"a", "j", "w"}));
     const char kind = command.empty() ? '\0' : command.back();
     command.clear();
     switch (kind) {
         case 'J': {
-            calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
-            return EditYearlyEntry(d.day, d.month);
+            calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
+            return EditYearlyEntry(settings, d.day, d.month);
         }
-        case 'A': return EditAbsoluteEntry(day);
-        case 'W': return EditWeekdayEntries(day);
-        case 'N': return EditNameDay(day);
+        case 'A': return EditAbsoluteEntry(settings, day);
+        case 'W': return EditWeekdayEntries(settings, day);
+        case 'N': return EditNameDay(day, calendar::ReformOf(settings));
         default: return false;
     }
 }
 
-bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
+bool DeleteEntriesOfDay(base::SettingsState& settings, DayNumber day, const std::string& command) {
     struct Item {
         std::string_view file;
         std::int32_t key;
@@ -190,13 +192,13 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     };
     std::vector<Item> items;
     if (command != "LA" && command != "LJ") {
-        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(day)) items.push_back({store::kWeekdayEntryFile, e.key, e.text});
+        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(settings, day)) items.push_back({store::kWeekdayEntryFile, e.key, e.text});
     }
-    const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
+    const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
     const std::int32_t yearlyKey = store::YearlyEntryKey(date.day, date.month);
-    const std::string yearly = store::FindRecord(store::kYearlyEntryFile, yearlyKey).text;
+    const std::string yearly = store::FindRecord(settings, store::kYearlyEntryFile, yearlyKey).text;
     if (command != "LW" && command != "LA" && !yearly.empty()) items.push_back({store::kYearlyEntryFile, yearlyKey, yearly});
-    const std::string absolute = store::FindRecord(store::kAbsoluteEntryFile, day).text;
+    const std::string absolute = store::FindRecord(settings, store::kAbsoluteEntryFile, day).text;
     if (command != "LW" && command != "LJ" && !absolute.empty()) items.push_back({store::kAbsoluteEntryFile, day, absolute});
     if (items.empty()) return false;
     std::string list;
@@ -219,30 +221,30 @@ bool DeleteEntriesOfDay(DayNumber day, const std::string& command) {
     for (int k = n - 1; k >= 0; --k) {
         const Item& item = items[static_cast<std::size_t>(k)];
         if (item.file == store::kWeekdayEntryFile || !((ticked >> k) & 1u)) continue;
-        store::DeleteRecord(item.file, item.key, item.text);
+        store::DeleteRecord(settings, item.file, item.key, item.text);
     }
     for (int k = 0; k < n; ++k) {
         const Item& item = items[static_cast<std::size_t>(k)];
-        if (item.file == store::kWeekdayEntryFile && ((ticked >> k) & 1u)) store::DeleteRecord(item.file, item.key, item.text);
+        if (item.file == store::kWeekdayEntryFile && ((ticked >> k) & 1u)) store::DeleteRecord(settings, item.file, item.key, item.text);
     }
     return true;
 }
 
-void DeleteAllEntriesDialog(const std::string& command) {
+void DeleteAllEntriesDialog(base::SettingsState& settings, const std::string& command) {
     if (store::FileOfDeleteCommand(command).empty()) return;
-    const std::int64_t count = store::EntryCount(command);
+    const std::int64_t count = store::EntryCount(settings, command);
     if (count == 0) {
         ShowMessage("Die Datei hat keine Einträge");
         return;
     }
     const std::string question = "Die Datei enthält" + base::StandardNumberText(count) +
                                  (count == 1 ? " Eintrag," : " Einträge, alle") + " löschen? ('J'a / 'N'ein)";
-    if (Confirmed(question)) store::DeleteAllEntries(command);
+    if (Confirmed(settings, question)) store::DeleteAllEntries(settings, command);
 }
 
-bool DeleteEntriesBeforeToday() {
-    const DayNumber today = DayOf(calendar::Today());
-    const std::int64_t count = store::EntriesBeforeDay(today);
+bool DeleteEntriesBeforeToday(base::SettingsState& settings) {
+    const DayNumber today = DayOf(settings, calendar::Today());
+    const std::int64_t count = store::EntriesBeforeDay(settings, today);
     if (count == 0) {
         ShowMessage("Die Datei hat keine Einträge vor dem heutigen Datum");
         return false;
@@ -250,13 +252,13 @@ bool DeleteEntriesBeforeToday() {
     const std::string question = count == 1 ? std::string("Den Eintrag vor dem heutigen Datum löschen? ('J'a / 'N'ein)")
                                             : "Die" + base::StandardNumberText(count) +
                                                   " Einträge vor dem heutigen Datum löschen? ('J'a / 'N'ein)";
-    if (!Confirmed(question)) return false;
-    store::DeleteEntriesBefore(count);
+    if (!Confirmed(settings, question)) return false;
+    store::DeleteEntriesBefore(settings, count);
     return true;
 }
 
-bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
-    auto preset = [](DayNumber n) { return n > 0 ? calendar::DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings))) : std::string(); };
+bool EnterPeriod(const base::SettingsState& settings, const std::string& title, DayNumber& start, DayNumber& end) {
+    auto preset = [&settings](DayNumber n) { return n > 0 ? calendar::DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(settings))) : std::string(); };
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, 9, 28, title);
     const int startField = AddTextField(d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));
@@ -266,22 +268,22 @@ bool EnterPeriod(const std::string& title, DayNumber& start, DayNumber& end) {
     FocusControl(d, endField);
     calendar::CalendarDate first, last;
     const bool accepted = RunUntilAccepted(d, apply, cancel, [&] {
-        return CheckedDate(DialogText(d, startField), first) && CheckedDate(DialogText(d, endField), last);
+        return CheckedDate(settings, DialogText(d, startField), first) && CheckedDate(settings, DialogText(d, endField), last);
     });
     CloseDialog(d);
     if (!accepted) return false;
-    start = DayOf(first);
-    end = DayOf(last);
+    start = DayOf(settings, first);
+    end = DayOf(settings, last);
     return true;
 }
 
-bool AddMarking(DayNumber day) {
+bool AddMarking(const base::SettingsState& settings, DayNumber day) {
     DayNumber start = day;
     DayNumber end = day + 7;
     // After a failed write the period is offered again as it was typed.
     store::MarkingResult result{};
     do {
-        if (!EnterPeriod("Kalendermarkierung", start, end)) return false;
+        if (!EnterPeriod(settings, "Kalendermarkierung", start, end)) return false;
     } while (!TrySave([&] { result = store::AddMarkingPeriod(start, end); }));
     switch (result) {
         case store::MarkingResult::kStored: return true;
@@ -291,7 +293,7 @@ bool AddMarking(DayNumber day) {
     return false;
 }
 
-bool RemoveMarking(DayNumber day) {
+bool RemoveMarking(const base::SettingsState& settings, DayNumber day) {
     if (!store::HasMarkings()) {
         ShowMessage("Die Datei hat keine Einträge");
         return false;
@@ -301,7 +303,7 @@ bool RemoveMarking(DayNumber day) {
         ShowMessage("Mit dem Cursor eine Markierung zum Löschen wählen");
         return false;
     }
-    if (!Confirmed("Die Kalendermarkierung löschen? ('J'a / 'N'ein)")) return false;
+    if (!Confirmed(settings, "Die Kalendermarkierung löschen? ('J'a / 'N'ein)")) return false;
     store::RemoveMarkingPeriod(period);
     return true;
 }

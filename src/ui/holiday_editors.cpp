@@ -107,38 +107,38 @@ std::int32_t DayKey(const calendar::CalendarDate& d) { return 100 * d.month + d.
 
 }  // namespace
 
-bool EditFixedHoliday(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
+bool EditFixedHoliday(calendar::DayNumber day, calendar::Reform reform) {
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
     return EditPlainRow(store::kFixedHolidayFile, DayKey(d),
                         {" Feiertag ", 9, "Datum.........: " + DayAndMonth(d), "Feiertag......:", false, true});
 }
 
-bool EditEasterDay(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
-    return EditColouredRow(store::kEasterDayFile, store::EasterOffsetOf(day, d.year), " Ostertage ", "Ostersonntag..: ");
+bool EditEasterDay(calendar::DayNumber day, calendar::Reform reform) {
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
+    return EditColouredRow(store::kEasterDayFile, store::EasterOffsetOf(day, d.year, reform), " Ostertage ", "Ostersonntag..: ");
 }
 
-bool EditAdventDay(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
-    return EditColouredRow(store::kAdventDayFile, store::AdventOffsetOf(day, d.year), " Adventtag ", "1. Advent.....: ");
+bool EditAdventDay(calendar::DayNumber day, calendar::Reform reform) {
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
+    return EditColouredRow(store::kAdventDayFile, store::AdventOffsetOf(day, d.year, reform), " Adventtag ", "1. Advent.....: ");
 }
 
-bool EditWeekdayHoliday(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
+bool EditWeekdayHoliday(calendar::DayNumber day, calendar::Reform reform) {
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
     const int weekday = calendar::WeekdayOf(day);
-    std::string caption = base::DigitsText(store::WeekdayOccurrence(day, d.day, d.month, d.year)) + ". " +
+    std::string caption = base::DigitsText(store::WeekdayOccurrence(day, d.day, d.month, d.year, reform)) + ". " +
                           data::kWeekdayNames[static_cast<std::size_t>(weekday - 1)] + " im " + MonthName(d.month);
-    return EditPlainRow(store::kWeekdayHolidayFile, store::WeekdayHolidayKey(day, d.day, d.month, d.year),
+    return EditPlainRow(store::kWeekdayHolidayFile, store::WeekdayHolidayKey(day, d.day, d.month, d.year, reform),
                         {" Wochentag im Monat ", 9, caption, "Feiertag......:", false, true});
 }
 
-bool EditNameDay(calendar::DayNumber day) {
-    calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(base::Settings));
+bool EditNameDay(calendar::DayNumber day, calendar::Reform reform) {
+    calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
     return EditPlainRow(store::kNameDayFile, DayKey(d),
                         {" Eingabe eines Namenstages ", 9, "Datum.........: " + DayAndMonth(d), "Namenstag.....:", false, false});
 }
 
-bool FindNameDay(calendar::DayNumber& day, std::string& search) {
+bool FindNameDay(calendar::DayNumber& day, std::string& search, calendar::Reform reform) {
     const int r = ScreenRowCount();
     ClearInputLine();
     WriteText(r, 1, "Gesuchter Namenstag:", 15);
@@ -146,17 +146,17 @@ bool FindNameDay(calendar::DayNumber& day, std::string& search) {
     ClearInputLine();
     if (typed.escaped || typed.text.empty()) return false;
     search = typed.text;
-    const calendar::CalendarDate start = calendar::DateFromDayNumber(day + 1, calendar::ReformOf(base::Settings));
+    const calendar::CalendarDate start = calendar::DateFromDayNumber(day + 1, reform);
     const std::int32_t key = store::FindNameDayKey(search);
     std::int32_t year = start.year;
     if (key != 0 && key < DayKey(start)) year = year == -1 ? 1 : year + 1;
     bool found = key != 0;
-    if (key == 229) found = calendar::FebruaryLength({29, 2, year}, calendar::ReformOf(base::Settings)) == 29;
+    if (key == 229) found = calendar::FebruaryLength({29, 2, year}, reform) == 29;
     if (!found) {
         ShowMessage("Namenstag nicht gefunden");
         return false;
     }
-    day = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(key % 100, key / 100, year, calendar::ReformOf(base::Settings)));
+    day = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(key % 100, key / 100, year, reform));
     return true;
 }
 

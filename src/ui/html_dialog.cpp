@@ -11,19 +11,19 @@
 
 namespace merido::ui {
 
-bool ExportHtml(calendar::DayNumber start, calendar::DayNumber end) {
-    if (!EnterPeriod("HTML-Ausgabe", start, end)) return false;
+bool ExportHtml(const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end) {
+    if (!EnterPeriod(settings, "HTML-Ausgabe", start, end)) return false;
     const std::int64_t rows = std::llabs(std::int64_t{end} - start);
     if (rows > store::kLargestUnaskedPeriod) {
         const std::string question = "Die Datei hat" + base::StandardNumberText(rows) +
                                      " Zeilen! Soll sie trotzdem erstellt werden ? 'J'a 'N'ein";
         // Only a yes writes: Esc leaves the file as it is, like the answer no.
-        if (AskChoice(question, {"j", "n"}) != "j") return false;
+        if (AskChoice(settings, question, {"j", "n"}) != "j") return false;
     }
     ClearInputLine();
     WriteText(ScreenRowCount(), 1, "Html-Datei erstellen..." + base::Blanks(68), 15);
     Flush();
-    const bool written = TrySave([&] { store::WriteHtmlCalendar(start, end); });
+    const bool written = TrySave([&] { store::WriteHtmlCalendar(settings, start, end); });
     ClearInputLine();
     if (!written) return false;
     ShowMessage("Die Datei 'HTML-Kal.htm' wurde erstellt");

@@ -52,21 +52,21 @@ void ShowReport(const ical::ImportReport& report) {
 
 }  // namespace
 
-void ExportIcsDialog() {
+void ExportIcsDialog(const base::SettingsState& settings) {
     std::string name(ical::kDefaultCalendarFile);
     ical::EntryExportReport report;
     do {
         if (!EnterFileName("iCalendar-Export", name)) return;
-    } while (!TrySave([&] { report = ical::ExportEntries(name); }));
+    } while (!TrySave([&] { report = ical::ExportEntries(settings, name); }));
     ShowMessage(base::FirstChars(ical::EntryExportText(report, name), kMessageWidth));
 }
 
-bool ImportIcsDialog() {
+bool ImportIcsDialog(base::SettingsState& settings) {
     std::string name(ical::kDefaultCalendarFile);
     for (;;) {
         if (!EnterFileName("iCalendar-Import", name)) return false;
         ical::ImportOutcome outcome;
-        if (!TrySave([&] { outcome = ical::ImportCalendarPath(name); })) continue;
+        if (!TrySave([&] { outcome = ical::ImportCalendarPath(settings, name); })) continue;
         if (!outcome.ok) {
             ShowMessage(base::FirstChars(outcome.message, kMessageWidth));
             continue;

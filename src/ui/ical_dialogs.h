@@ -3,10 +3,12 @@
 // message.
 #pragma once
 
+#include "base/settings_state.h"
+
 namespace merido::ui {
 
-void ExportIcsDialog();
+void ExportIcsDialog(const base::SettingsState& settings);
 // True when the import changed an entry file (the page is drawn anew).
-bool ImportIcsDialog();
+bool ImportIcsDialog(base::SettingsState& settings);
 
 }  // namespace merido::ui

@@ -19,33 +19,34 @@ void Say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); 
 
 }  // namespace
 
-int ExportEntriesMode(const std::string& path) {
+int ExportEntriesMode(const base::SettingsState& settings, const std::string& path) {
     const std::string target = path.empty() ? std::string(ical::kDefaultCalendarFile) : path;
-    ical::EntryExportReport report = ical::ExportEntries(target);
+    ical::EntryExportReport report = ical::ExportEntries(settings, target);
     if (report.leftOut > 0) Say(ical::EntryExportText(report, target));
     return 0;
 }
 
-int ExportPeriodMode(calendar::DayNumber start, calendar::DayNumber end, const std::string& path) {
-    ical::ExportPeriod(start, end, path.empty() ? std::string(ical::kDefaultPeriodFile) : path,
-                       [](calendar::DayNumber n) { return SkyEventTexts(n, base::Settings); });
+int ExportPeriodMode(const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end,
+                     const std::string& path) {
+    ical::ExportPeriod(settings, start, end, path.empty() ? std::string(ical::kDefaultPeriodFile) : path,
+                       [&settings](calendar::DayNumber n) { return SkyEventTexts(n, settings); });
     return 0;
 }
 
-int VdirMode(const std::string& folder) {
-    ical::VdirReport report = ical::SyncVdir(folder);
+int VdirMode(const base::SettingsState& settings, const std::string& folder) {
+    ical::VdirReport report = ical::SyncVdir(settings, folder);
     if (report.leftOut > 0 || report.foreign > 0) Say(ical::VdirText(report, folder));
     return 0;
 }
 
-int ImportMode(const std::string& path) {
+int ImportMode(base::SettingsState& settings, const std::string& path) {
     store::SetDataFolderReadOnly(false);
     store::CheckDataFolderWritable({store::kSettingsFile, store::kAbsoluteEntryFile, store::kYearlyEntryFile,
                                     store::kWeekdayEntryFile, store::kMarkingFile, store::kBufferFile,
                                     store::kJournalFile});
     // A change that an earlier run did not complete is undone, and the settings read again.
-    if (store::RestoreInterruptedChange()) store::ReadSettings();
-    ical::ImportOutcome outcome = ical::ImportCalendarPath(path);
+    if (store::RestoreInterruptedChange()) settings = store::ReadSettings();
+    ical::ImportOutcome outcome = ical::ImportCalendarPath(settings, path);
     if (!outcome.ok) {
         Say(outcome.message);
         return 1;

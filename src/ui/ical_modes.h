@@ -1,24 +1,26 @@
 // The iCalendar modes of the command line: the entries as one calendar or as a vdir, and the
 // import. Each runs as a face for scripts (the data folder read as at the start of the program)
-// and gives the exit status; a refused import is one German line on stderr and status 1.
+// with the settings it read and gives the exit status; a refused import is one German line on stderr and status 1.
 #pragma once
 
 #include <string>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::ui {
 
 // --ics-entries [DATEI|-]: the entries and markings; an empty path is "Merido.ics" in the data
 // folder.
-int ExportEntriesMode(const std::string& path);
+int ExportEntriesMode(const base::SettingsState& settings, const std::string& path);
 // --ics VON BIS [DATEI|-]: the days of a period as a calendar to subscribe to; an empty path is
 // "Merido-Zeitraum.ics" in the data folder.
-int ExportPeriodMode(calendar::DayNumber start, calendar::DayNumber end, const std::string& path);
+int ExportPeriodMode(const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end,
+                     const std::string& path);
 // --vdir VERZEICHNIS
-int VdirMode(const std::string& folder);
+int VdirMode(const base::SettingsState& settings, const std::string& folder);
 // --ics-import DATEI|VERZEICHNIS: the only face that writes the data folder, and only the entry
 // files, the markings and the settings (their widths); the report on stderr.
-int ImportMode(const std::string& path);
+int ImportMode(base::SettingsState& settings, const std::string& path);
 
 }  // namespace merido::ui

@@ -22,13 +22,13 @@ constexpr int kWheelNotchLines = 3;
 
 
 // Waits for a key or a pressed button while the clock runs on the status line.
-InputEvent WaitWithClock(StatusClock& clock) {
+InputEvent WaitWithClock(StatusClock& clock, const base::SettingsState& settings) {
     std::int64_t nextTick = NowMs() + kClockStepMs;
     for (;;) {
         InputEvent e = WaitInput(static_cast<int>(std::max<std::int64_t>(0, nextTick - NowMs())));
         if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kWheel) return e;
         if (NowMs() >= nextTick) {
-            ClockTick(clock);
+            ClockTick(clock, settings);
             nextTick = NowMs() + kClockStepMs;
         }
     }
@@ -49,7 +49,7 @@ const char* InfoPageOfCommand(std::string_view command) {
     return nullptr;
 }
 
-void ShowInfoPage(std::string_view pageName, StatusClock& clock) {
+void ShowInfoPage(std::string_view pageName, StatusClock& clock, const base::SettingsState& settings) {
     const data::InfoPageText* page = data::FindInfoPage(pageName);
     const int r = ScreenRowCount();
     WriteText(2, 1, "╔" + base::Repeat("═", 78) + "╗", 7);
@@ -70,7 +70,7 @@ void ShowInfoPage(std::string_view pageName, StatusClock& clock) {
         WriteText(marker, 1, "║", 9);
         WriteText(marker, 80, "║", 9);
         WaitForButtonsReleased();
-        InputEvent e = WaitWithClock(clock);
+        InputEvent e = WaitWithClock(clock, settings);
         const bool left = e.kind == InputEvent::kMouseDown && e.button == 1;
         if (e.kind == InputEvent::kKey && e.key == keys::kEsc) break;
         if ((left && e.row > r / 2.0) || (e.kind == InputEvent::kKey && e.key == keys::kDown)) {
@@ -83,7 +83,7 @@ void ShowInfoPage(std::string_view pageName, StatusClock& clock) {
         if (left && (e.row == 1 || e.row == r)) break;
     }
     WaitForButtonsReleased();
-    BuildMenuBar();
+    BuildMenuBar(settings);
 }
 
 }  // namespace merido::ui

@@ -8,7 +8,7 @@
 namespace merido::ui {
 
 // Runs the page until Esc or a click on the top or bottom row; the clock keeps running.
-void ShowInfoPage(std::string_view pageName, StatusClock& clock);
+void ShowInfoPage(std::string_view pageName, StatusClock& clock, const base::SettingsState& settings);
 
 // The page of a menu command ("IA" ... "IH"); nullptr for another command.
 const char* InfoPageOfCommand(std::string_view command);

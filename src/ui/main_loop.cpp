@@ -28,7 +28,6 @@
 namespace merido::ui {
 
 using base::OptionOn;
-using base::Settings;
 
 namespace {
 
@@ -60,26 +59,26 @@ constexpr int kWheelNotchDays = 3;
 
 // The row of the day a jump asked for: row 4, or lower where the page starts earlier to stay
 // within the range (a date near its end).
-int RowOfRequestedDay(const PageState& page) {
-    const int row = RowOfDay(ClampFirstDay(page.FirstDayNumber), page.FirstDayNumber);
+int RowOfRequestedDay(const PageState& page, calendar::Reform reform) {
+    const int row = RowOfDay(ClampFirstDay(page.FirstDayNumber, reform), page.FirstDayNumber, reform);
     return row != 0 ? row : 4;
 }
 
 // Puts the cursor on the day a jump asked for (the old bars go).
-void CursorToRequestedDay(PageState& page) {
-    const int row = RowOfRequestedDay(page);
+void CursorToRequestedDay(PageState& page, calendar::Reform reform) {
+    const int row = RowOfRequestedDay(page, reform);
     int redraw = -1;
-    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw);
-    if (row != 4) MoveCursor(page.CursorRow, row - 4, page.FirstDayNumber, redraw);
+    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
+    if (row != 4) MoveCursor(page.CursorRow, row - 4, page.FirstDayNumber, redraw, reform);
 }
 
-DayNumber DayOf(const calendar::CalendarDate& date) {
-    return static_cast<DayNumber>(calendar::DayNumberFromDate(date.day, date.month, date.year, calendar::ReformOf(base::Settings)));
+DayNumber DayOf(const calendar::CalendarDate& date, calendar::Reform reform) {
+    return static_cast<DayNumber>(calendar::DayNumberFromDate(date.day, date.month, date.year, reform));
 }
 
 // The frame drawn anew and the cursor on the first day line, as after a start or a resize.
-void ResetPage(PageState& page) {
-    DrawFrame();
+void ResetPage(PageState& page, const base::SettingsState& settings) {
+    DrawFrame(settings);
     page.CursorRow = layout::kCursorHomeRow;
     ResetPageRows(page);
 }
@@ -95,41 +94,45 @@ const DateEntryRow* FindDateEntry(const std::string& key) {
 // Each carries out one command and tells whether the page must be drawn again. The key may be
 // changed for what follows (the main loop ends on Esc).
 
-bool EndProgram(Session&, std::string& key) {
+bool EndProgram(Session& session, std::string& key) {
     key = keytext::kEsc;
-    base::SetOption(base::kOptStopClock, false);
+    base::SetOption(session.settings.OptionWord, base::kOptStopClock, false);
     return false;
 }
 
 bool MoveByLine(Session& session, std::string& key) {
     int redraw = 0;
-    MoveCursor(session.page.CursorRow, key == keytext::kUp ? -1 : 1, session.page.FirstDayNumber, redraw);
+    MoveCursor(session.page.CursorRow, key == keytext::kUp ? -1 : 1, session.page.FirstDayNumber, redraw,
+               calendar::ReformOf(session.settings));
     return redraw != 0;
 }
 
 bool MoveByPage(Session& session, std::string& key) {
     const int lines = layout::PageStep(ScreenRowCount());
-    session.page.FirstDayNumber = ClampFirstDay(session.page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines));
+    session.page.FirstDayNumber =
+        ClampFirstDay(session.page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines), calendar::ReformOf(session.settings));
     return true;
 }
 
 // A typed digit starts a date, "+" or "-" a day jump, "*" or "/" a year jump; the cursor goes
 // to the day asked for afterwards (row 4 but near the end of the range).
 bool EnterTypedDate(Session& session, std::string& key) {
-    const bool moved = EnterMainDate("Datum:", key, session.page.FirstDayNumber);
-    CursorToRequestedDay(session.page);
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    const bool moved = EnterMainDate(reform, "Datum:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(session.page, reform);
     return moved;
 }
 
 bool EnterDayJump(Session& session, std::string& key) {
     const bool moved = DayJump("Tagessprung:", key, session.page.FirstDayNumber);
-    CursorToRequestedDay(session.page);
+    CursorToRequestedDay(session.page, calendar::ReformOf(session.settings));
     return moved;
 }
 
 bool EnterYearJump(Session& session, std::string& key) {
-    const bool moved = YearJump("Jahressprung:", key, session.page.FirstDayNumber);
-    CursorToRequestedDay(session.page);
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    const bool moved = YearJump(reform, "Jahressprung:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(session.page, reform);
     return moved;
 }
 
@@ -138,21 +141,21 @@ bool SetClock(Session& session, std::string&) {
     return true;
 }
 
-bool SetAutoEnd(Session&, std::string&) {
-    EnterAutoEnd();
+bool SetAutoEnd(Session& session, std::string&) {
+    EnterAutoEnd(session.settings);
     return false;
 }
 
-bool SetCoordinates(Session&, std::string&) {
-    CoordinatesDialog(1);
+bool SetCoordinates(Session& session, std::string&) {
+    CoordinatesDialog(session.settings, 1);
     return true;
 }
 
-bool SetReform(Session& session, std::string&) { return ReformDialog(session.page.FirstDayNumber); }
+bool SetReform(Session& session, std::string&) { return ReformDialog(session.settings, session.page.FirstDayNumber); }
 
-bool SetMayaEpochs(Session&, std::string&) {
-    MayaEpochDialog();
-    DrawFrame();
+bool SetMayaEpochs(Session& session, std::string&) {
+    MayaEpochDialog(session.settings);
+    DrawFrame(session.settings);
     return true;
 }
 
@@ -160,72 +163,76 @@ bool SetMayaEpochs(Session&, std::string&) {
 bool StepThroughEntries(Session& session, std::string& key) {
     if (key == "N") key = "TV";
     if (key == "R") key = "TR";
-    session.page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(key, session.page.FirstDayNumber));
+    session.page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(session.settings, key, session.page.FirstDayNumber),
+                                                calendar::ReformOf(session.settings));
     return true;
 }
 
 bool ExportPeriod(Session& session, std::string& key) {
-    ExportHtml(CursorDay(session.page), session.page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount()))));
+    ExportHtml(session.settings, CursorDay(session.page), session.page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount()))));
     return StepThroughEntries(session, key);
 }
 
-bool ExportCalendarFile(Session&, std::string&) {
-    ExportIcsDialog();
+bool ExportCalendarFile(Session& session, std::string&) {
+    ExportIcsDialog(session.settings);
     return false;
 }
 
-bool ImportCalendarFile(Session&, std::string&) { return ImportIcsDialog(); }
+bool ImportCalendarFile(Session& session, std::string&) { return ImportIcsDialog(session.settings); }
 
 bool SearchNameDay(Session& session, std::string&) {
-    const bool found = FindNameDay(session.page.FirstDayNumber, session.nameDaySearch);
-    session.page.CursorRow = RowOfRequestedDay(session.page);
-    DrawFrame();
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    const bool found = FindNameDay(session.page.FirstDayNumber, session.nameDaySearch, reform);
+    session.page.CursorRow = RowOfRequestedDay(session.page, reform);
+    DrawFrame(session.settings);
     return found;
 }
 
 bool EditHolidayTable(Session& session, std::string& key) {
     const DayNumber day = CursorDay(session.page);
-    if (key == "MG") EditFixedHoliday(day);
-    if (key == "ML") EditEasterDay(day);
-    if (key == "MN") EditAdventDay(day);
-    if (key == "MQ") EditWeekdayHoliday(day);
-    DrawFrame();
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    if (key == "MG") EditFixedHoliday(day, reform);
+    if (key == "ML") EditEasterDay(day, reform);
+    if (key == "MN") EditAdventDay(day, reform);
+    if (key == "MQ") EditWeekdayHoliday(day, reform);
+    DrawFrame(session.settings);
     return true;
 }
 
 bool EditMarking(Session& session, std::string& key) {
-    if (key == "MO") RemoveMarking(CursorDay(session.page));
-    else AddMarking(CursorDay(session.page));
-    DrawFrame();
+    if (key == "MO") RemoveMarking(session.settings, CursorDay(session.page));
+    else AddMarking(session.settings, CursorDay(session.page));
+    DrawFrame(session.settings);
     return true;
 }
 
-bool DeleteAllEntries(Session&, std::string& key) {
-    DeleteAllEntriesDialog(key);
+bool DeleteAllEntries(Session& session, std::string& key) {
+    DeleteAllEntriesDialog(session.settings, key);
     return true;
 }
 
-bool DeleteOldEntries(Session&, std::string&) { return DeleteEntriesBeforeToday(); }
+bool DeleteOldEntries(Session& session, std::string&) { return DeleteEntriesBeforeToday(session.settings); }
 
 bool EnterNameDay(Session& session, std::string& key) {
     key = "N";
-    return NewEntry(CursorDay(session.page), key);
+    return NewEntry(session.settings, CursorDay(session.page), key);
 }
 
 bool DeleteEntriesOfCursorDay(Session& session, std::string& key) {
-    return CursorOnDayLine(session.page) && !base::AnyPanelOptionOn() && DeleteEntriesOfDay(CursorDay(session.page), key);
+    return CursorOnDayLine(session.page) && !base::AnyPanelOptionOn(session.settings.OptionWord) &&
+           DeleteEntriesOfDay(session.settings, CursorDay(session.page), key);
 }
 
 bool SwitchScreenLines(Session& session, std::string& key) {
-    SetScreenLines(key);
-    ResetPage(session.page);
+    SetScreenLines(session.settings, key);
+    ResetPage(session.page, session.settings);
     return true;
 }
 
 bool EnterEntry(Session& session, std::string& key) {
     // An entry saved while a panel covers the entries switches the panels off, so that it shows.
-    if (!CursorOnDayLine(session.page) || !NewEntry(CursorDay(session.page), key)) return false;
-    ApplyOptionCommand("PA");
+    if (!CursorOnDayLine(session.page) || !NewEntry(session.settings, CursorDay(session.page), key)) return false;
+    ApplyOptionCommand(session.settings, "PA");
     return true;
 }
 
@@ -280,7 +287,7 @@ bool Takes(std::string_view keys, std::string_view key) {
 
 }  // namespace
 
-void PageClick(PageState& page, int button, int row, int column, std::string& key) {
+void PageClick(PageState& page, const base::SettingsState& settings, int button, int row, int column, std::string& key) {
     using namespace layout;
     const int r = ScreenRowCount();
     if (row >= kFirstPageRow && row <= LastPageRow(r)) {
@@ -294,34 +301,36 @@ void PageClick(PageState& page, int button, int row, int column, std::string& ke
     if (key != keytext::kEnter || button != 2) return;
     // A right click on a day line: on the date a marking, on the text a name day, on the second
     // calendar its date entry.
-    const bool calendarText = OptionOn(base::kOptCalendarText);
+    const bool calendarText = OptionOn(settings.OptionWord, base::kOptCalendarText);
     const int secondCalendarEnd = calendarText ? kDayTextColumn - 1 : kLeftHalfEnd;
     if (column >= kDateColumn && column <= kDateFieldEnd) {
         key = "MI";
-    } else if (column >= kDayTextColumn && column <= kLeftHalfEnd && OptionOn(base::kOptNameDays) && calendarText) {
+    } else if (column >= kDayTextColumn && column <= kLeftHalfEnd && OptionOn(settings.OptionWord, base::kOptNameDays) && calendarText) {
         key = "NA";
     } else if (column >= kSecondCalendarClickColumn && column <= secondCalendarEnd) {
-        const SecondCalendarRow* chosen = ChosenSecondCalendar();
+        const SecondCalendarRow* chosen = ChosenSecondCalendar(settings.OptionWord);
         if (chosen != nullptr && chosen->entry.command != nullptr) key = chosen->entry.command;
     }
 }
 
 void Dispatch(Session& session, std::string& key, int& redraw) {
-    if (OptionOutcome option = ApplyOptionCommand(key); option.handled) {
-        if (option.followUp != nullptr) option.followUp();
+    if (OptionOutcome option = ApplyOptionCommand(session.settings, key); option.handled) {
+        if (option.followUp != nullptr) option.followUp(session.settings);
         if (option.redraw) redraw = 1;
         return;
     }
     if (const DateEntryRow* entry = FindDateEntry(key)) {
-        DayNumber& day = entry->setsReferenceDay ? Settings.ReferenceDay : session.page.FirstDayNumber;
-        if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, entry->check, day)) redraw = 1;
-        DrawFrame();
-        session.page.CursorRow = RowOfRequestedDay(session.page);
+        DayNumber& day = entry->setsReferenceDay ? session.settings.ReferenceDay : session.page.FirstDayNumber;
+        const base::SettingsState& settings = session.settings;
+        const auto check = [entry, &settings](std::string_view text) { return entry->check(text, settings); };
+        if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, check, day)) redraw = 1;
+        DrawFrame(session.settings);
+        session.page.CursorRow = RowOfRequestedDay(session.page, calendar::ReformOf(session.settings));
         return;
     }
     if (const char* page = InfoPageOfCommand(key)) {
-        ShowInfoPage(page, session.clock);
-        DrawFrame();
+        ShowInfoPage(page, session.clock, session.settings);
+        DrawFrame(session.settings);
         redraw = 1;
         return;
     }
@@ -342,12 +351,13 @@ void Click(Session& session, const PageInput& input, std::string& key, int& redr
     if (input.row == layout::kMenuRow && input.column == 1) {
         key = keytext::kEsc;
     } else if (input.row == layout::kMenuRow) {
-        RunMainMenu(key, MenuAtColumn(input.column));
+        RunMainMenu(session.settings, key, MenuAtColumn(input.column));
     } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
-        PageClick(session.page, input.button, input.row, input.column, key);
+        PageClick(session.page, session.settings, input.button, input.row, input.column, key);
     } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
-        session.page.FirstDayNumber = ClampFirstDay(DayOf(calendar::Today()));
-        CursorToRequestedDay(session.page);
+        const calendar::Reform reform = calendar::ReformOf(session.settings);
+        session.page.FirstDayNumber = ClampFirstDay(DayOf(calendar::Today(), reform), reform);
+        CursorToRequestedDay(session.page, reform);
         redraw = 1;
     }
     WaitForButtonsReleased();
@@ -367,29 +377,29 @@ void Wheel(Session& session, int notch, std::string& key, int& redraw) {
 }  // namespace
 
 void MainLoop(Session& session, const calendar::CalendarDate& start) {
-    ResetPage(session.page);
-    session.page.FirstDayNumber = ClampFirstDay(DayOf(start));
+    ResetPage(session.page, session.settings);
+    session.page.FirstDayNumber = ClampFirstDay(DayOf(start, calendar::ReformOf(session.settings)), calendar::ReformOf(session.settings));
     std::string key;
     int redraw = 0;
     do {
-        DrawPage(session.page, base::Settings, session.clock.Seconds());
+        DrawPage(session.page, session.settings, session.clock.Seconds());
         DiscardPendingKeys();
         for (;;) {
-            MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw);
-            ShowDifference(CursorDay(session.page));
+            MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw, calendar::ReformOf(session.settings));
+            ShowDifference(CursorDay(session.page), session.settings);
             ShowLineCountNotice();
-            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, layout::kCursorHomeRow,
+            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, session.settings, layout::kCursorHomeRow,
                                                  layout::kPanelColumn, layout::kEntryWidth);
-            if (input.resized && FitScreenLines()) {
+            if (input.resized && FitScreenLines(session.settings.ScreenRows)) {
                 // The window took or gave room for another line count: the page in the new one.
-                ResetPage(session.page);
+                ResetPage(session.page, session.settings);
                 key.clear();
                 break;
             }
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
             if (input.button != 0) Click(session, input, key, redraw);
-            else if (input.typed && IsMenuAltKey(LastKey())) RunMainMenu(key, MenuForAltKey(LastKey()));
+            else if (input.typed && IsMenuAltKey(LastKey())) RunMainMenu(session.settings, key, MenuForAltKey(LastKey()));
             if (input.wheel != 0) Wheel(session, input.wheel, key, redraw);
             else Dispatch(session, key, redraw);
             if (key == keytext::kEsc || redraw != 0) break;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "ui/entry_columns.h"
 #include "ui/page.h"
@@ -14,6 +15,8 @@ namespace merido::ui {
 // What the main loop works on, handed to every command: the page and the clock of the status
 // line. The run owns it.
 struct Session {
+    explicit Session(base::SettingsState& runSettings) : settings(runSettings) {}
+    base::SettingsState& settings;  // the settings of the run, which it saves at the end
     PageState page;
     StatusClock clock;
     std::string nameDaySearch;  // the text of the last name-day search, offered again
@@ -23,7 +26,7 @@ struct Session {
 void MainLoop(Session& session, const calendar::CalendarDate& start);
 
 // A click on the page (rows 2 ... ScreenRows - 1): moves the cursor and sets the key.
-void PageClick(PageState& page, int button, int row, int column, std::string& key);
+void PageClick(PageState& page, const base::SettingsState& settings, int button, int row, int column, std::string& key);
 
 // Carries out one command; `redraw` becomes 1 when the page must be drawn again.
 void Dispatch(Session& session, std::string& key, int& redraw);

@@ -143,20 +143,22 @@ constexpr std::uint64_t Bit(int b) { return std::uint64_t{1} << b; }
 // Bits 24 ... 53 are the display options, which choosing a second calendar keeps.
 constexpr std::uint64_t kDisplayOptionBits = Bit(54) - Bit(24);
 
-void ChooseSecondCalendar(int bit) { Settings.OptionWord = (Settings.OptionWord & kDisplayOptionBits) + Bit(bit); }
+void ChooseSecondCalendar(std::uint64_t& word, int bit) { word = (word & kDisplayOptionBits) + Bit(bit); }
+
+void Invert(std::uint64_t& word, int bit) { SetOption(word, bit, !OptionOn(word, bit)); }
 
 template <std::size_t N>
-void InvertWithin(int bit, const int (&group)[N]) {
-    bool on = OptionOn(bit);
-    for (int other : group) SetOption(other, false);
-    SetOption(bit, !on);
+void InvertWithin(std::uint64_t& word, int bit, const int (&group)[N]) {
+    bool on = OptionOn(word, bit);
+    for (int other : group) SetOption(word, other, false);
+    SetOption(word, bit, !on);
 }
 
 }  // namespace
 
-std::string OptionStatus(int bit) { return OptionOn(bit) ? "aus" : "ein"; }
+std::string_view OptionStatus(std::uint64_t optionWord, int bit) { return OptionOn(optionWord, bit) ? "aus" : "ein"; }
 
-void BuildMenuBar() {
+void BuildMenuBar(const base::SettingsState& settings) {
     BeginMenuBar("X");
     for (const MenuDef& menu : MenuTree()) {
         std::string items;
@@ -165,7 +167,7 @@ void BuildMenuBar() {
         for (const MenuItemDef& item : menu.items) {
             items += item.label;
             if (item.optionBit >= 0) {
-                items += OptionOn(item.optionBit) ? "aus" : "ein";  // as OptionStatus
+                items += OptionStatus(settings.OptionWord, item.optionBit);
                 items += "^:";
             }
         }
@@ -175,9 +177,9 @@ void BuildMenuBar() {
     DrawMenuBar();
 }
 
-void RunMainMenu(std::string& key, int openMenu) {
+void RunMainMenu(const base::SettingsState& settings, std::string& key, int openMenu) {
     AddMouseZone(2, 1, ScreenRowCount(), kScreenColumns, keys::kEsc);
-    BuildMenuBar();
+    BuildMenuBar(settings);
     MenuChoice choice = RunMenuBar(openMenu);
     if (LastKey() != keys::kEnter) return;
     const auto& tree = MenuTree();
@@ -191,10 +193,11 @@ void RunMainMenu(std::string& key, int openMenu) {
     if (!command.empty()) key = command;
 }
 
-OptionOutcome ApplyOptionCommand(std::string_view command) {
+OptionOutcome ApplyOptionCommand(base::SettingsState& settings, std::string_view command) {
+    std::uint64_t& word = settings.OptionWord;
     OptionOutcome outcome;
     if (command == "PA") {
-        for (int bit : base::kPanelOptions) SetOption(bit, false);
+        for (int bit : base::kPanelOptions) SetOption(word, bit, false);
         outcome.handled = outcome.redraw = true;
         return outcome;
     }
@@ -202,14 +205,14 @@ OptionOutcome ApplyOptionCommand(std::string_view command) {
         if (command == row.command) {
             // Choosing the calendar shown again changes nothing, unless choosing it asks a question.
             outcome.handled = true;
-            if (OptionOn(row.bit) && row.afterChoosing == nullptr) return outcome;
-            ChooseSecondCalendar(row.bit);
+            if (OptionOn(word, row.bit) && row.afterChoosing == nullptr) return outcome;
+            ChooseSecondCalendar(word, row.bit);
             outcome.redraw = true;
             outcome.followUp = row.afterChoosing;
             return outcome;
         }
         if (row.holidays.command != nullptr && command == row.holidays.command) {
-            SetOption(row.holidays.bit, !OptionOn(row.holidays.bit));
+            Invert(word, row.holidays.bit);
             outcome.handled = outcome.redraw = true;
             return outcome;
         }
@@ -219,24 +222,24 @@ OptionOutcome ApplyOptionCommand(std::string_view command) {
         outcome.handled = true;
         switch (def.kind) {
             case Kind::kToggle:
-                SetOption(def.bit, !OptionOn(def.bit));
+                Invert(word, def.bit);
                 outcome.redraw = true;
                 break;
             case Kind::kPanel:
-                InvertWithin(def.bit, base::kPanelOptions);
+                InvertWithin(word, def.bit, base::kPanelOptions);
                 outcome.redraw = true;
                 break;
-            case Kind::kClockMode: InvertWithin(def.bit, kClockBits); break;
-            case Kind::kToggleNoRedraw: SetOption(def.bit, !OptionOn(def.bit)); break;
+            case Kind::kClockMode: InvertWithin(word, def.bit, kClockBits); break;
+            case Kind::kToggleNoRedraw: Invert(word, def.bit); break;
         }
         return outcome;
     }
     return outcome;
 }
 
-int SecondCalendarBit() {
+int SecondCalendarBit(std::uint64_t optionWord) {
     for (int bit = 0; bit < 22; ++bit)  // bits 22 and 23 of the default word choose nothing
-        if (OptionOn(bit)) return bit;
+        if (OptionOn(optionWord, bit)) return bit;
     return -1;
 }
 

@@ -54,12 +54,12 @@ void DrawHeading(int row, const CalendarDate& date, const base::SettingsState& s
 // Walks the page lines of a page starting at `first`: visit(row, day, date, heading) for rows
 // 3 ... ScreenRows - 2. A heading line opens every month; its day is that of the line below.
 template <typename Visit>
-void WalkPage(DayNumber first, Visit visit) {
+void WalkPage(DayNumber first, calendar::Reform reform, Visit visit) {
     int lastMonth = 0;
     std::int32_t lastYear = 0;
     DayNumber n = first;
     for (int r = layout::kFirstPageRow; r <= LastPageRow(); ++r) {
-        const CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(base::Settings));
+        const CalendarDate d = calendar::DateFromDayNumber(n, reform);
         const bool heading = d.month != lastMonth || d.year != lastYear;
         if (heading) {
             lastMonth = d.month;
@@ -71,16 +71,16 @@ void WalkPage(DayNumber first, Visit visit) {
 }
 
 // How many days a page starting at `first` shows (heading lines take rows of their own).
-int DaysOnPage(DayNumber first) {
+int DaysOnPage(DayNumber first, calendar::Reform reform) {
     int days = 0;
-    WalkPage(first, [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
+    WalkPage(first, reform, [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
     return days;
 }
 
 // The day a page line stands for.
-DayNumber DayOnRow(DayNumber first, int row) {
+DayNumber DayOnRow(DayNumber first, int row, calendar::Reform reform) {
     DayNumber day = first;
-    WalkPage(first, [&](int r, DayNumber n, const CalendarDate&, bool) {
+    WalkPage(first, reform, [&](int r, DayNumber n, const CalendarDate&, bool) {
         if (r == row) day = n;
     });
     return day;
@@ -115,11 +115,11 @@ void DrawDateRow(PageState& page, const base::SettingsState& settings, int row, 
 
 }  // namespace
 
-void SetScreenLines(std::string_view code) {
+void SetScreenLines(base::SettingsState& settings, std::string_view code) {
     int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
     if (rows == 0) return;
-    base::Settings.ScreenRows = static_cast<std::int16_t>(rows);
-    FitScreenLines();
+    settings.ScreenRows = static_cast<std::int16_t>(rows);
+    FitScreenLines(rows);
     SetScreenRowCount(ScreenRowCount());
 }
 
@@ -135,8 +135,7 @@ int FittingLineCount(int saved, int terminalRows) {
     return 25;
 }
 
-bool FitScreenLines() {
-    const int saved = base::Settings.ScreenRows;
+bool FitScreenLines(int saved) {
     const int rows = FittingLineCount(saved, TerminalRows());
     gLineCountNotice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
     if (rows == ScreenRowCount()) return false;
@@ -162,19 +161,19 @@ bool CursorOnDayLine(const PageState& page) {
     return r < page.RowMonthMarks.size() && page.RowMonthMarks[r] == 0;
 }
 
-int RowOfDay(DayNumber first, DayNumber day) {
+int RowOfDay(DayNumber first, DayNumber day, calendar::Reform reform) {
     int row = 0;
-    WalkPage(first, [&](int r, DayNumber n, const CalendarDate&, bool heading) {
+    WalkPage(first, reform, [&](int r, DayNumber n, const CalendarDate&, bool heading) {
         if (!heading && n == day) row = r;
     });
     return row;
 }
 
-DayNumber ClampFirstDay(DayNumber first) {
+DayNumber ClampFirstDay(DayNumber first, calendar::Reform reform) {
     first = std::clamp(first, DayNumber{0}, calendar::kMaxDayNumber);
     // Step back until the page's last line is still inside the range.
     for (int tries = 0; tries < 3; ++tries) {
-        int days = DaysOnPage(first);
+        int days = DaysOnPage(first, reform);
         if (std::int64_t{first} + days - 1 <= calendar::kMaxDayNumber) break;
         first = static_cast<DayNumber>(calendar::kMaxDayNumber - days + 1);
     }
@@ -183,21 +182,22 @@ DayNumber ClampFirstDay(DayNumber first) {
 
 void DrawTopFrameLine() { DrawFrameLine(layout::kTopFrameRow, "╔", "╦", "╗"); }
 
-void DrawFrame() {
+void DrawFrame(const base::SettingsState& settings) {
     const int r = ScreenRowCount();
     DrawTopFrameLine();
     DrawFrameLine(layout::BottomFrameRow(r), "╚", "╩", "╝");
     for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row) DrawBars(row, kFrameColour, kFrameColour);
-    BuildMenuBar();
+    BuildMenuBar(settings);
 }
 
 CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
-    page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber);
+    const calendar::Reform reform = calendar::ReformOf(settings);
+    page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber, reform);
     if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
     ResetPanelTexts(page.entries);
     CalendarDate last;
-    WalkPage(page.FirstDayNumber, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
+    WalkPage(page.FirstDayNumber, reform, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
         const std::size_t index = static_cast<std::size_t>(r);
         page.RowDayNumbers[index] = n;
         page.RowMonthMarks[index] = heading ? date.month : 0;
@@ -209,7 +209,7 @@ CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std:
 }
 
 
-void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw) {
+void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform) {
     DrawBars(cursorRow, kFrameColour, kFrameColour);
     if (redraw == -1) {
         cursorRow = layout::kCursorHomeRow;
@@ -222,18 +222,18 @@ void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw) {
         // The page scrolls by one day. Going down, a heading that leaves the top or one that
         // comes in at the bottom changes how many days the page shows: the cursor goes to the
         // day after its own, scrolling once more where that day is not on the page yet.
-        const DayNumber target = DayOnRow(firstDay, cursorRow) + step;
+        const DayNumber target = DayOnRow(firstDay, cursorRow, reform) + step;
         DayNumber moved = firstDay;
         for (int tries = 0; tries < 2; ++tries) {
-            const DayNumber next = ClampFirstDay(moved + step);
+            const DayNumber next = ClampFirstDay(moved + step, reform);
             if (next == moved) break;
             moved = next;
-            if (step < 0 || RowOfDay(moved, target) != 0) break;
+            if (step < 0 || RowOfDay(moved, target, reform) != 0) break;
         }
         if (moved != firstDay) {
             firstDay = moved;
             redraw = 1;
-            if (step > 0 && RowOfDay(moved, target) != 0) cursorRow = RowOfDay(moved, target);
+            if (step > 0 && RowOfDay(moved, target, reform) != 0) cursorRow = RowOfDay(moved, target, reform);
         }
     }
     DrawBars(cursorRow, kCursorColour, kCursorMiddleColour);

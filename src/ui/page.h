@@ -26,14 +26,14 @@ struct PageState {
 };
 
 // "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
-void SetScreenLines(std::string_view code);
+void SetScreenLines(base::SettingsState& settings, std::string_view code);
 // The line count the screen gets for the saved one: the largest of 25, 28, 43 and 50 that is
 // no more than the saved count and fits the terminal (25 when none does).
 int FittingLineCount(int saved, int terminalRows);
-// Gives the screen the line count that fits the terminal; the saved count stays for the next
-// start. True when the screen's line count changed (the screen is then cleared). A smaller count
-// than the saved one leaves a notice for the status line.
-bool FitScreenLines();
+// Gives the screen the line count that fits the terminal for the saved count, which stays for
+// the next start. True when the screen's line count changed (the screen is then cleared). A
+// smaller count than the saved one leaves a notice for the status line.
+bool FitScreenLines(int savedRows);
 // The notice of the last fallback ("" when none), given once.
 std::string TakeLineCountNotice();
 
@@ -43,8 +43,9 @@ void ResetPageRows(PageState& page);
 DayNumber CursorDay(const PageState& page);
 bool CursorOnDayLine(const PageState& page);
 
-// Rows 2 and ScreenRows - 1 with the "║" between, then the menu bar.
-void DrawFrame();
+// Rows 2 and ScreenRows - 1 with the "║" between, then the menu bar (its option items with the
+// status words of these settings).
+void DrawFrame(const base::SettingsState& settings);
 // Row 2 alone, as messages leave it.
 void DrawTopFrameLine();
 
@@ -54,12 +55,14 @@ CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std:
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
 // instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.
-void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw);
+void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform);
 
+// The pages follow the months of the main calendar with the reform handed in.
+//
 // The row of a page starting at `first` that shows the day (0: not on that page).
-int RowOfDay(DayNumber first, DayNumber day);
+int RowOfDay(DayNumber first, DayNumber day, calendar::Reform reform);
 
 // The first day kept so that the page never runs past the last day of the range.
-DayNumber ClampFirstDay(DayNumber first);
+DayNumber ClampFirstDay(DayNumber first, calendar::Reform reform);
 
 }  // namespace merido::ui

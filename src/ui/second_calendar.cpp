@@ -314,20 +314,28 @@ void DrawBiorhythm(const DayLine& line) {
 
 ColumnText NoForm(const DayLine&) { return {}; }
 
-// The checks of the entries that need a setting.
-calendar::EntryOutcome CheckJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 0); }
-calendar::EntryOutcome CheckModifiedJulianDayEntry(std::string_view text) { return calendar::CheckDayNumberEntry(text, 1); }
-calendar::EntryOutcome CheckIslamicEntry(std::string_view text) {
-    return calendar::CheckIslamicEntry(text, base::Settings.IslamicVariant);
+// The checks of the entries: most need only the text, some a setting.
+template <calendar::EntryOutcome (*Check)(std::string_view)>
+calendar::EntryOutcome TextOnly(std::string_view text, const base::SettingsState&) {
+    return Check(text);
 }
-calendar::EntryOutcome CheckMayaEntry(std::string_view text) {
-    return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(base::Settings));
+calendar::EntryOutcome CheckJulianDayEntry(std::string_view text, const base::SettingsState&) {
+    return calendar::CheckDayNumberEntry(text, 0);
 }
-calendar::EntryOutcome CheckChineseEntry(std::string_view text) {
-    return calendar::CheckChineseEntry(text, calendar::ChineseSkyOf(base::Settings));
+calendar::EntryOutcome CheckModifiedJulianDayEntry(std::string_view text, const base::SettingsState&) {
+    return calendar::CheckDayNumberEntry(text, 1);
 }
-calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text) {
-    return calendar::CheckMainEntry(text, calendar::ReformOf(base::Settings));
+calendar::EntryOutcome CheckIslamicEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckIslamicEntry(text, settings.IslamicVariant);
+}
+calendar::EntryOutcome CheckMayaEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckMayaEntry(text, calendar::MayaEpochsOf(settings));
+}
+calendar::EntryOutcome CheckChineseEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckChineseEntry(text, calendar::ChineseSkyOf(settings));
+}
+calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text, const base::SettingsState& settings) {
+    return calendar::CheckMainEntry(text, calendar::ReformOf(settings));
 }
 
 using namespace base;  // the option bits
@@ -336,29 +344,29 @@ using namespace base;  // the option bits
 // holiday lists of the "Text" menu follow the same order.
 const SecondCalendarRow kRows[] = {
     {kOptGregorian, 1, "Gregorianischer^:", "KE", nullptr, GregorianForm, nullptr,
-     {"Gregorianisch^:", "EI", "Gregorianisches:", 11, calendar::CheckGregorianEntry}, {}},
+     {"Gregorianisch^:", "EI", "Gregorianisches:", 11, TextOnly<calendar::CheckGregorianEntry>}, {}},
     {kOptJulian, 1, "Julianischer^:", "OK", nullptr, JulianForm, nullptr,
-     {"Julianisch^:", "EJ", "Julianisches Datum:", 11, calendar::CheckJulianEntry},
+     {"Julianisch^:", "EJ", "Julianisches Datum:", 11, TextOnly<calendar::CheckJulianEntry>},
      {"Orthodoxe Feiertage   ", "OF", kOptOrthodoxHolidays}},
     {kOptIslamic, 1, "Islamischer^:", "MK", ChooseIslamicVariant, IslamicForm, nullptr,
      {"Islamisch^:", "EM", "Islamisches Datum:", 11, CheckIslamicEntry},
      {"Islamische Feiertage  ", "ON", kOptIslamicHolidays}},
     {kOptCoptic, 1, "Koptischer^:", "KO", nullptr, CopticForm, nullptr,
-     {"Koptisch^:", "EG", "Koptisches Datum:", 11, calendar::CheckCopticEntry},
+     {"Koptisch^:", "EG", "Koptisches Datum:", 11, TextOnly<calendar::CheckCopticEntry>},
      {"Koptische Feiertage   ", "FK", kOptCopticHolidays}},
     {kOptJewish, 1, "Jüdischer^:", "KH", nullptr, JewishForm, nullptr,
-     {"Jüdisch^:", "EH", "Jüdsches Datum:", 11, calendar::CheckJewishEntry},
+     {"Jüdisch^:", "EH", "Jüdsches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
      {"Jüdische Feiertage    ", "FJ", kOptJewishHolidays}},
     {kOptKhayam, 1, "Khayam^:", "KQ", nullptr, KhayamForm, nullptr,
-     {"Khayam^:", "EQ", "Khayam Datum:", 11, calendar::CheckKhayamEntry}, {}},
+     {"Khayam^:", "EQ", "Khayam Datum:", 11, TextOnly<calendar::CheckKhayamEntry>}, {}},
     {kOptEthiopian, 1, "Äthiopischer^:", "KU", nullptr, EthiopianForm, nullptr,
-     {"Äthiopisch^:", "EU", "Äthiopisches Datum:", 11, calendar::CheckEthiopianEntry}, {}},
+     {"Äthiopisch^:", "EU", "Äthiopisches Datum:", 11, TextOnly<calendar::CheckEthiopianEntry>}, {}},
     {kOptBadi, 1, "Badí - Bahá'í^:", "OA", nullptr, BadiForm, nullptr,
-     {"Badí - Bahá'í:", "EE", "Bahá'í Datum:", 11, calendar::CheckBadiEntry}, {}},
+     {"Badí - Bahá'í:", "EE", "Bahá'í Datum:", 11, TextOnly<calendar::CheckBadiEntry>}, {}},
     {kOptEgyptian, 1, "Ägyptischer^:", "KA", nullptr, EgyptianForm, nullptr,
-     {"Ägyptisch^:", "EA", "Ägyptisches Datum:", 11, calendar::CheckEgyptianEntry}, {}},
+     {"Ägyptisch^:", "EA", "Ägyptisches Datum:", 11, TextOnly<calendar::CheckEgyptianEntry>}, {}},
     {kOptFrench, 1, "Französicher^:", "KG", nullptr, FrenchForm, nullptr,
-     {"Französisch^:", "EF", "Französiches Datum:", 11, calendar::CheckFrenchEntry}, {}},
+     {"Französisch^:", "EF", "Französiches Datum:", 11, TextOnly<calendar::CheckFrenchEntry>}, {}},
     {kOptMaya, 1, "Kalender der Mayas^:", "KC", nullptr, MayaForm, nullptr,
      {"Mayadatum^:", "EC", "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer^:", "KK", ChineseNamingDialog, ChineseForm, nullptr,
@@ -380,15 +388,15 @@ const SecondCalendarRow kRows[] = {
 
 std::span<const SecondCalendarRow> SecondCalendars() { return kRows; }
 
-const SecondCalendarRow* ChosenSecondCalendar() {
-    int bit = SecondCalendarBit();
+const SecondCalendarRow* ChosenSecondCalendar(std::uint64_t optionWord) {
+    int bit = SecondCalendarBit(optionWord);
     for (const SecondCalendarRow& row : kRows)
         if (row.bit == bit) return &row;
     return nullptr;
 }
 
 int DrawSecondCalendar(const DayLine& line) {
-    const SecondCalendarRow* row = ChosenSecondCalendar();
+    const SecondCalendarRow* row = ChosenSecondCalendar(line.settings->OptionWord);
     using layout::kDayTextColumn;
     if (row == nullptr) return kDayTextColumn;
     if (row->draw != nullptr) {

@@ -32,7 +32,7 @@ struct DateEntryRow {
     const char* command = nullptr;
     const char* prompt = nullptr;
     int maximum = 11;
-    calendar::EntryOutcome (*check)(std::string_view text) = nullptr;
+    calendar::EntryOutcome (*check)(std::string_view text, const base::SettingsState& settings) = nullptr;
     bool setsReferenceDay = false;  // the typed date becomes the reference day, not the page's
 };
 
@@ -52,7 +52,7 @@ struct SecondCalendarRow {
     int menu;  // 1: "Kalender1", 2: "Kalender2"
     const char* menuItem;
     const char* command;
-    void (*afterChoosing)();  // nullptr: none, and choosing the calendar shown changes nothing
+    void (*afterChoosing)(base::SettingsState& settings);  // nullptr: none, and choosing the calendar shown changes nothing
     ColumnText (*form)(const DayLine& line);
     void (*draw)(const DayLine& line);  // a column that draws itself instead (nullptr: form it)
     DateEntryRow entry;
@@ -67,7 +67,7 @@ std::span<const SecondCalendarRow> SecondCalendars();
 int DrawSecondCalendar(const DayLine& line);
 
 // The row of the second calendar that is chosen (nullptr when none).
-const SecondCalendarRow* ChosenSecondCalendar();
+const SecondCalendarRow* ChosenSecondCalendar(std::uint64_t optionWord);
 
 // Pictures of the column: the number right-aligned in `places`, then the suffix.
 std::string Places(std::int64_t value, int places, std::string_view suffix = "");

@@ -15,8 +15,6 @@
 
 namespace merido::ui {
 
-using base::Settings;
-
 namespace {
 
 std::string FieldNumber(std::string_view picture, double value) { return base::TrimLeft(base::FormatPicture(picture, value)); }
@@ -30,12 +28,12 @@ std::string CoordinateFault(double value, double limit, const char* tooLarge, co
     return fault;
 }
 
-Coordinates InUse() { return {Settings.ObserverLongitude, Settings.ObserverLatitude, Settings.TimeZoneHours}; }
+Coordinates InUse(const base::SettingsState& settings) { return {settings.ObserverLongitude, settings.ObserverLatitude, settings.TimeZoneHours}; }
 
-void SetInUse(const Coordinates& c) {
-    Settings.ObserverLongitude = c.longitude;
-    Settings.ObserverLatitude = c.latitude;
-    Settings.TimeZoneHours = c.timeZone;
+void SetInUse(base::SettingsState& settings, const Coordinates& c) {
+    settings.ObserverLongitude = c.longitude;
+    settings.ObserverLatitude = c.latitude;
+    settings.TimeZoneHours = c.timeZone;
 }
 
 calendar::CalendarDate DateOfKey(std::int32_t key) {
@@ -44,9 +42,9 @@ calendar::CalendarDate DateOfKey(std::int32_t key) {
 
 }  // namespace
 
-Coordinates CoordinatesDialog(int mode) {
-    if (mode != 1) return InUse();
-    const Coordinates copy = InUse();
+Coordinates CoordinatesDialog(base::SettingsState& settings, int mode) {
+    if (mode != 1) return InUse(settings);
+    const Coordinates copy = InUse(settings);
     Coordinates c = copy;
     SetFieldWidthLimit(kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(0, 0, 13, 42, " Ortskoordinaten ");
@@ -64,7 +62,7 @@ Coordinates CoordinatesDialog(int mode) {
         int control = RunDialog(d);
         int key = LastKey();
         if (Pressed(control, cancel) || key == keys::kEsc) {
-            SetInUse(copy);
+            SetInUse(settings, copy);
             CloseDialog(d);
             return copy;
         }
@@ -84,27 +82,27 @@ Coordinates CoordinatesDialog(int mode) {
             for (const std::string& fault : faults)
                 if (!fault.empty()) ShowMessage(fault);
         }
-        SetInUse(c);
+        SetInUse(settings, c);
     }
     const bool takeOver = DialogValue(d, takeOverBox) & 1u;
     CloseDialog(d);
-    SetInUse(c);
+    SetInUse(settings, c);
     if (takeOver) {
-        Settings.StoredLongitude = static_cast<float>(c.longitude);
-        Settings.StoredLatitude = static_cast<float>(c.latitude);
-        Settings.StoredTimeZone = static_cast<float>(c.timeZone);
+        settings.StoredLongitude = static_cast<float>(c.longitude);
+        settings.StoredLatitude = static_cast<float>(c.latitude);
+        settings.StoredTimeZone = static_cast<float>(c.timeZone);
     }
     return c;
 }
 
-void MayaEpochDialog() {
+void MayaEpochDialog(base::SettingsState& settings) {
     SetFieldWidthLimit(7);
-    const std::int32_t copy[3] = {Settings.TzolkinEpoch, Settings.HaabEpoch, Settings.MayaLongCountEpoch};
+    const std::int32_t copy[3] = {settings.TzolkinEpoch, settings.HaabEpoch, settings.MayaLongCountEpoch};
     Dialog* d = OpenDialog(0, 0, 11, 29, " Mayaepoche (JD) ");
-    const int tzolkinField = AddTextField(d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(Settings.TzolkinEpoch));
-    const int haabField = AddTextField(d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(Settings.HaabEpoch));
+    const int tzolkinField = AddTextField(d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(settings.TzolkinEpoch));
+    const int haabField = AddTextField(d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(settings.HaabEpoch));
     const int longCountField =
-        AddTextField(d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(Settings.MayaLongCountEpoch));
+        AddTextField(d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(settings.MayaLongCountEpoch));
     const int apply = AddButton(d, 8, 14, "Übernehmen");
     const int cancel = AddButton(d, 8, 2, "Abbruch");
     FocusControl(d, tzolkinField);
@@ -116,18 +114,18 @@ void MayaEpochDialog() {
         const char* tooLarge;
     };
     const Check checks[] = {
-        {longCountField, &Settings.MayaLongCountEpoch, "Eingabe in der Tageszählung fehlt", "JD in der Tageszählung kleiner 1",
+        {longCountField, &settings.MayaLongCountEpoch, "Eingabe in der Tageszählung fehlt", "JD in der Tageszählung kleiner 1",
          "JD in der Tageszählung größer 2914694"},
-        {tzolkinField, &Settings.TzolkinEpoch, "Eingabe im Tzolkin fehlt", "JD im Tzolkin kleiner 1", "JD im Tzolkin größer 2914694"},
-        {haabField, &Settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
+        {tzolkinField, &settings.TzolkinEpoch, "Eingabe im Tzolkin fehlt", "JD im Tzolkin kleiner 1", "JD im Tzolkin größer 2914694"},
+        {haabField, &settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
     };
     for (;;) {
         int control = RunDialog(d);
         int key = LastKey();
         if (key == keys::kEsc || Pressed(control, cancel)) {
-            Settings.TzolkinEpoch = copy[0];
-            Settings.HaabEpoch = copy[1];
-            Settings.MayaLongCountEpoch = copy[2];
+            settings.TzolkinEpoch = copy[0];
+            settings.HaabEpoch = copy[1];
+            settings.MayaLongCountEpoch = copy[2];
             break;
         }
         if (!Pressed(control, apply)) continue;
@@ -150,12 +148,12 @@ void MayaEpochDialog() {
     CloseDialog(d);
 }
 
-bool ReformDialog(calendar::DayNumber& day) {
+bool ReformDialog(base::SettingsState& settings, calendar::DayNumber& day) {
     SetFieldWidthLimit(10);
-    calendar::CalendarDate working = DateOfKey(Settings.LastJulianDateKey);
+    calendar::CalendarDate working = DateOfKey(settings.LastJulianDateKey);
     int choice = static_cast<int>(calendar::ReformPresets.size()) + 1;  // "Sonstiges Datum"
     for (std::size_t i = 0; i < calendar::ReformPresets.size(); ++i)
-        if (calendar::ReformPresets[i].firstGregorianDay == Settings.FirstGregorianDay) choice = static_cast<int>(i) + 1;
+        if (calendar::ReformPresets[i].firstGregorianDay == settings.FirstGregorianDay) choice = static_cast<int>(i) + 1;
     std::string names;
     for (const calendar::ReformPreset& p : calendar::ReformPresets) names += std::string(p.name) + ":";
     names += "Sonstiges Datum";
@@ -179,7 +177,7 @@ bool ReformDialog(calendar::DayNumber& day) {
             choice = now;
         } else if (control == dateField) {
             working = calendar::ParseDateText(DialogText(d, dateField), calendar::YearWindow::kOff);
-            calendar::Validation v = calendar::ValidateMainDate(working.day, working.month, working.year, calendar::ReformOf(base::Settings));
+            calendar::Validation v = calendar::ValidateMainDate(working.day, working.month, working.year, calendar::ReformOf(settings));
             if (!v.Ok()) {
                 ShowMessage(v.message);
                 FocusControl(d, dateField);
@@ -192,8 +190,8 @@ bool ReformDialog(calendar::DayNumber& day) {
     CloseDialog(d);
     if (!accepted) return false;
     const calendar::Reform reform = calendar::ReformEndingOn(working.day, working.month, working.year);
-    Settings.FirstGregorianDay = reform.FirstGregorianDay;
-    Settings.LastJulianDateKey = reform.LastJulianDateKey;
+    settings.FirstGregorianDay = reform.FirstGregorianDay;
+    settings.LastJulianDateKey = reform.LastJulianDateKey;
     day = static_cast<calendar::DayNumber>(calendar::JulianDateToDayNumber(working.day, working.month, working.year));
     return true;
 }

@@ -1,7 +1,8 @@
 // The three dialogs of the "Programm" menu that change what the calculations read: the place,
-// the Maya epochs and the calendar reform.
+// the Maya epochs and the calendar reform. Each changes the settings it is handed.
 #pragma once
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::ui {
@@ -14,11 +15,11 @@ struct Coordinates {
 
 // Mode 0 gives the coordinates in use without showing anything; mode 1 runs the dialog and
 // gives the accepted values (or those in use after Esc / "Abbruch").
-Coordinates CoordinatesDialog(int mode);
+Coordinates CoordinatesDialog(base::SettingsState& settings, int mode);
 
-void MayaEpochDialog();
+void MayaEpochDialog(base::SettingsState& settings);
 
 // On acceptance the day becomes the new last Julian day and the result is true.
-bool ReformDialog(calendar::DayNumber& day);
+bool ReformDialog(base::SettingsState& settings, calendar::DayNumber& day);
 
 }  // namespace merido::ui

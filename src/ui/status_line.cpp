@@ -23,8 +23,6 @@
 
 namespace merido::ui {
 
-using base::Settings;
-
 namespace {
 
 std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
@@ -33,39 +31,40 @@ std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
 
 std::int32_t StatusClock::Seconds() const { return astro::ClockSeconds(text); }
 
-void ClockTick(StatusClock& clock) {
+void ClockTick(StatusClock& clock, const base::SettingsState& settings) {
     const int r = ScreenRowCount();
     calendar::CalendarDate today = calendar::Today();
     calendar::DayNumber n = 0;
-    int w = calendar::WeekdayOf(today.day, today.month, today.year, n, calendar::ReformOf(Settings));
+    int w = calendar::WeekdayOf(today.day, today.month, today.year, n, calendar::ReformOf(settings));
     WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + calendar::DateText(today, calendar::DateDigits::kZeroPadded) + "     ",
               kStatusColour);
-    if (!base::OptionOn(base::kOptStopClock)) {
+    const auto on = [&settings](int bit) { return base::OptionOn(settings.OptionWord, bit); };
+    if (!on(base::kOptStopClock)) {
         std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - clock.offset, 86400);
         clock.text = astro::TimeOfDayText(seconds);
     }
     // The first clock mode switched on decides; the texts end in column 80.
-    using base::OptionOn;
-    if (OptionOn(base::kOptBinaryClock)) {
+    const astro::Observer observer = astro::ObserverOf(settings);
+    if (on(base::kOptBinaryClock)) {
         WriteText(r, 57, base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr", kStatusColour);
-    } else if (OptionOn(base::kOptJewishClock)) {
+    } else if (on(base::kOptJewishClock)) {
         std::string jewish = astro::JewishClock(clock.text);
         WriteText(r, 64 - static_cast<int>(base::CodePointLength(jewish)), base::Blanks(13) + jewish + " Uhr", kStatusColour);
-    } else if (OptionOn(base::kOptLocalMeanTime)) {
-        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, astro::ObserverOf(Settings)) + " Ortszeit", kStatusColour);
-    } else if (OptionOn(base::kOptSiderealTime)) {
-        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text, astro::ObserverOf(Settings)) + " Sternzeit", kStatusColour);
-    } else if (OptionOn(base::kOptYearClock)) {
-        WriteText(r, 56, base::Blanks(12) + astro::YearClock(astro::ObserverOf(Settings)) + " %", kStatusColour);
-    } else if (OptionOn(base::kOptJulianTime)) {
-        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock(astro::ObserverOf(Settings)) + " JD", kStatusColour);
+    } else if (on(base::kOptLocalMeanTime)) {
+        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, observer) + " Ortszeit", kStatusColour);
+    } else if (on(base::kOptSiderealTime)) {
+        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text, observer) + " Sternzeit", kStatusColour);
+    } else if (on(base::kOptYearClock)) {
+        WriteText(r, 56, base::Blanks(12) + astro::YearClock(observer) + " %", kStatusColour);
+    } else if (on(base::kOptJulianTime)) {
+        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock(observer) + " JD", kStatusColour);
     } else {
         WriteText(r, 56, base::Blanks(13) + clock.text + " Uhr", kStatusColour);
     }
 }
 
-void ShowDifference(calendar::DayNumber cursorDay) {
-    std::string text = "      Differenz:" + base::StandardNumberText(std::int64_t{cursorDay} - Settings.ReferenceDay) + " Tage     ";
+void ShowDifference(calendar::DayNumber cursorDay, const base::SettingsState& settings) {
+    std::string text = "      Differenz:" + base::StandardNumberText(std::int64_t{cursorDay} - settings.ReferenceDay) + " Tage     ";
     int column = layout::kScreenMiddle - base::RoundToInt32(static_cast<double>(base::CodePointLength(text)) / 2);
     WriteText(ScreenRowCount(), column, text, kDifferenceColour);
 }
@@ -103,7 +102,8 @@ bool RequireText(std::string_view text) {
     return false;
 }
 
-std::string AskChoice(std::string_view question, const std::vector<std::string>& answers) {
+std::string AskChoice(const base::SettingsState& settings, std::string_view question,
+                      const std::vector<std::string>& answers) {
     const std::u32string q = base::DecodeUtf8(" " + std::string(question) + " ");
     int quotes = 0;
     for (char32_t c : q) quotes += c == U'\'' ? 1 : 0;
@@ -159,7 +159,7 @@ std::string AskChoice(std::string_view question, const std::vector<std::string>&
         if (!answer.empty()) break;
     }
     WaitForButtonsReleased();
-    DrawFrame();
+    DrawFrame(settings);
     return answer;
 }
 
@@ -182,10 +182,10 @@ void EnterClockTime(StatusClock& clock) {
     WriteChars(r, 1, base::Blanks(kScreenColumns));
 }
 
-void EnterAutoEnd() {
+void EnterAutoEnd(base::SettingsState& settings) {
     const int r = ScreenRowCount();
     ClearInputLine();
-    std::string text = Settings.AutoEndSeconds == 0 ? std::string() : base::DigitsText(Settings.AutoEndSeconds);
+    std::string text = settings.AutoEndSeconds == 0 ? std::string() : base::DigitsText(settings.AutoEndSeconds);
     WriteText(r, 1, "Sekunden bis zum Automatischen Ende:", kInputColour);
     EditedLine typed;
     for (;;) {
@@ -198,8 +198,8 @@ void EnterAutoEnd() {
     ClearInputLine();
     if (typed.escaped) return;
     // Kept in the settings even when they cannot be written now: the end of the program tries again.
-    Settings.AutoEndSeconds = base::RoundToInt32(base::Val(typed.text));
-    TrySave(store::WriteSettings);
+    settings.AutoEndSeconds = base::RoundToInt32(base::Val(typed.text));
+    TrySave([&settings] { store::WriteSettings(settings); });
 }
 
 std::int32_t ClockTextToSeconds(std::string_view text) {
@@ -253,16 +253,16 @@ bool RunEntryLoop(std::string_view prompt, std::string_view initial, int maximum
 
 }  // namespace
 
-bool EnterDateOnInputLine(std::string_view prompt, std::string_view initial, int maximum, EntryCheck check,
+bool EnterDateOnInputLine(std::string_view prompt, std::string_view initial, int maximum, const EntryCheck& check,
                           calendar::DayNumber& day) {
     return RunEntryLoop(prompt, initial, maximum, check, day);
 }
 
 bool EnterJumpOnInputLine(std::string_view prompt, std::string_view initial, int maximum,
-                          calendar::EntryOutcome (*check)(std::string_view, calendar::DayNumber),
+                          const std::function<calendar::EntryOutcome(std::string_view, calendar::DayNumber)>& check,
                           calendar::DayNumber& day) {
     const calendar::DayNumber current = day;
-    return RunEntryLoop(prompt, initial, maximum, [check, current](std::string_view t) { return check(t, current); }, day);
+    return RunEntryLoop(prompt, initial, maximum, [&check, current](std::string_view t) { return check(t, current); }, day);
 }
 
 }  // namespace merido::ui

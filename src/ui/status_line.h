@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/settings_state.h"
 #include "calendar/day_number.h"
 
 namespace merido::ui {
@@ -23,8 +24,10 @@ struct StatusClock {
 };
 
 // Writes the status line's date and clock (row ScreenRows only).
-void ClockTick(StatusClock& clock);
-void ShowDifference(calendar::DayNumber cursorDay);
+// The clock mode and the observer come from the settings.
+void ClockTick(StatusClock& clock, const base::SettingsState& settings);
+// The days from the reference day of the settings to the cursor day.
+void ShowDifference(calendar::DayNumber cursorDay, const base::SettingsState& settings);
 
 // Shows " text! " in row 2 and waits for a key or a click on it.
 void ShowMessage(std::string_view text);
@@ -37,11 +40,13 @@ bool RequireText(std::string_view text);
 
 // A question in row 2 whose answer letters stand between two "'"; `answers` are the accepted
 // letters (lower case). Gives the letter chosen, or "" for Esc or a click elsewhere.
-std::string AskChoice(std::string_view question, const std::vector<std::string>& answers);
+std::string AskChoice(const base::SettingsState& settings, std::string_view question,
+                      const std::vector<std::string>& answers);
 
 // "UE" and "EP".
 void EnterClockTime(StatusClock& clock);
-void EnterAutoEnd();
+// Sets the seconds until the automatic end in the settings and writes them.
+void EnterAutoEnd(base::SettingsState& settings);
 
 // Hours, minutes and seconds of a typed time with any separator (a third digit of a group is
 // dropped; the last group is the seconds).
@@ -49,12 +54,12 @@ std::int32_t ClockTextToSeconds(std::string_view text);
 
 // The input-line dialog of every date entry: the prompt, the editor, the check with its message
 // and a second chance. Gives true with the new day number, false after Esc.
-using EntryCheck = calendar::EntryOutcome (*)(std::string_view text);
-bool EnterDateOnInputLine(std::string_view prompt, std::string_view initial, int maximum, EntryCheck check,
+using EntryCheck = std::function<calendar::EntryOutcome(std::string_view text)>;
+bool EnterDateOnInputLine(std::string_view prompt, std::string_view initial, int maximum, const EntryCheck& check,
                           calendar::DayNumber& day);
 // The same with a check that needs the current day (day and year jumps).
 bool EnterJumpOnInputLine(std::string_view prompt, std::string_view initial, int maximum,
-                          calendar::EntryOutcome (*check)(std::string_view, calendar::DayNumber),
+                          const std::function<calendar::EntryOutcome(std::string_view, calendar::DayNumber)>& check,
                           calendar::DayNumber& day);
 
 // Clears row ScreenRows (80 blanks in white on black).
