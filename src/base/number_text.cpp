@@ -21,7 +21,12 @@ std::string DigitsText(std::int64_t n) {
 }
 
 void AppendDigits(std::string& out, std::int64_t n) {
-    // Written from the last digit on: a date's few digits cost less than a general conversion.
+    if (n >= 0 && n < 100) {  // a day or a month
+        if (n >= 10) out.push_back(static_cast<char>('0' + n / 10));
+        out.push_back(static_cast<char>('0' + n % 10));
+        return;
+    }
+    // Written from the last digit on: a year's few digits cost less than a general conversion.
     char digits[24];
     char* const end = digits + sizeof digits;
     char* first = end;
