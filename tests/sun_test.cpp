@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -57,6 +58,19 @@ TEST_F(SunPositions, PageLine) {
     const std::string summer = SunPositionLine(settings, july, 12 * 3600);
     base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
     EXPECT_EQ(summer, SunPositionLine(settings, july, 11 * 3600));
+}
+
+// A row of distances minutes apart, each term turned on from the instant before, are those of
+// the distance worked out at each instant to the last bits, in any era.
+TEST(SunSeries, DistancesInARow) {
+    for (double first : {1000000.3, 2290000.7, 2451547.2, 2900000.5}) {
+        std::array<double, 33> instants{};
+        for (std::size_t i = 0; i < instants.size(); ++i) instants[i] = first + static_cast<double>(i) * 0.0104;
+        std::array<double, 33> distances{};
+        SunDistances(instants, distances);
+        for (std::size_t i = 0; i < instants.size(); ++i)
+            EXPECT_NEAR(distances[i], SunDistance(instants[i]), 1e-14 * distances[i]) << first << " " << i;
+    }
 }
 
 // Published (UT): perihelion 2000 Jan 3 05h, aphelion 2000 Jul 4 00h, perihelion 2024 Jan 3

@@ -5,6 +5,7 @@
 
 #include "astro/angles.h"
 #include "astro/local_time.h"
+#include "astro/turn.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
 
@@ -24,83 +25,37 @@ double Frac(double x) {
     return f < 0 ? f + 1 : f;
 }
 
-// The sine and cosine of an angle; sums and differences by the addition theorems, which spare
-// the series a sine call per term.
-struct Turn {
-    double sin, cos;
-    explicit Turn(double angle) : sin(std::sin(angle)), cos(std::cos(angle)) {}
-    Turn(double s, double c) : sin(s), cos(c) {}
-    Turn operator+(const Turn& o) const { return {sin * o.cos + cos * o.sin, cos * o.cos - sin * o.sin}; }
-    Turn operator-(const Turn& o) const { return {sin * o.cos - cos * o.sin, cos * o.cos + sin * o.sin}; }
-};
-
 // The rates of the arguments that grow evenly with time: revolutions per Julian century, and
 // the sidereal hours of a solar hour.
 constexpr double kSunAnomalyRate = 99.997361;
 constexpr double kMoonAnomalyRate = 1325.552410;
 constexpr double kElongationRate = 1236.853086;
 constexpr double kLatitudeArgumentRate = 1342.227825;
+constexpr double kMeanLongitudeRate = 1336.855225;
 constexpr double kSiderealRate = 1.0027379093;
-constexpr double kCenturiesPerHour = 1.0 / (24 * 36525);
 
 // The sun's mean anomaly in radians, shared by both series.
 double SunMeanAnomaly(double t) { return kTwoPi * Frac(0.993133f + kSunAnomalyRate * t); }
 
-// The sine and cosine of an angle, from those of an angle a little below it: turned on by
-// the usual step between the two and by the rest of the difference, which is tiny (the last
-// bits of the angles as reckoned); where it is not (the angle went round), anew.
-Turn TurnedOn(const Turn& before, double angleBefore, double angle, const Turn& step, double stepAngle) {
-    const double rest = (angle - angleBefore) - stepAngle;
-    if (!(std::fabs(rest) < 1e-7)) return Turn(angle);
-    return before + step + Turn(rest, 1 - rest * rest / 2);
-}
-
-// An argument that grows evenly with time: its angle in radians, and the angle's sine and
-// cosine.
-struct Argument {
-    double angle = 0;
-    Turn turn{0, 1};
-};
-
 // The arguments of both series at T Julian centuries from J2000: the sun's mean anomaly, the
-// moon's mean anomaly, mean elongation and argument of latitude.
+// moon's mean anomaly, mean elongation and argument of latitude; `before` those of an hour
+// before, or nothing.
 struct SeriesArguments {
     double t = 0;
     Argument sunAnomaly, moonAnomaly, elongation, latitudeArgument;
 };
 
-struct ArgumentAngles {
-    double sunAnomaly, moonAnomaly, elongation, latitudeArgument;
-};
-
-ArgumentAngles AnglesAt(double t) {
-    return {SunMeanAnomaly(t), kTwoPi * Frac(0.374897f + kMoonAnomalyRate * t), kTwoPi * Frac(0.827361f + kElongationRate * t),
-            kTwoPi * Frac(0.259086f + kLatitudeArgumentRate * t)};
-}
-
-SeriesArguments ArgumentsAt(double t) {
-    const ArgumentAngles a = AnglesAt(t);
-    auto at = [](double angle) { return Argument{angle, Turn(angle)}; };
-    return {t, at(a.sunAnomaly), at(a.moonAnomaly), at(a.elongation), at(a.latitudeArgument)};
-}
-
-// The arguments at t, an hour after those given: the angles anew, their sines and cosines
-// turned on by an hour, which spares four sine calls an hour.
-SeriesArguments ArgumentsAnHourAfter(const SeriesArguments& before, double t) {
-    struct Step {
-        double angle;
-        Turn turn;
-        explicit Step(double rate) : angle(kTwoPi * rate * kCenturiesPerHour), turn(angle) {}
+SeriesArguments ArgumentsAt(double t, const SeriesArguments* before) {
+    auto on = [&](Argument SeriesArguments::*argument, double angle) {
+        return Follow(before ? &(before->*argument) : nullptr, angle);
     };
-    static const Step sunStep(kSunAnomalyRate), moonStep(kMoonAnomalyRate), elongationStep(kElongationRate),
-        latitudeStep(kLatitudeArgumentRate);
-    const ArgumentAngles a = AnglesAt(t);
-    auto on = [](const Argument& b, double angle, const Step& step) {
-        return Argument{angle, TurnedOn(b.turn, b.angle, angle, step.turn, step.angle)};
-    };
-    return {t, on(before.sunAnomaly, a.sunAnomaly, sunStep), on(before.moonAnomaly, a.moonAnomaly, moonStep),
-            on(before.elongation, a.elongation, elongationStep),
-            on(before.latitudeArgument, a.latitudeArgument, latitudeStep)};
+    SeriesArguments a;
+    a.t = t;
+    a.sunAnomaly = on(&SeriesArguments::sunAnomaly, SunMeanAnomaly(t));
+    a.moonAnomaly = on(&SeriesArguments::moonAnomaly, kTwoPi * Frac(0.374897f + kMoonAnomalyRate * t));
+    a.elongation = on(&SeriesArguments::elongation, kTwoPi * Frac(0.827361f + kElongationRate * t));
+    a.latitudeArgument = on(&SeriesArguments::latitudeArgument, kTwoPi * Frac(0.259086f + kLatitudeArgumentRate * t));
+    return a;
 }
 
 // Ecliptic longitude and latitude to equatorial direction cosines: z is the sine of the
@@ -179,18 +134,28 @@ double AltitudeSine(const DirectionAngles& a, const Turn& sidereal, double sinPh
     return sinPhi * dec.sin + cosPhi * dec.cos * (sidereal - ra).cos;
 }
 
-// The sun's place at the arguments' time.
-EquatorialCosines SunCosines(const SeriesArguments& a) {
+// An object's ecliptic place at one hour: the sines and cosines of longitude and latitude, and
+// for the moon the argument of its latitude's main term, which the next hour follows on from
+// (the longitude and latitude themselves are worked out anew each hour: near 12 h of right
+// ascension the half-angle form magnifies the last bits of their sines and cosines).
+struct EclipticPlace {
+    Turn longitude{0, 1}, latitude{0, 1};
+    Argument latitudeTerm;
+};
+
+EclipticPlace SunPlace(const SeriesArguments& a) {
     // The equation of centre in arcseconds; sin 2m = 2 sin m cos m.
     const Turn& m = a.sunAnomaly.turn;
     const double dl = 6893 * m.sin + 72 * (2 * m.sin * m.cos);
-    const Turn longitude(kTwoPi * Frac(0.7859453f + a.sunAnomaly.angle / kTwoPi + (6191.2f * a.t + dl) / 1296000));
-    return EquatorialOf(longitude, Turn(0, 1));
+    const double longitude = kTwoPi * Frac(0.7859453f + a.sunAnomaly.angle / kTwoPi + (6191.2f * a.t + dl) / 1296000);
+    EclipticPlace p;
+    p.longitude = Turn(longitude);
+    return p;
 }
 
-// The moon's place at the arguments' time.
-EquatorialCosines MoonCosines(const SeriesArguments& a) {
-    const double l0 = Frac(0.606433f + 1336.855225 * a.t);  // mean longitude, revolutions
+// `before` the moon's place an hour before, or nothing.
+EclipticPlace MoonPlace(const SeriesArguments& a, const EclipticPlace* before) {
+    const double l0 = Frac(0.606433f + kMeanLongitudeRate * a.t);  // mean longitude, revolutions
     // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
     // once, the sums by the addition theorems.
     const Turn& tl = a.moonAnomaly.turn;
@@ -206,10 +171,14 @@ EquatorialCosines MoonCosines(const SeriesArguments& a) {
     const double s = a.latitudeArgument.angle + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
     const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
                      25 * (tf - t2l).sin + 21 * (tf - tl).sin;
-    const double longitude = kTwoPi * Frac(l0 + dl / 1296000);
-    const double latitude = (18520 * std::sin(s) + n) / kArcsecondsPerRadian;
-    return EquatorialOf(Turn(longitude), Turn(latitude));
+    EclipticPlace p;
+    p.latitudeTerm = Follow(before ? &before->latitudeTerm : nullptr, s);
+    p.longitude = Turn(kTwoPi * Frac(l0 + dl / 1296000));
+    p.latitude = Turn((18520 * p.latitudeTerm.turn.sin + n) / kArcsecondsPerRadian);
+    return p;
 }
+
+EquatorialCosines CosinesOf(const EclipticPlace& p) { return EquatorialOf(p.longitude, p.latitude); }
 
 // What the altitudes of sun and moon share at one instant: the series' arguments and the
 // local sidereal angle.
@@ -221,22 +190,28 @@ struct HourSky {
 // The sky at mjd0 + hour / 24; given the sky of the hour before, the sines and cosines are
 // turned on from there.
 HourSky HourSkyAt(double mjd0, double hour, double longitude, const HourSky* before) {
-    static const double siderealStep = 15 * kSiderealRate * kRadiansPerDegree;
-    static const Turn siderealStepTurn(siderealStep);
     const double mjd = mjd0 + hour / 24;
     const double t = (mjd - 51544.5) / 36525;
     const double sidereal = 15 * LocalMeanSiderealTime(mjd, longitude) * kRadiansPerDegree;
-    if (!before) return {ArgumentsAt(t), {sidereal, Turn(sidereal)}};
-    return {ArgumentsAnHourAfter(before->arguments, t),
-            {sidereal, TurnedOn(before->sidereal.turn, before->sidereal.angle, sidereal, siderealStepTurn, siderealStep)}};
+    // The sidereal angle moves 0.26 radians an hour.
+    static const double stepAngle = 15 * kSiderealRate * kRadiansPerDegree;
+    static const Argument step{stepAngle, Turn(stepAngle)};
+    return {ArgumentsAt(t, before ? &before->arguments : nullptr), Follow(before ? &before->sidereal : nullptr, sidereal, step)};
 }
 
-// The sine of the altitude in the hour's sky; `angles` holds the object's direction of the hour
-// before when `follows`, and takes that of this hour.
-double SineAltitudeAt(int object, const HourSky& h, double sinPhi, double cosPhi, DirectionAngles& angles, bool follows) {
-    const EquatorialCosines c = object == kObjectSun ? SunCosines(h.arguments) : MoonCosines(h.arguments);
-    angles = AnglesOf(c, follows ? &angles : nullptr);
-    return AltitudeSine(angles, h.sidereal.turn, sinPhi, cosPhi);
+// An object at one hour as the next hour takes it on: its ecliptic place and its direction.
+struct ObjectHour {
+    EclipticPlace place;
+    DirectionAngles direction;
+};
+
+// The sine of the altitude in the hour's sky; `object` holds the object of the hour before when
+// `follows`, and takes that of this hour.
+double SineAltitudeAt(int which, const HourSky& h, double sinPhi, double cosPhi, ObjectHour& object, bool follows) {
+    const EclipticPlace* before = follows ? &object.place : nullptr;
+    object.place = which == kObjectSun ? SunPlace(h.arguments) : MoonPlace(h.arguments, before);
+    object.direction = AnglesOf(CosinesOf(object.place), follows ? &object.direction : nullptr);
+    return AltitudeSine(object.direction, h.sidereal.turn, sinPhi, cosPhi);
 }
 
 struct ModeParameters {
@@ -288,19 +263,19 @@ struct DayAltitudes {
     std::array<bool, 25> skyKnown{};
     std::array<std::array<double, 25>, 2> value{};
     std::array<std::array<bool, 25>, 2> known{};
-    std::array<DirectionAngles, 2> direction{};  // of each object at its hour directionHour
-    std::array<int, 2> directionHour{-1, -1};
+    std::array<ObjectHour, 2> object{};  // each object at its hour objectHour
+    std::array<int, 2> objectHour{-1, -1};
 
-    double At(int object, int hour) {
+    double At(int which, int hour) {
         const auto h = static_cast<std::size_t>(hour);
-        const std::size_t o = object == kObjectSun ? 0 : 1;
+        const std::size_t o = which == kObjectSun ? 0 : 1;
         if (!known[o][h]) {
             if (!skyKnown[h]) {
                 sky[h] = HourSkyAt(mjd0, hour, longitude, h > 0 && skyKnown[h - 1] ? &sky[h - 1] : nullptr);
                 skyKnown[h] = true;
             }
-            value[o][h] = SineAltitudeAt(object, sky[h], sinPhi, cosPhi, direction[o], directionHour[o] == hour - 1);
-            directionHour[o] = hour;
+            value[o][h] = SineAltitudeAt(which, sky[h], sinPhi, cosPhi, object[o], objectHour[o] == hour - 1);
+            objectHour[o] = hour;
             known[o][h] = true;
         }
         return value[o][h];
@@ -316,7 +291,7 @@ DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double c
         kept.cosPhi = cosPhi;
         kept.skyKnown = {};
         kept.known = {};
-        kept.directionHour = {-1, -1};
+        kept.objectHour = {-1, -1};
     }
     return kept;
 }
@@ -380,8 +355,8 @@ QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus) {
 }
 
 double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi) {
-    DirectionAngles angles;
-    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, angles, false);
+    ObjectHour state;
+    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, state, false);
 }
 
 double LocalMeanSiderealTime(double mjd, double longitude) {
@@ -392,8 +367,8 @@ double LocalMeanSiderealTime(double mjd, double longitude) {
     return 24 * Frac((gmst - longitude / 15) / 24);
 }
 
-EquatorialPosition LowPrecisionSun(double t) { return PositionOf(SunCosines(ArgumentsAt(t))); }
+EquatorialPosition LowPrecisionSun(double t) { return PositionOf(CosinesOf(SunPlace(ArgumentsAt(t, nullptr)))); }
 
-EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(MoonCosines(ArgumentsAt(t))); }
+EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(CosinesOf(MoonPlace(ArgumentsAt(t, nullptr), nullptr))); }
 
 }  // namespace merido::astro

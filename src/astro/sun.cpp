@@ -1,5 +1,6 @@
 #include "astro/sun.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -10,11 +11,17 @@
 #include "astro/local_time.h"
 #include "astro/polynomial.h"
 #include "astro/recent_results.h"
+#include "astro/turn.h"
 #include "base/numeric.h"
 #include "data/earth_vsop87.h"
 
 namespace merido::astro {
 namespace {
+
+double MillenniaFromJ2000(double jd) { return (jd - 2451545) / 365250; }
+
+// The radius series counts in 1e-8 AU; this many kilometres.
+constexpr double kKilometresPerRadiusUnit = 1.495979f;
 
 // The value of a VSOP87 variable: sum of list n times tau^n.
 template <std::size_t N>
@@ -23,6 +30,25 @@ double SeriesValue(const std::array<std::span<const data::VsopTerm>, N>& lists, 
     for (std::size_t n = 0; n < N; ++n)
         for (const data::VsopTerm& term : lists[n]) sums[n] += term.a * std::cos(term.b + term.c * tau);
     return Horner(tau, sums);
+}
+
+// The same at each of a row of instants close together, in order (at most kMostDistances):
+// each term's cosine turned on from one instant to the next instead of worked out anew.
+template <std::size_t N>
+void SeriesValues(const std::array<std::span<const data::VsopTerm>, N>& lists, std::span<const double> taus,
+                  std::span<double> values) {
+    std::array<std::array<double, N>, kMostDistances> sums{};
+    const std::size_t count = std::min({taus.size(), values.size(), kMostDistances});
+    for (std::size_t n = 0; n < N; ++n) {
+        for (const data::VsopTerm& term : lists[n]) {
+            Argument angle;
+            for (std::size_t i = 0; i < count; ++i) {
+                angle = Follow(i > 0 ? &angle : nullptr, term.b + term.c * taus[i]);
+                sums[i][n] += term.a * angle.turn.cos;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) values[i] = Horner(taus[i], sums[i]);
 }
 
 // The periodic terms of the Earth's apsides (Meeus, chapter 38): sin(a0 + a1 k) with the
@@ -70,12 +96,20 @@ double ComputeRefinedApsis(double jde, Apsis apsis) {
     const double first = jde - 0.1667f;
     const double last = jde + 0.1667f;
     const double step = 0.0104f;
+    // The grid's sun distances at once (33 instants).
+    std::array<double, kMostDistances> instants{};
+    std::size_t count = 0;
+    while (count < instants.size() && first + static_cast<double>(count) * step <= last) {
+        instants[count] = first + static_cast<double>(count) * step;
+        ++count;
+    }
+    std::array<double, kMostDistances> distances{};
+    SunDistances(std::span<const double>(instants.data(), count), distances);
     double best = jde;
     double extreme = apsis == Apsis::kPerihelion ? SunDistance(jde) : 0;
-    for (int i = 0;; ++i) {
-        const double t = first + i * step;
-        if (t > last) break;
-        const double r = SunDistance(t);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = instants[i];
+        const double r = distances[i];
         if (apsis == Apsis::kPerihelion ? r < extreme : r > extreme) {
             extreme = r;
             best = t;
@@ -97,18 +131,20 @@ bool NearDay(double instant, DayNumber n, const Observer& observer) {
 
 }  // namespace
 
-namespace {
-
-double MillenniaFromJ2000(double jd) { return (jd - 2451545) / 365250; }
-
-}  // namespace
-
 double SunEclipticLongitude(double jd) {
     return SeriesValue(data::kEarthLongitudeSeries, MillenniaFromJ2000(jd)) / 1e8 / kRadiansPerDegree + 180;
 }
 
 double SunDistance(double jd) {
-    return 1.495979f * SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd));  // 1e-8 AU in km
+    return kKilometresPerRadiusUnit * SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd));
+}
+
+void SunDistances(std::span<const double> jds, std::span<double> distances) {
+    std::array<double, kMostDistances> taus{};
+    const std::size_t count = std::min({jds.size(), distances.size(), kMostDistances});
+    for (std::size_t i = 0; i < count; ++i) taus[i] = MillenniaFromJ2000(jds[i]);
+    SeriesValues(data::kEarthRadiusSeries, std::span<const double>(taus.data(), count), distances);
+    for (std::size_t i = 0; i < count; ++i) distances[i] *= kKilometresPerRadiusUnit;
 }
 
 SunPosition SunEclipticPosition(double jd) {

@@ -2,6 +2,9 @@
 // perihelion and aphelion.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "astro/local_time.h"
 #include "calendar/day_number.h"
 
@@ -22,6 +25,10 @@ SunPosition SunEclipticPosition(double jd);
 // Its longitude and its distance alone, the very values it gives, for less work.
 double SunEclipticLongitude(double jd);
 double SunDistance(double jd);
+// The distances at a row of instants close together (minutes apart), in order, at most
+// kMostDistances of them: the values of SunDistance but for the last bits, for less work.
+inline constexpr std::size_t kMostDistances = 40;
+void SunDistances(std::span<const double> jds, std::span<double> distances);
 
 // The perihelion and aphelion of the Earth's year that holds day n, as the observer's days
 // count them (mean orbit with the periodic
