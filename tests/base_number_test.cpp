@@ -47,7 +47,7 @@ TEST(NumberText, StandardFormAndDigits) {
     EXPECT_EQ(StandardNumberText(5), " 5");
     EXPECT_EQ(StandardNumberText(0), " 0");
     EXPECT_EQ(StandardNumberText(-2400001), "-2400001");
-    for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{9}, std::int64_t{10}, std::int64_t{2099}, std::int64_t{-4713},
+    for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{9}, std::int64_t{10}, std::int64_t{99}, std::int64_t{100}, std::int64_t{2099}, std::int64_t{-4713},
                            std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
         EXPECT_EQ(DigitsText(n), std::to_string(n));
     EXPECT_EQ(ZeroPaddedText(5, 2), "05");

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <algorithm>
+#include <bit>
 
 #include "base/text.h"
 
@@ -21,7 +22,12 @@ std::string DigitsText(std::int64_t n) {
 }
 
 void AppendDigits(std::string& out, std::int64_t n) {
-    // Written from the last digit on: a date's few digits cost less than a general conversion.
+    if (n >= 0 && n < 100) {  // a day or a month
+        if (n >= 10) out.push_back(static_cast<char>('0' + n / 10));
+        out.push_back(static_cast<char>('0' + n % 10));
+        return;
+    }
+    // Written from the last digit on: a year's few digits cost less than a general conversion.
     char digits[24];
     char* const end = digits + sizeof digits;
     char* first = end;
@@ -107,10 +113,15 @@ std::optional<std::uint64_t> ScaledMagnitude(double magnitude, int decimals) {
     const std::uint64_t scale = kPowersOfTen[decimals];
     if (!(magnitude < 9.0e18 / static_cast<double>(scale))) return std::nullopt;
     if (magnitude == 0.0) return 0;
-    int exponent = 0;
-    const double fraction = std::frexp(magnitude, &exponent);  // magnitude = fraction x 2^exponent
-    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const int shift = 53 - exponent;  // magnitude = mantissa / 2^shift
+    // magnitude = mantissa / 2^shift, from the bits of the double (its sign bit is clear).
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto biasedExponent = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int shift = 1074;  // a subnormal value
+    if (biasedExponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        shift = 1075 - biasedExponent;
+    }
     if (shift <= 0) return (mantissa << -shift) * scale;
     const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^113
     if (shift > 113) return 0;  // below half of one unit

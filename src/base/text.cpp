@@ -119,7 +119,7 @@ constexpr std::array<Utf8Bytes, 256> kCp437Utf8 = MakeCp437Utf8();
 
 std::string Cp437ToUtf8(std::string_view bytes) {
     std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
+    out.reserve(bytes.size());  // a short text stays within the string itself
     std::size_t i = 0;
     while (i < bytes.size()) {
         // Printable ASCII is the same byte in both.

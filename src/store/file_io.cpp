@@ -313,13 +313,6 @@ std::int64_t FileLength(const OpenFile& file) {
     return static_cast<std::int64_t>(st.st_size);
 }
 
-std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size) {
-    if (!file.content || offset < 0 || static_cast<std::uint64_t>(offset) + size > file.content->size()) return {};
-    ++Traffic.reads;
-    Traffic.bytesRead += static_cast<std::int64_t>(size);
-    return std::string_view(*file.content).substr(static_cast<std::size_t>(offset), size);
-}
-
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size) {
     ++Traffic.reads;
     if (file.content) {

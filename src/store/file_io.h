@@ -85,7 +85,7 @@ std::int64_t FileLength(const OpenFile& file);
 std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::size_t size);
 // The size bytes at offset of a file read into memory (a read batch), counted as a read like
 // ReadAt; an empty view when the file is not in memory or the bytes are not all there.
-std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size);
+inline std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size);
 void WriteAt(const OpenFile& file, std::int64_t offset, std::string_view bytes);
 // Cuts the file back to length after a failed append, so that no torn record stays behind.
 void TruncateQuietly(const OpenFile& file, std::int64_t length);
@@ -143,6 +143,14 @@ struct FileTraffic {
     std::int64_t bytesWritten = 0;
 };
 extern FileTraffic Traffic;
+
+// Inline: a search in a batch probes a dozen keys a look-up.
+inline std::string_view ContentAt(const OpenFile& file, std::int64_t offset, std::size_t size) {
+    if (!file.content || offset < 0 || static_cast<std::uint64_t>(offset) + size > file.content->size()) return {};
+    ++Traffic.reads;
+    Traffic.bytesRead += static_cast<std::int64_t>(size);
+    return std::string_view(*file.content).substr(static_cast<std::size_t>(offset), size);
+}
 
 // The steps of the file layer, for tests that stop or fail it at a chosen step.
 // Access is the check whether a file may be written, made before anything is changed.

@@ -17,12 +17,6 @@ std::int64_t RecordLength(int width) { return kKeyBytes + width; }
 
 std::int64_t RecordCount(std::int64_t length, int width) { return length / RecordLength(width); }
 
-std::int32_t DecodeKey(const char* bytes) {
-    std::uint32_t value = 0;
-    for (int i = kKeyBytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
-    return static_cast<std::int32_t>(value);
-}
-
 void AppendRecord(std::string& out, std::int32_t key, std::string_view text, int width) {
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(RecordLength(width)), ' ');
@@ -51,11 +45,6 @@ RecordView PeekRecord(const OpenFile& file, std::int64_t number, int width, std:
     std::string_view text = bytes.substr(kKeyBytes);
     const std::size_t end = text.find_last_not_of(' ');
     return {DecodeKey(bytes.data()), end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1)};
-}
-
-std::int32_t PeekKey(const OpenFile& file, std::int64_t number, int width, std::string& scratch) {
-    const std::string_view bytes = ContentAt(file, (number - 1) * RecordLength(width), static_cast<std::size_t>(RecordLength(width)));
-    return bytes.empty() ? PeekRecord(file, number, width, scratch).key : DecodeKey(bytes.data());
 }
 
 RawRecord ReadRecord(const OpenFile& file, std::int64_t number, int width) {

@@ -20,7 +20,11 @@ inline constexpr int kLargestTextWidth = 32767;
 // finish) is not counted: it is never read, and the next rewrite drops it.
 std::int64_t RecordCount(std::int64_t length, int width);
 
-std::int32_t DecodeKey(const char* bytes);
+inline std::int32_t DecodeKey(const char* bytes) {
+    std::uint32_t value = 0;
+    for (int i = kKeyBytes - 1; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    return static_cast<std::int32_t>(value);
+}
 // The record's bytes; a longer text is cut to the width.
 std::string EncodeRecord(std::int32_t key, std::string_view text, int width);
 void AppendRecord(std::string& out, std::int32_t key, std::string_view text, int width);  // the same, appended
@@ -39,7 +43,11 @@ struct RecordView {
 };
 RecordView PeekRecord(const OpenFile& file, std::int64_t number, int width, std::string& scratch);
 // Only the key of that record, as PeekRecord reads it.
-std::int32_t PeekKey(const OpenFile& file, std::int64_t number, int width, std::string& scratch);
+inline std::int32_t PeekKey(const OpenFile& file, std::int64_t number, int width, std::string& scratch) {
+    const auto length = static_cast<std::size_t>(kKeyBytes + width);
+    const std::string_view bytes = ContentAt(file, (number - 1) * static_cast<std::int64_t>(length), length);
+    return bytes.empty() ? PeekRecord(file, number, width, scratch).key : DecodeKey(bytes.data());
+}
 // Every whole record in order, read in large pieces; the text is given with its padding.
 void ForEachRecord(const OpenFile& file, int width,
                    const std::function<void(std::int32_t key, std::string_view text)>& visit);
