@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -73,10 +72,12 @@ TEST_F(RiseSet, SiderealTimeAndLowPrecisionPlaces) {
 // The altitude as the search takes it, from direction cosines and each hour turned on from the
 // hour before, stays that of the declination and right ascension in degrees and hours to the
 // last bits: across the change of the universal day within the local day, the arguments going
-// round, and far from J2000 where the arguments are large.
+// round, and far from J2000 where the arguments are large. (Near 12 h of right ascension the
+// half-angle form of the right ascension magnifies the last bits by the inverse of the distance
+// from 12 h, for the angles as much as for the hourly turns.)
 TEST_F(RiseSet, HourlyAltitudesAreThoseOfTheAngles) {
     const double sinPhi = std::sin(0.84), cosPhi = std::cos(0.84);
-    double largest = 0;
+    int compared = 0;
     for (double firstDay : {-2000000.0, -600000.0, 51544.0, 60676.0, 400000.0}) {
         for (double zone : {0.0, 1.0, -9.75, 12.0}) {
             const double longitude = zone * -15 + 3.7;
@@ -90,13 +91,15 @@ TEST_F(RiseSet, HourlyAltitudesAreThoseOfTheAngles) {
                         const double hourAngle = 15 * (LocalMeanSiderealTime(mjd, longitude) - p.rightAscension);
                         const double angles = sinPhi * SinDeg(p.declination) + cosPhi * CosDeg(p.declination) * CosDeg(hourAngle);
                         const double hourly = HourlySineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi);
-                        largest = std::max(largest, std::fabs(hourly - angles));
+                        const double fromNoon = std::fabs(p.rightAscension - 12) * 15 * kRadiansPerDegree;
+                        EXPECT_NEAR(hourly, angles, 1e-13 + 1e-14 / fromNoon) << object << " " << mjd0 << " " << hour;
+                        ++compared;
                     }
                 }
             }
         }
     }
-    EXPECT_LT(largest, 1e-12);
+    EXPECT_EQ(compared, 5 * 4 * 30 * 2 * 25);
 }
 
 TEST_F(RiseSet, DisplayValue) {

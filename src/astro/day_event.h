@@ -11,7 +11,7 @@ namespace merido::astro {
 // Whether the local day of the instant lies more than `days` days from day n for certain,
 // without working it out: the local day is less than |zone| / 24 + 4 days from the instant.
 // (A zone that is no number decides nothing.)
-inline bool LocalDayFarFrom(double instant, DayNumber n, int days, const Observer& observer) {
+inline bool LocalDayFarFrom(double instant, DayNumber n, double days, const Observer& observer) {
     return std::fabs(instant - n) >= days + 4 + std::fabs(observer.TimeZoneHours) / 24;
 }
 

@@ -1,5 +1,7 @@
 #include "astro/moon.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -102,13 +104,39 @@ std::int32_t DeclinationCycle(DayNumber n, const calendar::Reform& reform) {
     return k;
 }
 
+struct CycleStart {
+    double d, m, mp, f, jd;
+};
+CycleStart StartOf(bool north) {
+    return north ? CycleStart{152.2029f, 14.8591f, 4.6881f, 325.8867f, 2451562.5897}
+                 : CycleStart{345.6676f, 1.3951f, 186.21f, 145.1633f, 2451548.9289};
+}
+
+double CycleCenturies(std::int32_t k) { return static_cast<double>(k) / 1336.86f; }
+
+// The extreme's instant without the periodic terms.
+double MeanExtremeInstant(std::int32_t k, bool north) {
+    const double t = CycleCenturies(k);
+    return StartOf(north).jd + 27.321582241 * k + Horner(t, {0, 0, 0.000100695f, -0.000000141f});
+}
+
+// How far the periodic terms move the instant at the most, with the eccentricity of cycle k.
+double MostTimeCorrection(std::int32_t k, bool north) {
+    static const auto sums = [] {
+        std::array<double, 2> s{};
+        for (int i = 0; i < data::kMoonExtremeTimeTermCount; ++i) {
+            s[0] += std::fabs(data::kMoonExtremeTimeTerms[i].south);
+            s[1] += std::fabs(data::kMoonExtremeTimeTerms[i].north);
+        }
+        return s;
+    }();
+    const double e = Horner(CycleCenturies(k), {1, -0.002516f, -0.0000074f});
+    return sums[north ? 1 : 0] * std::max(1.0, e * e);
+}
+
 DeclinationExtreme ComputeDeclinationExtreme(std::int32_t k, bool north) {
-    double t = static_cast<double>(k) / 1336.86f;
-    struct Start {
-        double d, m, mp, f, jd;
-    };
-    const Start s = north ? Start{152.2029f, 14.8591f, 4.6881f, 325.8867f, 2451562.5897}
-                          : Start{345.6676f, 1.3951f, 186.21f, 145.1633f, 2451548.9289};
+    double t = CycleCenturies(k);
+    const CycleStart s = StartOf(north);
     Arguments a;
     a.d = s.d + 333.0705546 * k + Horner(t, {0, 0, -0.0004025f, 0.00000011f});
     a.m = s.m + 26.9281592 * k + Horner(t, {0, 0, -0.0000544f, -0.0000001f});
@@ -117,7 +145,7 @@ DeclinationExtreme ComputeDeclinationExtreme(std::int32_t k, bool north) {
     double e = Horner(t, {1, -0.002516f, -0.0000074f});
 
     DeclinationExtreme x;
-    x.instant = s.jd + 27.321582241 * k + Horner(t, {0, 0, 0.000100695f, -0.000000141f}) +
+    x.instant = MeanExtremeInstant(k, north) +
                 DeclinationSum(data::kMoonExtremeTimeTerms, data::kMoonExtremeTimeTermCount, north, a, e);
     x.declination = Horner(t, {23.6961f, -0.013004f}) +
                     DeclinationSum(data::kMoonExtremeDeclinationTerms, data::kMoonExtremeDeclinationTermCount, north, a, e);
@@ -204,6 +232,8 @@ std::optional<DeclinationOnDay> MoonDeclinationOnDay(DayNumber n, const Observer
     };
     for (Candidate c : {Candidate{k, true}, Candidate{k, false}, Candidate{k + 1, false}, Candidate{k - 1, false},
                         Candidate{k + 1, true}, Candidate{k - 1, true}}) {
+        // An extreme whose periodic terms cannot bring it near the day is not worked out.
+        if (LocalDayFarFrom(MeanExtremeInstant(c.k, c.north), n, MostTimeCorrection(c.k, c.north), observer)) continue;
         const DeclinationExtreme x = DeclinationExtremeOfCycle(c.k, c.north);
         if (std::optional<LocalTime> t = LocalTimeOnDay(x.instant, n, observer)) return DeclinationOnDay{x, c.north, *t};
     }

@@ -134,26 +134,23 @@ double AltitudeSine(const DirectionAngles& a, const Turn& sidereal, double sinPh
     return sinPhi * dec.sin + cosPhi * dec.cos * (sidereal - ra).cos;
 }
 
-// An object's ecliptic place at one hour: the sines and cosines of longitude and latitude, and
-// for the moon the argument of its latitude's main term, which the next hour follows on from
-// (the longitude and latitude themselves are worked out anew each hour: near 12 h of right
-// ascension the half-angle form magnifies the last bits of their sines and cosines).
+// An object's ecliptic place at one hour, which the next hour follows on from: longitude and
+// latitude, and for the moon the argument of its latitude's main term; `before` the object's
+// place an hour before, or nothing.
 struct EclipticPlace {
-    Turn longitude{0, 1}, latitude{0, 1};
-    Argument latitudeTerm;
+    Argument longitude, latitude, latitudeTerm;
 };
 
-EclipticPlace SunPlace(const SeriesArguments& a) {
+EclipticPlace SunPlace(const SeriesArguments& a, const EclipticPlace* before) {
     // The equation of centre in arcseconds; sin 2m = 2 sin m cos m.
     const Turn& m = a.sunAnomaly.turn;
     const double dl = 6893 * m.sin + 72 * (2 * m.sin * m.cos);
     const double longitude = kTwoPi * Frac(0.7859453f + a.sunAnomaly.angle / kTwoPi + (6191.2f * a.t + dl) / 1296000);
     EclipticPlace p;
-    p.longitude = Turn(longitude);
+    p.longitude = Follow(before ? &before->longitude : nullptr, longitude);
     return p;
 }
 
-// `before` the moon's place an hour before, or nothing.
 EclipticPlace MoonPlace(const SeriesArguments& a, const EclipticPlace* before) {
     const double l0 = Frac(0.606433f + kMeanLongitudeRate * a.t);  // mean longitude, revolutions
     // Every term is a sine of a sum of multiples of the four arguments: their sines and cosines
@@ -173,12 +170,12 @@ EclipticPlace MoonPlace(const SeriesArguments& a, const EclipticPlace* before) {
                      25 * (tf - t2l).sin + 21 * (tf - tl).sin;
     EclipticPlace p;
     p.latitudeTerm = Follow(before ? &before->latitudeTerm : nullptr, s);
-    p.longitude = Turn(kTwoPi * Frac(l0 + dl / 1296000));
-    p.latitude = Turn((18520 * p.latitudeTerm.turn.sin + n) / kArcsecondsPerRadian);
+    p.longitude = Follow(before ? &before->longitude : nullptr, kTwoPi * Frac(l0 + dl / 1296000));
+    p.latitude = Follow(before ? &before->latitude : nullptr, (18520 * p.latitudeTerm.turn.sin + n) / kArcsecondsPerRadian);
     return p;
 }
 
-EquatorialCosines CosinesOf(const EclipticPlace& p) { return EquatorialOf(p.longitude, p.latitude); }
+EquatorialCosines CosinesOf(const EclipticPlace& p) { return EquatorialOf(p.longitude.turn, p.latitude.turn); }
 
 // What the altitudes of sun and moon share at one instant: the series' arguments and the
 // local sidereal angle.
@@ -209,7 +206,7 @@ struct ObjectHour {
 // `follows`, and takes that of this hour.
 double SineAltitudeAt(int which, const HourSky& h, double sinPhi, double cosPhi, ObjectHour& object, bool follows) {
     const EclipticPlace* before = follows ? &object.place : nullptr;
-    object.place = which == kObjectSun ? SunPlace(h.arguments) : MoonPlace(h.arguments, before);
+    object.place = which == kObjectSun ? SunPlace(h.arguments, before) : MoonPlace(h.arguments, before);
     object.direction = AnglesOf(CosinesOf(object.place), follows ? &object.direction : nullptr);
     return AltitudeSine(object.direction, h.sidereal.turn, sinPhi, cosPhi);
 }
@@ -367,7 +364,7 @@ double LocalMeanSiderealTime(double mjd, double longitude) {
     return 24 * Frac((gmst - longitude / 15) / 24);
 }
 
-EquatorialPosition LowPrecisionSun(double t) { return PositionOf(CosinesOf(SunPlace(ArgumentsAt(t, nullptr)))); }
+EquatorialPosition LowPrecisionSun(double t) { return PositionOf(CosinesOf(SunPlace(ArgumentsAt(t, nullptr), nullptr))); }
 
 EquatorialPosition LowPrecisionMoon(double t) { return PositionOf(CosinesOf(MoonPlace(ArgumentsAt(t, nullptr), nullptr))); }
 
