@@ -238,11 +238,20 @@ public:
             tooSmall_ = false;
             forceFull_ = true;
         }
+        // The changed cells of a row go to curses as runs, one call a run.
+        cchar_t run[kScreenColumns];
         for (int r = 1; r <= screen.rows; ++r) {
-            for (int c = 1; c <= kScreenColumns; ++c) {
-                const Cell& cell = screen.At(r, c);
-                if (!forceFull_ && r <= shown_.rows && shown_.At(r, c) == cell) continue;
-                DrawCell(r, c, cell);
+            int runStart = 0;
+            int length = 0;
+            for (int c = 1; c <= kScreenColumns + 1; ++c) {
+                const bool changed = c <= kScreenColumns && (forceFull_ || r > shown_.rows || !(shown_.At(r, c) == screen.At(r, c)));
+                if (changed) {
+                    if (length == 0) runStart = c;
+                    run[length++] = CursesCell(screen.At(r, c));
+                } else if (length > 0) {
+                    mvadd_wchnstr(r - 1, runStart - 1, run, length);
+                    length = 0;
+                }
             }
         }
         if (screen.rows < shown_.rows && !forceFull_) {
@@ -327,7 +336,7 @@ private:
         forceFull_ = true;
     }
 
-    void DrawCell(int row, int column, const Cell& cell) {
+    cchar_t CursesCell(const Cell& cell) {
         wchar_t text[2] = {static_cast<wchar_t>(cell.ch < 0x20 ? U' ' : cell.ch), 0};
         const int fg = cell.attr & 15;
         const int bg = (cell.attr >> 4) & 15;
@@ -355,7 +364,7 @@ private:
         }
         cchar_t cc;
         setcchar(&cc, text, attrs, pair, nullptr);
-        mvadd_wch(row - 1, column - 1, &cc);
+        return cc;
     }
 
     void ShowTooSmallNotice(int rows) {
