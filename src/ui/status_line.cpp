@@ -45,26 +45,26 @@ void ClockTick(Toolkit& tk, StatusClock& clock, const base::SettingsState& setti
         std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - clock.offset, 86400);
         clock.text = astro::TimeOfDayText(seconds);
     }
-    // The first clock mode switched on decides; the texts end in column 80.
+    // The first clock mode switched on decides; its text ends in the last column, with blanks
+    // before it that clear a longer text of another mode.
     const astro::Observer observer = astro::ObserverOf(settings);
+    const auto show = [&tk, r](const std::string& text) {
+        WriteText(tk, r, layout::kRightBar + 1 - static_cast<int>(base::CodePointLength(text)), text, kStatusColour);
+    };
     if (on(base::kOptBinaryClock)) {
-        WriteText(tk, r, 57, base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr", kStatusColour);
+        show(base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr");
     } else if (on(base::kOptJewishClock)) {
-        std::string jewish = astro::JewishClock(clock.text);
-        WriteText(tk, r, 64 - static_cast<int>(base::CodePointLength(jewish)), base::Blanks(13) + jewish + " Uhr",
-                  kStatusColour);
+        show(base::Blanks(13) + astro::JewishClock(clock.text) + " Uhr");
     } else if (on(base::kOptLocalMeanTime)) {
-        WriteText(tk, r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, observer) + " Ortszeit",
-                  kStatusColour);
+        show(base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, observer) + " Ortszeit");
     } else if (on(base::kOptSiderealTime)) {
-        WriteText(tk, r, 56, base::Blanks(7) + astro::SiderealClock(clock.text, observer) + " Sternzeit",
-                  kStatusColour);
+        show(base::Blanks(7) + astro::SiderealClock(clock.text, observer) + " Sternzeit");
     } else if (on(base::kOptYearClock)) {
-        WriteText(tk, r, 56, base::Blanks(12) + astro::YearClock(observer) + " %", kStatusColour);
+        show(base::Blanks(12) + astro::YearClock(observer) + " %");
     } else if (on(base::kOptJulianTime)) {
-        WriteText(tk, r, 56, base::Blanks(9) + astro::JulianTimeClock(observer) + " JD", kStatusColour);
+        show(base::Blanks(9) + astro::JulianTimeClock(observer) + " JD");
     } else {
-        WriteText(tk, r, 56, base::Blanks(13) + clock.text + " Uhr", kStatusColour);
+        show(base::Blanks(13) + clock.text + " Uhr");
     }
 }
 
