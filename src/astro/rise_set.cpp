@@ -213,15 +213,26 @@ double SineAltitudeAt(int which, const HourSky& h, double sinPhi, double cosPhi,
 
 struct ModeParameters {
     int object;
-    double horizonDegrees;
+    double sinH0;  // the sine of the horizon altitude
 };
 
 ModeParameters ParametersOf(int mode) {
+    static const double moon = SinDeg(8.0 / 60), twilight = SinDeg(-6), sun = SinDeg(-50.0 / 60);
     switch (mode) {
-        case kRiseSetMoon: return {kObjectMoon, 8.0 / 60};
-        case kRiseSetTwilight: return {kObjectSun, -6};
-        default: return {kObjectSun, -50.0 / 60};
+        case kRiseSetMoon: return {kObjectMoon, moon};
+        case kRiseSetTwilight: return {kObjectSun, twilight};
+        default: return {kObjectSun, sun};
     }
+}
+
+// The sine and cosine of the observer's latitude (degrees), kept for the next day's columns.
+struct LatitudeTurn {
+    double latitude, sinPhi, cosPhi;
+};
+const LatitudeTurn& LatitudeTurnOf(double latitude) {
+    static LatitudeTurn kept{std::nan(""), 0, 1};
+    if (!(kept.latitude == latitude)) kept = {latitude, SinDeg(latitude), CosDeg(latitude)};
+    return kept;
 }
 
 }  // namespace
@@ -242,7 +253,8 @@ RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32
     const double latitude = DegMinToDegrees(observer.Latitude);
     const double mjd0 = (n - calendar::kModifiedJulianOffset) - ZoneHoursOn(day, month, year, observer) / 24;
     const ModeParameters p = ParametersOf(mode);
-    RiseSetResult r = RiseSetSearch(p.object, mjd0, longitude, SinDeg(latitude), CosDeg(latitude), SinDeg(p.horizonDegrees));
+    const LatitudeTurn& phi = LatitudeTurnOf(latitude);
+    RiseSetResult r = RiseSetSearch(p.object, mjd0, longitude, phi.sinPhi, phi.cosPhi, p.sinH0);
     r.rise = RiseSetDisplayValue(r.rise);
     r.set = RiseSetDisplayValue(r.set);
     return r;
