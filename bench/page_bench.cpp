@@ -36,23 +36,24 @@ public:
         for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
                                        store::kAdventDayFile, store::kWeekdayHolidayFile})
             store::CreateDefaultTable(table);
-        InitToolkit(backend_);
-        SetScreenRowCount(50);
+        InitToolkit(tk, backend_);
+        SetScreenRowCount(tk, 50);
         settings.ScreenRows = 50;
     }
     ~PageFixture() {
-        ShutdownToolkit();
+        ShutdownToolkit(tk);
         std::filesystem::current_path(previous_);
         std::filesystem::remove_all(dir_);
     }
     void Draw(DayNumber first) {
         page_.FirstDayNumber = first;
-        DrawPage(page_, settings, 0);  // the positions for midnight
+        DrawPage(tk, page_, settings, 0);  // the positions for midnight
     }
 
 private:
     PageState page_;
     HeadlessBackend backend_;
+    Toolkit tk;
     std::filesystem::path dir_, previous_;
 };
 

@@ -43,32 +43,37 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
     };
     DayNumber changed = day;
     const Case cases[] = {
-        {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt", [&] { return EditAbsoluteEntry(settings, changed); }},
-        {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt", [&] { return EditYearlyEntry(settings, 14, 3); }},
-        {"Tag im Monat", "Zahnarzt", "Zahnarzt", [&] { return EditWeekdayEntries(settings, day); }},
-        {"Lösche Eintrag", "", "", [&] {
+        {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt",
+         [&] { return EditAbsoluteEntry(tk, settings, changed); }},
+        {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt",
+         [&] { return EditYearlyEntry(tk, settings, 14, 3); }},
+        {"Tag im Monat", "Zahnarzt", "Zahnarzt", [&] { return EditWeekdayEntries(tk, settings, day); }},
+        {"Lösche Eintrag", "", "",
+         [&] {
              store::StoreRecord(settings, store::kAbsoluteEntryFile, day, "Steuer");
-             const bool removed = DeleteEntriesOfDay(settings, day, "L");
+             const bool removed = DeleteEntriesOfDay(tk, settings, day, "L");
              return removed || store::FindRecord(settings, store::kAbsoluteEntryFile, day).text != "Steuer";
          }},
-        {"Kalendermarkierung", "9", "21.3.20009", [&] { return AddMarking(settings, day); }},
-        {"Feiertag", "Zahnarzt", "Zahnarzt", [&] { return EditFixedHoliday(day, calendar::ReformOf(settings)); }},
-        {"Ortskoordinaten", "", "", [&] {
+        {"Kalendermarkierung", "9", "21.3.20009", [&] { return AddMarking(tk, settings, day); }},
+        {"Feiertag", "Zahnarzt", "Zahnarzt", [&] { return EditFixedHoliday(tk, day, calendar::ReformOf(settings)); }},
+        {"Ortskoordinaten", "", "",
+         [&] {
              const float before = settings.StoredLongitude;
-             CoordinatesDialog(settings, 1);
+             CoordinatesDialog(tk, settings, 1);
              return settings.StoredLongitude != before;
          }},
-        {"Mayaepoche", "9", "1679", [&] {
-             MayaEpochDialog(settings);
+        {"Mayaepoche", "9", "1679",
+         [&] {
+             MayaEpochDialog(tk, settings);
              return settings.TzolkinEpoch != 167;
          }},
-        {"Kalenderreform", "", "", [&] { return ReformDialog(settings, changed); }},
-        {"iCalendar-Import", "x", ".icsx", [&] { return ImportIcsDialog(settings); }},
+        {"Kalenderreform", "", "", [&] { return ReformDialog(tk, settings, changed); }},
+        {"iCalendar-Import", "x", ".icsx", [&] { return ImportIcsDialog(tk, settings); }},
     };
     for (const Case& c : cases) {
         screen = HeadlessBackend{};
-        InitToolkit(screen);
-        ClearScreen();
+        InitToolkit(tk, screen);
+        ClearScreen(tk);
         screen.Type(c.typed);
         for (int i = 0; i < 13; ++i) screen.Key(keys::kTab);
         screen.Snap();

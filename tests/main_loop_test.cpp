@@ -99,7 +99,7 @@ TEST_F(MainLoopTest, ScrollingPastAHeadingMovesTheCursorOneDay) {
     };
     for (const Case& c : cases) {
         screen = ui::HeadlessBackend{};
-        InitToolkit(screen);
+        InitToolkit(tk, screen);
         for (int i = 0; i < 20; ++i) screen.Key(keys::kDown);
         screen.Snap().Key(keys::kDown).Snap().Key(keys::kEsc);
         Run(c.startDay, 1, 2000);
@@ -134,7 +134,7 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
     auto readsOfARun = [&](int steps) {
         screen = ui::HeadlessBackend{};
-        InitToolkit(screen);
+        InitToolkit(tk, screen);
         for (int i = 0; i < steps; ++i) screen.Key(i % 2 == 0 ? keys::kDown : keys::kUp);
         screen.Snap().Key(keys::kEsc);
         store::Traffic = {};
@@ -340,7 +340,7 @@ TEST_F(MainLoopTest, CancelledChineseNamingKeepsNamesInTheColumn) {
         settings.ChineseNaming = static_cast<std::int16_t>(c.before);
         if (c.typed) screen.Type(c.typed);
         else screen.Key(keys::kEsc);
-        ChineseNamingDialog(settings);
+        ChineseNamingDialog(tk, settings);
         EXPECT_EQ(settings.ChineseNaming, c.after) << c.before << " " << (c.typed ? c.typed : "Esc");
     }
     settings.ChineseNaming = 0;

@@ -50,7 +50,7 @@ TEST_F(DialogTest, CoordinatesAreCheckedWhenAFieldIsLeft) {
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12");
     screen.Key(keys::kTab).Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter);
-    Coordinates c = CoordinatesDialog(settings, 1);
+    Coordinates c = CoordinatesDialog(tk, settings, 1);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Nachkommastelle beim Längengrad max. 59'", "Zeitzone max. 12, min.-11"}));
     EXPECT_DOUBLE_EQ(c.longitude, 13.59);
     EXPECT_DOUBLE_EQ(c.timeZone, 12);
@@ -82,7 +82,7 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         screen.Key(keys::kEnter);
         if (*c.message != '\0') screen.Snap().Key(keys::kEsc);
         const std::size_t before = screen.Snapshots().size();
-        Coordinates result = CoordinatesDialog(settings, 1);
+        Coordinates result = CoordinatesDialog(tk, settings, 1);
         EXPECT_TRUE(screen.ScriptDone()) << c.text;
         if (*c.message != '\0') {
             std::string shown = Row(before, 2);
@@ -100,13 +100,13 @@ TEST_F(DialogTest, MayaEpochsEmptyFieldGivesTwoMessagesAndTheFocus) {
     screen.Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Snap().Type("x");
     // The focus is on "Tageszählung" again: type an epoch and accept.
     screen.Type("584283").Key(keys::kTab).Key(keys::kEnter);
-    MayaEpochDialog(settings);
+    MayaEpochDialog(tk, settings);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Eingabe in der Tageszählung fehlt", "JD in der Tageszählung kleiner 1"}));
     EXPECT_EQ(settings.MayaLongCountEpoch, 584283);
     // Too large a Tzolkin, then Esc: nothing changes.
     Replace(3, "9999999");
     screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Key(keys::kEsc);
-    MayaEpochDialog(settings);
+    MayaEpochDialog(tk, settings);
     EXPECT_NE(Row(2, 2).find("JD im Tzolkin größer 2914694"), std::string::npos);
     EXPECT_EQ(settings.TzolkinEpoch, 167);
     EXPECT_EQ(settings.MayaLongCountEpoch, 584283);
@@ -136,7 +136,7 @@ TEST_F(DialogTest, EveryMayaEpochMessage) {
         screen.Key(keys::kEnter);
         for (std::size_t m = 0; m < c.messages.size(); ++m) screen.Snap().Type("x");
         screen.Key(keys::kEsc);
-        MayaEpochDialog(settings);
+        MayaEpochDialog(tk, settings);
         std::vector<std::string> shown = Messages();
         EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<std::ptrdiff_t>(before), shown.end()), c.messages) << c.text;
         EXPECT_EQ(settings.MayaLongCountEpoch, 584286);
@@ -149,8 +149,8 @@ TEST_F(DialogTest, ReformPresetsAreShownAndPreselected) {
     screen.Key(keys::kTab).Snap().Key(keys::kTab).Key(keys::kEnter);
     DayNumber day = 0;
     const std::string status(80, 'x');
-    WriteText(25, 1, status, 11);
-    ASSERT_TRUE(ReformDialog(settings, day));
+    WriteText(tk, 25, 1, status, 11);
+    ASSERT_TRUE(ReformDialog(tk, settings, day));
     EXPECT_NE(Row(0, 20).find("Datum: 2.9.1752"), std::string::npos) << Row(0, 20);
     // Box and shadow leave the status line as it was.
     EXPECT_EQ(Row(0, 25), status);
@@ -160,7 +160,7 @@ TEST_F(DialogTest, ReformPresetsAreShownAndPreselected) {
     EXPECT_EQ(calendar::DateFromDayNumber(day, calendar::ReformOf(settings)), (calendar::CalendarDate{2, 9, 1752}));
     // Reopened, England is preselected; Russia, then "Abbruch", keeps the reform.
     screen.Snap().Key(keys::kDown).Key(keys::kDown).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
-    EXPECT_FALSE(ReformDialog(settings, day));
+    EXPECT_FALSE(ReformDialog(tk, settings, day));
     EXPECT_NE(Row(1, 13).find("(•) England"), std::string::npos) << Row(1, 13);
     EXPECT_EQ(settings.FirstGregorianDay, 2361222);
 }
@@ -174,7 +174,7 @@ TEST_F(DialogTest, ReformByTypedDateWithItsCheck) {
     Replace(10, "18.2.1700");
     screen.Key(keys::kTab).Key(keys::kEnter);
     DayNumber day = 0;
-    ASSERT_TRUE(ReformDialog(settings, day));
+    ASSERT_TRUE(ReformDialog(tk, settings, day));
     EXPECT_NE(Row(0, 2).find("Ungültige Tageszahl"), std::string::npos);
     EXPECT_EQ(settings.FirstGregorianDay, 2342032);
 }
@@ -183,7 +183,7 @@ TEST_F(DialogTest, InfoPageScrollsByKeysAndClicks) {
     // The 108-line page on 25 lines: 21 lines show; it scrolls down to line 88 at the top.
     for (int i = 0; i < 100; ++i) screen.Key(keys::kDown);
     screen.Snap().Click(12, 40).Snap().Click(13, 40).Click(13, 40).Snap().Key(keys::kEsc);
-    ShowInfoPage("KalenderText", session.clock, settings);
+    ShowInfoPage(tk, "KalenderText", session.clock, settings);
     const data::InfoPageText* page = data::FindInfoPage("KalenderText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[87]));
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 23), 2, 77)), base::TrimRight(page->lines[107]));
@@ -196,7 +196,7 @@ TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {
     screen.Wheel(10, 40, 1).Wheel(10, 40, 1).Snap().Wheel(10, 40, -1).Snap();
     for (int i = 0; i < 40; ++i) screen.Wheel(10, 40, 1);
     screen.Snap().Key(keys::kEsc);
-    ShowInfoPage("KalenderText", session.clock, settings);
+    ShowInfoPage(tk, "KalenderText", session.clock, settings);
     const data::InfoPageText* page = data::FindInfoPage("KalenderText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[6]));
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(1, 3), 2, 77)), base::TrimRight(page->lines[3]));
@@ -206,7 +206,7 @@ TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {
 
 TEST_F(DialogTest, ShortInfoPageDoesNotScrollAndTheTopRowLeaves) {
     screen.Key(keys::kDown).Snap().Click(1, 40).Snap();
-    ShowInfoPage("HtmlText", session.clock, settings);
+    ShowInfoPage(tk, "HtmlText", session.clock, settings);
     const data::InfoPageText* page = data::FindInfoPage("HtmlText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[0]));
     EXPECT_EQ(Attr(0, 23, 1), 9);  // (23 x 21 / 10) lies beyond the last row: the marker stays there

@@ -21,7 +21,7 @@ using StatusLine = testing::HeadlessUi;
 TEST_F(LineEditor, KeysAndLimits) {
     screen.Type("12.5").Key(keys::kLeft).Key(keys::kLeft).Key(keys::kDelete).Type("9").Key(keys::kEnd);
     screen.Key(keys::kRight).Key(keys::kBackspace).Type("3x€").Snap().Key(keys::kEnter);
-    EditedLine line = EditLine("", 10, 25, 5, 15, 0);
+    EditedLine line = EditLine(tk, "", 10, 25, 5, 15, 0);
     EXPECT_FALSE(line.escaped);
     // "12.5", two left: "12|.5"; Del: "12|5"; "9": "129|5"; Right past the end does nothing;
     // Backspace removes the 5 (the cursor stands at the end after Right); "3x" fills the
@@ -65,41 +65,41 @@ TEST_F(LineEditor, RulesDecideWhichKeysAreTaken) {
 
 TEST_F(LineEditor, EscGivesTheOriginalTextBack) {
     screen.Type("abc").Key(keys::kEsc);
-    EditedLine line = EditLine("  old", 1, 25, 11, 15, 0);
+    EditedLine line = EditLine(tk, "  old", 1, 25, 11, 15, 0);
     EXPECT_TRUE(line.escaped);
     EXPECT_EQ(line.text, "old");
 }
 
 TEST_F(LineEditor, ShowsTheEndOfALongText) {
     screen.Type("abcdefghij").Snap().Key(keys::kHome).Key(keys::kEnter);
-    EditLine("", 1, 25, 20, 15, 0, 6);
+    EditLine(tk, "", 1, 25, 20, 15, 0, 6);
     EXPECT_EQ(Row(0, 25), "fghij|");
 }
 
 TEST_F(MessageBox, InRowTwoUntilAKeyOrAClickOnIt) {
-    DrawFrame(settings);
+    DrawFrame(tk, settings);
     screen.Snap().Click(2, 10).Snap().Click(2, 36);
-    ShowMessage("Text fehlt");
+    ShowMessage(tk, "Text fehlt");
     // " Text fehlt! " centred on column 40 - (1 + 10) / 2, halves to even: column 34.
     EXPECT_EQ(base::FirstChars(Row(0, 2), 46), "╔" + std::string() + [] {
         std::string line;
         for (int c = 2; c <= 33; ++c) line += "═";
         return line;
     }() + " Text fehlt! ");
-    EXPECT_EQ(CurrentScreen().RowText(2).find("Text"), std::string::npos);
+    EXPECT_EQ(CurrentScreen(tk).RowText(2).find("Text"), std::string::npos);
     EXPECT_EQ(Attr(0, 2, 35), 0x1F);
     EXPECT_EQ(screen.Snapshots().size(), 2u);  // the click on column 10 did not dismiss it
     EXPECT_NE(Row(1, 2).find("Text fehlt"), std::string::npos);
 }
 
 TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
-    DrawFrame(settings);
+    DrawFrame(tk, settings);
     const std::string question = "Die Kalendermarkierung löschen? ('J'a / 'N'ein)";
     screen.Type("J").Type("n");
-    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "n");
+    EXPECT_EQ(AskChoice(tk, settings, question, {"j", "n"}), "n");
     // The question is shown without its quotes; the answer letters stand out.
     screen.Snap().Key(keys::kEsc);
-    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "");
+    EXPECT_EQ(AskChoice(tk, settings, question, {"j", "n"}), "");
     std::string row = Row(0, 2);
     std::size_t at = row.find("(Ja / Nein)");
     ASSERT_NE(at, std::string::npos);
@@ -108,80 +108,80 @@ TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
     EXPECT_EQ(Attr(0, 2, jColumn + 1), 40);
     // A click on the blank between the words does nothing; one on "Ja)" chooses j.
     screen.Click(2, jColumn + 2).Click(2, jColumn + 1);
-    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "j");
+    EXPECT_EQ(AskChoice(tk, settings, question, {"j", "n"}), "j");
     EXPECT_TRUE(screen.ScriptDone());
     // A click below row 2 counts as Esc.
     screen.Click(10, 10);
-    EXPECT_EQ(AskChoice(settings, question, {"j", "n"}), "");
+    EXPECT_EQ(AskChoice(tk, settings, question, {"j", "n"}), "");
 }
 
 TEST_F(MenuBar, ByKeyboard) {
-    BuildMenuBar(settings);
+    BuildMenuBar(tk, settings);
     screen.Key(keys::kRight).Key(keys::kDown).Key(keys::kDown).Snap().Key(keys::kEnter);
-    MenuChoice choice = RunMenuBar(1);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    MenuChoice choice = RunMenuBar(tk, 1);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_EQ(choice.menu, 2);
     EXPECT_EQ(choice.item, 3);
     EXPECT_NE(Row(0, 5).find("Islamischer"), std::string::npos);
     EXPECT_EQ(Attr(0, 5, 16), colours::kMenuSelected);
     // The pull-down is gone afterwards.
-    EXPECT_EQ(CurrentScreen().RowText(5).find("Islamischer"), std::string::npos);
+    EXPECT_EQ(CurrentScreen(tk).RowText(5).find("Islamischer"), std::string::npos);
 }
 
 TEST_F(MenuBar, WheelMovesTheItemCursor) {
-    BuildMenuBar(settings);
+    BuildMenuBar(tk, settings);
     screen.Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, -1).Key(keys::kEnter);
-    MenuChoice choice = RunMenuBar(2);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    MenuChoice choice = RunMenuBar(tk, 2);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_EQ(choice.menu, 2);
     EXPECT_EQ(choice.item, 3);
 }
 
 TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
-    BuildMenuBar(settings);
+    BuildMenuBar(tk, settings);
     screen.Alt('i').Type("d");  // "Datumeingabe^:" has no hot key; "d" chooses nothing in Info
     screen.Key(keys::kUp).Key(keys::kEnter);
-    MenuChoice choice = RunMenuBar(1);
+    MenuChoice choice = RunMenuBar(tk, 1);
     EXPECT_EQ(choice.menu, 10);
     EXPECT_EQ(choice.item, 8);
     screen.Key(keys::kUp).Key(keys::kEnter);
-    choice = RunMenuBar(1);
+    choice = RunMenuBar(tk, 1);
     EXPECT_EQ(choice.item, 10);  // up from the first item wraps to the last
     screen.Type("e");            // "^Ende <Esc>" by its hot key
-    choice = RunMenuBar(1);
+    choice = RunMenuBar(tk, 1);
     EXPECT_EQ(choice.item, 1);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     screen.Key(keys::kDown).Key(keys::kEsc);
-    RunMenuBar(1);
-    EXPECT_EQ(LastKey(), keys::kEsc);
+    RunMenuBar(tk, 1);
+    EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
 TEST_F(MenuBar, ByMouse) {
-    BuildMenuBar(settings);
+    BuildMenuBar(tk, settings);
     int opt2 = 0;
     for (int c = 1; c <= 80 && opt2 == 0; ++c)
-        if (MenuAtColumn(c) == 9) opt2 = c;
+        if (MenuAtColumn(tk, c) == 9) opt2 = c;
     ASSERT_GT(opt2, 0);
     // Click the title, then the third item (row 2 is the box's top line).
     screen.Click(1, opt2 + 1).Snap().Click(5, opt2 + 3);
-    MenuChoice choice = RunMenuBar(1);
+    MenuChoice choice = RunMenuBar(tk, 1);
     EXPECT_EQ(choice.menu, 9);
     EXPECT_EQ(choice.item, 3);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_NE(Row(0, 5).find("43 Zeilen"), std::string::npos);
     // A click below the menu in a mouse zone acts as its key.
-    AddMouseZone(2, 1, 25, 80, keys::kEsc);
+    AddMouseZone(tk, 2, 1, 25, 80, keys::kEsc);
     screen.Click(20, 70);
-    RunMenuBar(1);
-    EXPECT_EQ(LastKey(), keys::kEsc);
+    RunMenuBar(tk, 1);
+    EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
 TEST_F(DialogBox, FieldsButtonsAndFocus) {
-    WriteText(10, 10, "underneath", 0x07);
-    const Screen before = CurrentScreen();
-    Dialog* d = OpenDialog(0, 0, 9, 43, " Feiertag ");
+    WriteText(tk, 10, 10, "underneath", 0x07);
+    const Screen before = CurrentScreen(tk);
+    Dialog* d = OpenDialog(tk, 0, 0, 9, 43, " Feiertag ");
     AddLabel(d, 2, 2, "Datum.........: 24. Dezember");
-    int text = AddTextField(d, 4, 2, "Feiertag......:", 4, 18, 23, "Heiligabend");
+    int text = AddTextField(tk, d, 4, 2, "Feiertag......:", 4, 18, 23, "Heiligabend");
     int apply = AddButton(d, 6, 29, "Übernehmen");
     int cancel = AddButton(d, 6, 2, "Abbruch");
     EXPECT_EQ(text, 1);
@@ -189,17 +189,17 @@ TEST_F(DialogBox, FieldsButtonsAndFocus) {
     EXPECT_EQ(cancel, 3);
     FocusControl(d, text);
     screen.Key(keys::kBackspace).Type("€!").Key(keys::kTab).Snap().Key(keys::kEnter);
-    EXPECT_EQ(RunDialog(d), text);
-    EXPECT_EQ(LastKey(), keys::kTab);
+    EXPECT_EQ(RunDialog(tk, d), text);
+    EXPECT_EQ(LastKey(tk), keys::kTab);
     EXPECT_EQ(DialogText(d, text), "Heiligaben!");
-    EXPECT_EQ(RunDialog(d), apply);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), apply);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_NE(Row(0, 15).find("►Übernehmen◄"), std::string::npos);
     // A click on a button while a field has the focus: the field is reported first.
     FocusControl(d, text);
     int row = 0, column = 0;
     for (int r = 1; r <= 25 && row == 0; ++r) {
-        std::string t = CurrentScreen().RowText(r);
+        std::string t = CurrentScreen(tk).RowText(r);
         std::size_t at = t.find("Abbruch");
         if (at != std::string::npos) {
             row = r;
@@ -208,48 +208,48 @@ TEST_F(DialogBox, FieldsButtonsAndFocus) {
     }
     ASSERT_GT(row, 0);
     screen.Click(row, column);
-    EXPECT_EQ(RunDialog(d), text);
-    EXPECT_EQ(RunDialog(d), cancel);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), text);
+    EXPECT_EQ(RunDialog(tk, d), cancel);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     screen.Key(keys::kEsc);
-    RunDialog(d);
-    EXPECT_EQ(LastKey(), keys::kEsc);
-    CloseDialog(d);
-    for (int r = 1; r <= 25; ++r) EXPECT_EQ(CurrentScreen().RowText(r), before.RowText(r)) << r;
+    RunDialog(tk, d);
+    EXPECT_EQ(LastKey(tk), keys::kEsc);
+    CloseDialog(tk, d);
+    for (int r = 1; r <= 25; ++r) EXPECT_EQ(CurrentScreen(tk).RowText(r), before.RowText(r)) << r;
 }
 
 TEST_F(DialogBox, ListsAndNumberFields) {
-    Dialog* d = OpenDialog(3, 0, 20, 62, " Liste ");
+    Dialog* d = OpenDialog(tk, 3, 0, 20, 62, " Liste ");
     int list = AddOptionList(d, 2, 2, " ", 2, 2, "Eins:Zwei:Drei", 1);
     int boxes = AddCheckBox(d, 6, 2, "     ", 6, 7, "A:B:C", 0);
-    int number = AddFormattedField(d, 10, 2, "Zahl", 10, 10, 'N', 6, 1, "");
+    int number = AddFormattedField(tk, d, 10, 2, "Zahl", 10, 10, 'N', 6, 1, "");
     AddButton(d, 12, 2, "OK");
     screen.Key(keys::kDown).Key(keys::kDown).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(d), list);
+    EXPECT_EQ(RunDialog(tk, d), list);
     EXPECT_EQ(DialogValue(d, list), 3u);
     screen.Key(keys::kSpace).Key(keys::kDown).Key(keys::kDown).Key(keys::kSpace).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(d), boxes);
+    EXPECT_EQ(RunDialog(tk, d), boxes);
     EXPECT_EQ(DialogValue(d, boxes), 0b101u);
     screen.Type("-1a2.5e").Key(keys::kEnter);
-    EXPECT_EQ(RunDialog(d), number);
-    EXPECT_EQ(LastKey(), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), number);
+    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_EQ(DialogText(d, number), "-12.5");
     // A click on an item of the focused list chooses it and reports the list at once. The box
     // stands at row 3, column 10; the list starts inside it at row 2, column 2.
     FocusControl(d, list);
     screen.Click(6, 14);
-    EXPECT_EQ(RunDialog(d), list);
+    EXPECT_EQ(RunDialog(tk, d), list);
     EXPECT_EQ(DialogValue(d, list), 2u);
     // The wheel moves through the focused list and stops at its ends; elsewhere it does nothing.
     screen.Wheel(6, 14, 1).Wheel(6, 14, 1).Wheel(6, 14, 1).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(d), list);
+    EXPECT_EQ(RunDialog(tk, d), list);
     EXPECT_EQ(DialogValue(d, list), 3u);
     EXPECT_EQ(FocusedControl(d), boxes);
     FocusControl(d, number);
     screen.Wheel(6, 14, -1).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(d), number);
+    EXPECT_EQ(RunDialog(tk, d), number);
     EXPECT_EQ(DialogValue(d, list), 3u);
-    CloseDialog(d);
+    CloseDialog(tk, d);
 }
 
 }  // namespace
@@ -274,10 +274,10 @@ TEST_F(StatusLine, ClockModesEndInColumnEighty) {
         {base::kOptJulianTime, " JD"},
     };
     for (const Case& c : cases) {
-        ClearScreen();
+        ClearScreen(tk);
         if (c.bit >= 0) base::SetOption(settings.OptionWord, c.bit, true);
-        ClockTick(session.clock, settings);
-        std::string row = base::TrimRight(CurrentScreen().RowText(25));
+        ClockTick(tk, session.clock, settings);
+        std::string row = base::TrimRight(CurrentScreen(tk).RowText(25));
         EXPECT_EQ(base::CodePointLength(row), 80u) << c.ending << ": " << row;
         EXPECT_EQ(row.substr(row.size() - std::string(c.ending).size()), c.ending) << row;
         EXPECT_EQ(row.rfind("Samstag, 01.01.2000", 0), 0u) << row;
@@ -286,14 +286,14 @@ TEST_F(StatusLine, ClockModesEndInColumnEighty) {
     // The clock held: the text stays, whatever the system time does.
     base::SetOption(settings.OptionWord, base::kOptStopClock, true);
     testing::FixNow(2000, 1, 1, 20, 0, 0);
-    ClockTick(session.clock, settings);
+    ClockTick(tk, session.clock, settings);
     EXPECT_EQ(session.clock.text, "13:05:09");
 }
 
 TEST_F(StatusLine, ClockSetBehindRunsThroughMidnight) {
     testing::FixNow(2000, 1, 1, 0, 30, 0);
     session.clock.offset = 3600;  // the user set the clock one hour back
-    ClockTick(session.clock, settings);
+    ClockTick(tk, session.clock, settings);
     EXPECT_EQ(session.clock.text, "23:30:00");
     EXPECT_EQ(ClockTextToSeconds("8.5"), 8 * 3600 + 5);
     EXPECT_EQ(ClockTextToSeconds("8.5."), 8 * 3600 + 5 * 60);
@@ -304,14 +304,14 @@ TEST_F(StatusLine, AutomaticEndEntryRefusesFewerThanFiveSeconds) {
     screen.Type("4").Key(keys::kEnter).Snap().Type("x");
     screen.Key(keys::kBackspace).Type("0").Key(keys::kEnter);
     settings.AutoEndSeconds = 0;
-    EnterAutoEnd(settings);
+    EnterAutoEnd(tk, settings);
     EXPECT_NE(Row(0, 2).find("Die Eingabe muss zwischen 5 und 999 Sekunden liegen"), std::string::npos);
     EXPECT_EQ(settings.AutoEndSeconds, 0);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "Datebokp.dat"));  // the setting is saved at once
     // Esc keeps the old value.
     settings.AutoEndSeconds = 30;
     screen.Type("9").Key(keys::kEsc);
-    EnterAutoEnd(settings);
+    EnterAutoEnd(tk, settings);
     EXPECT_EQ(settings.AutoEndSeconds, 30);
 }
 

@@ -16,24 +16,25 @@ class HeadlessUi : public InTempDir {
 protected:
     void SetUp() override {
         InTempDir::SetUp();
-        ui::InitToolkit(screen);
-        ui::SetScreenRowCount(settings.ScreenRows);
+        ui::InitToolkit(tk, screen);
+        ui::SetScreenRowCount(tk, settings.ScreenRows);
         session.clock = {"12:00:00", 0};
     }
     void TearDown() override {
-        ui::ShutdownToolkit();
+        ui::ShutdownToolkit(tk);
         InTempDir::TearDown();
     }
     void UseRows(int rows) {
         settings.ScreenRows = static_cast<std::int16_t>(rows);
-        ui::SetScreenRowCount(rows);
+        ui::SetScreenRowCount(tk, rows);
     }
     std::string Row(std::size_t snapshot, int row) const { return screen.SnapRow(snapshot, row); }
     std::uint8_t Attr(std::size_t snapshot, int row, int column) const {
         return screen.Snapshots().at(snapshot).At(row, column).attr;
     }
     ui::HeadlessBackend screen;
-    ui::Session session{settings};  // the page and the clock the main loop and its commands work on
+    ui::Toolkit tk;                     // the toolkit of the run under test, on `screen`
+    ui::Session session{settings, tk};  // the page and the clock the main loop and its commands work on
 };
 
 }  // namespace merido::testing

@@ -92,7 +92,7 @@ struct DirectionAngles {
 };
 
 // The arc of a small sine, |q| < 0.1, to better than 1e-5 of itself: asin q = q + q^3 / 6 + ...
-double SmallArc(double q) { return q + q * q * q / 6; }
+double SmallArc(double q) { return q + q * q * q * (1.0 / 6); }
 
 // The angles from the direction cosines; given those of the hour before, the angles are taken
 // on by the small arc between the two directions instead of by atan2, roughly (they serve only

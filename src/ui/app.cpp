@@ -35,9 +35,9 @@ namespace {
 bool IsLineCount(int rows) { return rows == 25 || rows == 28 || rows == 43 || rows == 50; }
 
 // The saved line count, or the largest that fits a smaller terminal.
-void ApplyStoredLineCount(base::SettingsState& settings) {
+void ApplyStoredLineCount(Toolkit& tk, base::SettingsState& settings, std::string& notice) {
     if (!IsLineCount(settings.ScreenRows)) settings.ScreenRows = 25;
-    FitScreenLines(settings.ScreenRows);
+    FitScreenLines(tk, settings.ScreenRows, notice);
 }
 
 // The clock starts at the system time and runs, also when the settings were saved with it
@@ -49,13 +49,13 @@ StatusClock StartClock(base::SettingsState& settings) {
 
 }  // namespace
 
-void ReportFatalError(int errorNumber) {
+void ReportFatalError(Toolkit& tk, int errorNumber) {
     // Shown in 25-line mode; the stored line count stays as it was.
-    SetScreenRowCount(25);
-    DrawTopFrameLine();
-    ShowMessage(FatalErrorMessage(errorNumber));
-    ClearScreen();
-    Flush();
+    SetScreenRowCount(tk, 25);
+    DrawTopFrameLine(tk);
+    ShowMessage(tk, FatalErrorMessage(errorNumber));
+    ClearScreen(tk);
+    Flush(tk);
 }
 
 std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& settings) {
@@ -93,25 +93,26 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& 
 
 Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings) {
     HeadlessBackend backend;
-    InitToolkit(backend);
-    Session session(settings);
+    Toolkit tk;
+    InitToolkit(tk, backend);
+    Session session(settings, tk);
     session.clock = StartClock(settings);
     PageState& page = session.page;
-    ApplyStoredLineCount(settings);
-    DrawFrame(settings);
+    ApplyStoredLineCount(tk, settings, session.lineCountNotice);
+    DrawFrame(tk, settings);
     page.CursorRow = layout::kCursorHomeRow;
-    ResetPageRows(page);
+    ResetPageRows(tk, page);
     const calendar::Reform reform = calendar::ReformOf(settings);
-    page.FirstDayNumber = ClampFirstDay(first, reform);
-    DrawPage(page, settings, session.clock.Seconds());
-    DrawEntryColumns(page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+    page.FirstDayNumber = ClampFirstDay(tk, first, reform);
+    DrawPage(tk, page, settings, session.clock.Seconds());
+    DrawEntryColumns(tk, page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
     int redraw = 0;
-    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
-    ShowDifference(CursorDay(page), settings);
-    ClockTick(session.clock, settings);
-    Flush();
+    MoveCursor(tk, page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
+    ShowDifference(tk, CursorDay(page), settings);
+    ClockTick(tk, session.clock, settings);
+    Flush(tk);
     Screen shown = backend.Shown();
-    ShutdownToolkit();
+    ShutdownToolkit(tk);
     return shown;
 }
 
@@ -120,16 +121,16 @@ namespace {
 // A failure that is no file, memory or device error: a fault of the program itself.
 constexpr int kErrInternal = 51;
 
-int EndWithError(int number, const char* detail) {
-    ReportFatalError(number);
-    ShutdownToolkit();
+int EndWithError(Toolkit& tk, int number, const char* detail) {
+    ReportFatalError(tk, number);
+    ShutdownToolkit(tk);
     PrintFatalError(number, detail);
     return 1;
 }
 
 // The failure that ended a run, as its condition and what failed.
-template <typename Run>
-int Guarded(Run run, int (*end)(int, const char*)) {
+template <typename Run, typename End>
+int Guarded(Run run, End end) {
     try {
         return run();
     } catch (const base::FatalError& error) {
@@ -166,27 +167,28 @@ int RunScriptFace(const std::function<int(base::SettingsState&)>& face) {
 }
 
 int RunProgram(Backend& backend) {
-    InitToolkit(backend);
-    SetFieldWidthLimit(kDefaultFieldWidthLimit);
+    Toolkit tk;  // the screen and the input of the run
+    InitToolkit(tk, backend);
+    SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
     return Guarded(
-        [] {
+        [&tk] {
             base::SettingsState settings;  // the settings of the run, saved at its end
             std::vector<std::string> notes = PrepareDataFiles(DataFileUse::kInteractive, settings);
-            Session session(settings);
+            Session session(settings, tk);
             session.clock = StartClock(settings);
-            ApplyStoredLineCount(settings);
+            ApplyStoredLineCount(tk, settings, session.lineCountNotice);
             if (!notes.empty()) {
-                DrawFrame(settings);
-                for (const std::string& note : notes) ShowMessage(note);
+                DrawFrame(tk, settings);
+                for (const std::string& note : notes) ShowMessage(tk, note);
             }
             MainLoop(session, calendar::Today());
             store::WriteSettings(settings);
-            ClearScreen();
-            Flush();
-            ShutdownToolkit();
+            ClearScreen(tk);
+            Flush(tk);
+            ShutdownToolkit(tk);
             return 0;
         },
-        EndWithError);
+        [&tk](int number, const char* detail) { return EndWithError(tk, number, detail); });
 }
 
 int RunInteractive() {

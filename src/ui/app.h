@@ -11,6 +11,7 @@
 #include "calendar/day_number.h"
 #include "ui/backend.h"
 #include "ui/screen.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -22,22 +23,23 @@ int RunProgram(Backend& backend);
 
 // Shows the message in 25-line mode, clears the screen and gives the terminal back. The caller
 // ends the program without saving the settings.
-void ReportFatalError(int errorNumber);
+void ReportFatalError(Toolkit& tk, int errorNumber);
 
 // The line on stderr that ends a run with a failure: "merido: <message>! (<what failed>)".
 void PrintFatalError(int errorNumber, std::string_view detail);
 
-// Reads the settings into `settings` and readies the data files as the start of the program does: the
-// interactive program first makes sure that it can write its folder, gives missing tables their
-// built-in rows and converts entry files of the old text form. The faces for scripts leave the
+// Reads the settings into `settings` and readies the data files as the start of the program
+// does: the interactive program first makes sure that it can write its folder, gives missing
+// tables their built-in rows and converts entry files of the old text form. The faces for scripts leave the
 // folder as it is (missing tables read as their built-in rows, in memory). Gives a note for each
 // damaged table, which is read as far as it can be and kept as it is.
 enum class DataFileUse { kInteractive, kReadOnly };
 std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& settings);
 
 // A face for scripts: reads the settings and readies the data files read only, says on stderr
-// what it found damaged, and runs `face` with the settings read, which gives the exit status. Every failure is one line on stderr (see
-// PrintFatalError) and status 1; so is a damaged table, after the face has done its work.
+// what it found damaged, and runs `face` with the settings read, which gives the exit status.
+// Every failure is one line on stderr (see PrintFatalError) and status 1; so is a damaged table,
+// after the face has done its work.
 int RunScriptFace(const std::function<int(base::SettingsState&)>& face);
 
 // The screen the interactive program shows with these settings when started with `first` as the

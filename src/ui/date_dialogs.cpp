@@ -8,40 +8,41 @@
 
 namespace merido::ui {
 
-bool EnterMainDate(calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day) {
-    return EnterDateOnInputLine(
+bool EnterMainDate(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial,
+                   DayNumber& day) {
+    return EnterDateOnInputLine(tk, 
         prompt, initial, 11, [reform](std::string_view t) { return calendar::CheckMainEntry(t, reform); }, day);
 }
 
-bool DayJump(std::string_view prompt, std::string_view initial, DayNumber& day) {
-    return EnterJumpOnInputLine(prompt, initial, 8, calendar::CheckDayJump, day);
+bool DayJump(Toolkit& tk, std::string_view prompt, std::string_view initial, DayNumber& day) {
+    return EnterJumpOnInputLine(tk, prompt, initial, 8, calendar::CheckDayJump, day);
 }
 
-bool YearJump(calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day) {
+bool YearJump(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day) {
     std::string text(initial);
     if (text == "*") text = "+";
     if (text == "/") text = "-";
-    return EnterJumpOnInputLine(
+    return EnterJumpOnInputLine(tk, 
         prompt, text, 5,
         [reform](std::string_view t, DayNumber current) { return calendar::CheckYearJump(t, current, reform); },
         day);
 }
 
-void ChooseIslamicVariant(base::SettingsState& settings) {
-    std::string answer = AskChoice(settings, calendar::kIslamicVariantChoice, {"1", "2", "3", "4"});
+void ChooseIslamicVariant(Toolkit& tk, base::SettingsState& settings) {
+    std::string answer = AskChoice(tk, settings, calendar::kIslamicVariantChoice, {"1", "2", "3", "4"});
     if (!answer.empty()) settings.IslamicVariant = static_cast<std::int16_t>(answer[0] - '0');
 }
 
-void ChineseNamingDialog(base::SettingsState& settings) {
-    std::string answer = AskChoice(settings, "'1'=deutsche Namen  '2'=chinesische Namen", {"1", "2"});
+void ChineseNamingDialog(Toolkit& tk, base::SettingsState& settings) {
+    std::string answer = AskChoice(tk, settings, "'1'=deutsche Namen  '2'=chinesische Namen", {"1", "2"});
     // Esc keeps the names shown so far; without any yet the column would show no names at all
     // ("- -"), so it gets the German ones.
     if (!answer.empty()) settings.ChineseNaming = static_cast<std::int16_t>(answer[0] - '0');
     else if (settings.ChineseNaming == 0) settings.ChineseNaming = 1;
 }
 
-void EasterMoonVariantDialog(base::SettingsState& settings) {
-    std::string answer = AskChoice(settings, "'j'ulianischer  'g'regorianischer", {"j", "g"});
+void EasterMoonVariantDialog(Toolkit& tk, base::SettingsState& settings) {
+    std::string answer = AskChoice(tk, settings, "'j'ulianischer  'g'regorianischer", {"j", "g"});
     settings.EasterMoonVariant = answer == "j" ? 0 : 1;
 }
 

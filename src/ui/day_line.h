@@ -10,6 +10,7 @@
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "ui/colours.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -30,6 +31,7 @@ struct DayLine {
     std::string dayText;
     std::int32_t clockSeconds = 0;  // the time of day the panel's positions are computed for
     const base::SettingsState* settings = nullptr;  // the settings the page is drawn with
+    Toolkit* toolkit = nullptr;                      // the toolkit it is drawn on
 
     bool OptionOn(int bit) const { return base::OptionOn(settings->OptionWord, bit); }
 };

@@ -14,12 +14,12 @@ namespace merido::ui {
 
 namespace {
 
-toolkit::State& State() { return toolkit::Current(); }
+toolkit::State& State(Toolkit& tk) { return tk.Shared(); }
 
 }  // namespace
 
-void SetFieldWidthLimit(int columns) { State().fieldWidthLimit = std::max(1, columns); }
-int FieldWidthLimit() { return State().fieldWidthLimit; }
+void SetFieldWidthLimit(Toolkit& tk, int columns) { tk.Shared().fieldWidthLimit = std::max(1, columns); }
+int FieldWidthLimit(Toolkit& tk) { return tk.Shared().fieldWidthLimit; }
 
 struct Control {
     enum Kind { kText, kFormatted, kCheck, kOption, kButton } kind = kText;
@@ -55,7 +55,7 @@ void toolkit::DialogDeleter::operator()(Dialog* d) const { delete d; }
 
 namespace {
 
-auto& OpenDialogs() { return State().dialogs; }
+auto& OpenDialogs(Toolkit& tk) { return tk.Shared().dialogs; }
 
 std::vector<std::string> SplitItems(std::string_view items) {
     std::vector<std::string> result;
@@ -75,24 +75,25 @@ std::vector<std::string> SplitItems(std::string_view items) {
 int ScreenRow(const Dialog* d, int row) { return d->top + row; }
 int ScreenColumn(const Dialog* d, int column) { return d->left + column; }
 
-void DrawFrame(const Dialog* d) {
+void DrawFrame(Toolkit& tk, const Dialog* d) {
     std::string line;
     for (int i = 0; i < d->width - 2; ++i) line += "═";
-    WriteText(d->top, d->left, "╔" + line + "╗", colours::kDialog);
+    WriteText(tk, d->top, d->left, "╔" + line + "╗", colours::kDialog);
     for (int r = 1; r < d->height - 1; ++r) {
-        WriteText(d->top + r, d->left, "║" + base::Blanks(static_cast<std::size_t>(d->width - 2)) + "║", colours::kDialog);
+        WriteText(tk, d->top + r, d->left, "║" + base::Blanks(static_cast<std::size_t>(d->width - 2)) + "║",
+                  colours::kDialog);
     }
-    WriteText(d->top + d->height - 1, d->left, "╚" + line + "╝", colours::kDialog);
+    WriteText(tk, d->top + d->height - 1, d->left, "╚" + line + "╝", colours::kDialog);
     if (!d->title.empty()) {
         int length = static_cast<int>(base::CodePointLength(d->title));
-        WriteText(d->top, d->left + std::max(1, (d->width - length) / 2), d->title, colours::kDialogTitle);
+        WriteText(tk, d->top, d->left + std::max(1, (d->width - length) / 2), d->title, colours::kDialogTitle);
     }
-    DrawShadow(d->top, d->left, d->height, d->width);
+    DrawShadow(tk, d->top, d->left, d->height, d->width);
 }
 
-void DrawControl(const Dialog* d, const Control& c, bool focused) {
+void DrawControl(Toolkit& tk, const Dialog* d, const Control& c, bool focused) {
     if (c.kind != Control::kButton && !c.label.empty())
-        WriteText(ScreenRow(d, c.labelRow), ScreenColumn(d, c.labelColumn), c.label, colours::kDialog);
+        WriteText(tk, ScreenRow(d, c.labelRow), ScreenColumn(d, c.labelColumn), c.label, colours::kDialog);
     int row = ScreenRow(d, c.row);
     int column = ScreenColumn(d, c.column);
     switch (c.kind) {
@@ -100,10 +101,10 @@ void DrawControl(const Dialog* d, const Control& c, bool focused) {
         case Control::kFormatted: {
             std::u32string shown = c.field.text.substr(std::min(c.scroll, c.field.text.size()));
             shown.resize(static_cast<std::size_t>(c.visible), U' ');
-            WriteText(row, column, base::EncodeUtf8(shown), focused ? colours::kFieldFocus : colours::kField);
+            WriteText(tk, row, column, base::EncodeUtf8(shown), focused ? colours::kFieldFocus : colours::kField);
             if (focused) {
                 int cursorColumn = column + static_cast<int>(c.field.cursor - c.scroll);
-                Screen& s = CurrentScreen();
+                Screen& s = CurrentScreen(tk);
                 if (s.Inside(row, cursorColumn)) s.At(row, cursorColumn).attr = colours::kButtonFocus;
             }
             break;
@@ -114,21 +115,23 @@ void DrawControl(const Dialog* d, const Control& c, bool focused) {
                 bool on = c.kind == Control::kCheck ? ((c.value >> i) & 1u) != 0 : c.value == i + 1;
                 std::string mark = c.kind == Control::kCheck ? (on ? "[X] " : "[ ] ") : (on ? "(•) " : "( ) ");
                 bool cursorHere = focused && static_cast<int>(i) == c.itemCursor;
-                WriteText(row + static_cast<int>(i), column, mark + c.items[i],
+                WriteText(tk, row + static_cast<int>(i), column, mark + c.items[i],
                           cursorHere ? colours::kListFocus : colours::kDialog);
             }
             break;
         case Control::kButton:
-            WriteText(row, column, (focused ? "►" : " ") + c.label + (focused ? "◄" : " "),
+            WriteText(tk, row, column, (focused ? "►" : " ") + c.label + (focused ? "◄" : " "),
                       focused ? colours::kButtonFocus : colours::kButton);
             break;
     }
 }
 
-void DrawDialog(const Dialog* d) {
-    DrawFrame(d);
-    for (const DialogLabel& l : d->labels) WriteText(ScreenRow(d, l.row), ScreenColumn(d, l.column), l.text, colours::kDialog);
-    for (std::size_t i = 0; i < d->controls.size(); ++i) DrawControl(d, d->controls[i], static_cast<int>(i) == d->focus);
+void DrawDialog(Toolkit& tk, const Dialog* d) {
+    DrawFrame(tk, d);
+    for (const DialogLabel& l : d->labels)
+        WriteText(tk, ScreenRow(d, l.row), ScreenColumn(d, l.column), l.text, colours::kDialog);
+    for (std::size_t i = 0; i < d->controls.size(); ++i)
+        DrawControl(tk, d, d->controls[i], static_cast<int>(i) == d->focus);
 }
 
 int AddControl(Dialog* d, Control c) {
@@ -191,11 +194,11 @@ int Focusable(const Dialog* d, int from, int step) {
 
 }  // namespace
 
-Dialog* OpenDialog(int row, int column, int height, int width, std::string_view title) {
+Dialog* OpenDialog(Toolkit& tk, int row, int column, int height, int width, std::string_view title) {
     std::unique_ptr<Dialog, toolkit::DialogDeleter> d(new Dialog);
     // Box and shadow stay between the menu bar and the status line: from row 2 down to the row
     // above the bottom frame line, whose row the shadow may take.
-    const int rows = ScreenRowCount();
+    const int rows = ScreenRowCount(tk);
     const int lowest = rows - 2;
     d->height = std::max(1, std::min(height, lowest - 1));
     d->width = std::min(width, kScreenColumns - 2);
@@ -203,22 +206,22 @@ Dialog* OpenDialog(int row, int column, int height, int width, std::string_view 
     d->top = std::max(2, std::min(d->top, lowest - d->height + 1));
     d->left = column > 0 ? column : std::max(1, (kScreenColumns - d->width) / 2 + 1);
     d->title = std::string(title);
-    d->saved = CurrentScreen();
-    DrawFrame(d.get());
-    OpenDialogs().push_back(std::move(d));
-    return OpenDialogs().back().get();
+    d->saved = CurrentScreen(tk);
+    DrawFrame(tk, d.get());
+    OpenDialogs(tk).push_back(std::move(d));
+    return OpenDialogs(tk).back().get();
 }
 
 void AddLabel(Dialog* d, int row, int column, std::string_view text) {
     d->labels.push_back({row, column, std::string(text)});
 }
 
-int AddTextField(Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
-                 int length, std::string_view text) {
-    return AddFormattedField(d, labelRow, labelColumn, label, fieldRow, fieldColumn, 'C', length, 0, text);
+int AddTextField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
+                 int fieldColumn, int length, std::string_view text) {
+    return AddFormattedField(tk, d, labelRow, labelColumn, label, fieldRow, fieldColumn, 'C', length, 0, text);
 }
 
-int AddFormattedField(Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
+int AddFormattedField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
                       int fieldColumn, char kind, int length, int /*decimals*/, std::string_view text) {
     Control c;
     c.kind = kind == 'N' ? Control::kFormatted : Control::kText;
@@ -232,7 +235,7 @@ int AddFormattedField(Dialog* d, int labelRow, int labelColumn, std::string_view
     // A field is one column wider than its text, for the cursor at its end, within the limit
     // and within the box.
     int room = d->width - 2 - fieldColumn + 1;
-    c.visible = std::max(1, std::min({c.length + 1, FieldWidthLimit(), room}));
+    c.visible = std::max(1, std::min({c.length + 1, FieldWidthLimit(tk), room}));
     c.field.text = base::DecodeUtf8(text);
     if (static_cast<int>(c.field.text.size()) > c.length) c.field.text.resize(static_cast<std::size_t>(c.length));
     c.field.cursor = c.field.text.size();
@@ -262,13 +265,13 @@ int AddList(Dialog* d, Control::Kind kind, int titleRow, int titleColumn, std::s
 
 }  // namespace
 
-int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow, int boxColumn,
-                std::string_view items, std::uint32_t value) {
+int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow,
+                int boxColumn, std::string_view items, std::uint32_t value) {
     return AddList(d, Control::kCheck, titleRow, titleColumn, title, boxRow, boxColumn, items, value);
 }
 
-int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow, int listColumn,
-                  std::string_view items, int value) {
+int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow,
+                  int listColumn, std::string_view items, int value) {
     return AddList(d, Control::kOption, titleRow, titleColumn, title, listRow, listColumn, items,
                    static_cast<std::uint32_t>(std::max(value, 0)));
 }
@@ -367,9 +370,9 @@ Outcome OnWheel(Dialog* d, const InputEvent& e) {
 // A click ticks, chooses or places the cursor where it hits. On the control with the focus it
 // presses a button and takes a chosen item over at once; on another control it moves the focus
 // there (the control left is reported first; a clicked button is pressed on the next call).
-Outcome OnClick(Dialog* d, const InputEvent& e) {
+Outcome OnClick(Toolkit& tk, Dialog* d, const InputEvent& e) {
     const Hit hit = HitTest(d, e.row, e.column);
-    WaitForButtonsReleased();
+    WaitForButtonsReleased(tk);
     if (hit.control < 0) return kWaitOn;
     Control& target = d->controls[static_cast<std::size_t>(hit.control)];
     if (target.kind == Control::kCheck && hit.item >= 0) {
@@ -390,8 +393,8 @@ Outcome OnClick(Dialog* d, const InputEvent& e) {
 
 }  // namespace
 
-int RunDialog(Dialog* d) {
-    toolkit::State& s = State();
+int RunDialog(Toolkit& tk, Dialog* d) {
+    toolkit::State& s = State(tk);
     if (d->controls.empty()) {
         s.lastKey = keys::kEsc;
         return 0;
@@ -399,33 +402,35 @@ int RunDialog(Dialog* d) {
     if (d->pendingPress >= 0) {
         d->focus = d->pendingPress;
         d->pendingPress = -1;
-        DrawDialog(d);
+        DrawDialog(tk, d);
         s.lastKey = keys::kEnter;
         return d->focus + 1;
     }
     for (;;) {
-        DrawDialog(d);
-        const InputEvent e = WaitInput(-1);
+        DrawDialog(tk, d);
+        const InputEvent e = WaitInput(tk, -1);
         const int here = d->focus + 1;
         const Outcome outcome = e.kind == InputEvent::kKey         ? OnKey(d, e)
-                                : e.kind == InputEvent::kMouseDown ? OnClick(d, e)
+                                : e.kind == InputEvent::kMouseDown ? OnClick(tk, d, e)
                                 : e.kind == InputEvent::kWheel     ? OnWheel(d, e)
                                                                    : kWaitOn;
         if (!outcome.leaves) continue;
         if (outcome.key != 0) s.lastKey = outcome.key;
-        if (outcome.redraw) DrawDialog(d);
+        if (outcome.redraw) DrawDialog(tk, d);
         return here;
     }
 }
 
-bool Pressed(int control, int button) { return control == button && button != 0 && LastKey() == keys::kEnter; }
+bool Pressed(Toolkit& tk, int control, int button) {
+    return control == button && button != 0 && LastKey(tk) == keys::kEnter;
+}
 
-bool RunUntilAccepted(Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
+bool RunUntilAccepted(Toolkit& tk, Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left) {
     for (;;) {
-        const int control = RunDialog(d);
-        if (LastKey() == keys::kEsc || Pressed(control, cancelButton)) return false;
-        if (Pressed(control, acceptButton)) {
+        const int control = RunDialog(tk, d);
+        if (LastKey(tk) == keys::kEsc || Pressed(tk, control, cancelButton)) return false;
+        if (Pressed(tk, control, acceptButton)) {
             if (accept()) return true;
             continue;
         }
@@ -454,11 +459,11 @@ void SetDialogValue(Dialog* d, int control, std::uint32_t value) {
     if (c.kind == Control::kOption) c.itemCursor = static_cast<int>(value) - 1;
 }
 
-void CloseDialog(Dialog* d) {
-    auto& dialogs = OpenDialogs();
+void CloseDialog(Toolkit& tk, Dialog* d) {
+    auto& dialogs = OpenDialogs(tk);
     auto it = std::find_if(dialogs.begin(), dialogs.end(), [d](const auto& p) { return p.get() == d; });
     if (it == dialogs.end()) return;
-    CurrentScreen() = (*it)->saved;
+    CurrentScreen(tk) = (*it)->saved;
     dialogs.erase(it);
 }
 

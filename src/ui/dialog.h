@@ -6,29 +6,30 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
 // The widest a text field is shown (a longer text scrolls in it); each dialog sets its own.
 inline constexpr int kDefaultFieldWidthLimit = 25;
-void SetFieldWidthLimit(int columns);
-int FieldWidthLimit();
+void SetFieldWidthLimit(Toolkit& tk, int columns);
+int FieldWidthLimit(Toolkit& tk);
 
 struct Dialog;
 // Row or column 0 centres the box.
-Dialog* OpenDialog(int row, int column, int height, int width, std::string_view title);
+Dialog* OpenDialog(Toolkit& tk, int row, int column, int height, int width, std::string_view title);
 void AddLabel(Dialog* d, int row, int column, std::string_view text);
-int AddTextField(Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
-                 int length, std::string_view text);
+int AddTextField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
+                 int fieldColumn, int length, std::string_view text);
 // kind "N": a number with `decimals` places; "C": any printable characters.
-int AddFormattedField(Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
+int AddFormattedField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
                       int fieldColumn, char kind, int length, int decimals, std::string_view text);
 // A box per item (items joined by ":"); the value holds the ticked items as bits.
-int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow, int boxColumn,
-                std::string_view items, std::uint32_t value);
+int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow,
+                int boxColumn, std::string_view items, std::uint32_t value);
 // A choice of one item; the value is the chosen item, from 1.
-int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow, int listColumn,
-                  std::string_view items, int value);
+int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow,
+                  int listColumn, std::string_view items, int value);
 int AddButton(Dialog* d, int row, int column, std::string_view label);
 // The next RunDialog starts at control n (from 1, labels not counted).
 void FocusControl(Dialog* d, int n);
@@ -36,20 +37,20 @@ void FocusControl(Dialog* d, int n);
 int FocusedControl(const Dialog* d);
 // Runs until the user leaves a control or presses a button; gives the control's number.
 // LastKey tells how: Enter (a button pressed, or Enter in a field), Esc, Tab and so on.
-int RunDialog(Dialog* d);
+int RunDialog(Toolkit& tk, Dialog* d);
 // Whether RunDialog's control is `button`, pressed (Enter, Space or a click) and not only left
 // by Tab, Shift+Tab or an arrow on the way to another control.
-bool Pressed(int control, int button);
+bool Pressed(Toolkit& tk, int control, int button);
 // Runs the dialog until it is cancelled (Esc, or the cancel button: false) or the accept
 // button is pressed and `accept` agrees (true); `left` sees every other control the user
 // leaves, with LastKey telling how.
-bool RunUntilAccepted(Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
+bool RunUntilAccepted(Toolkit& tk, Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left = {});
 std::string DialogText(const Dialog* d, int control);
 void SetDialogText(Dialog* d, int control, std::string_view text);
 std::uint32_t DialogValue(const Dialog* d, int control);
 void SetDialogValue(Dialog* d, int control, std::uint32_t value);
 // Removes the box and restores what was under it.
-void CloseDialog(Dialog* d);
+void CloseDialog(Toolkit& tk, Dialog* d);
 
 }  // namespace merido::ui

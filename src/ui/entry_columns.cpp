@@ -28,10 +28,10 @@ struct Scroller {
     int column = 0;
     std::uint8_t colour = 0;
 
-    void Draw() const {
+    void Draw(Toolkit& tk) const {
         if (window <= 0) return;
         std::u32string piece = text.substr(static_cast<std::size_t>(start - 1), static_cast<std::size_t>(window));
-        WriteText(row, column, base::EncodeUtf8(piece), colour);
+        WriteText(tk, row, column, base::EncodeUtf8(piece), colour);
     }
     void Step() {
         if (!scrolls) return;
@@ -54,7 +54,9 @@ Scroller MakeScroller(const std::string& text, int window, bool scrolls, int row
 
 }  // namespace
 
-void ResetPanelTexts(EntryLines& lines) { lines.assign(static_cast<std::size_t>(std::max(0, ScreenRowCount() - 5)) + 1, {}); }
+void ResetPanelTexts(Toolkit& tk, EntryLines& lines) {
+    lines.assign(static_cast<std::size_t>(std::max(0, ScreenRowCount(tk) - 5)) + 1, {});
+}
 
 void SetLineEntryTexts(EntryLines& lines, int linePosition, std::string absolute, std::string recurring) {
     if (linePosition < 1) return;
@@ -112,30 +114,30 @@ std::vector<Scroller> MakeScrollers(const EntryLines& lines, int firstRow, int f
 
 }  // namespace
 
-void DrawEntryColumns(const EntryLines& lines, int firstRow, int firstColumn, int width) {
+void DrawEntryColumns(Toolkit& tk, const EntryLines& lines, int firstRow, int firstColumn, int width) {
     bool scrolling = false;
-    for (const Scroller& s : MakeScrollers(lines, firstRow, firstColumn, width, scrolling)) s.Draw();
+    for (const Scroller& s : MakeScrollers(lines, firstRow, firstColumn, width, scrolling)) s.Draw(tk);
 }
 
-PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, const base::SettingsState& settings, int firstRow,
-                             int firstColumn, int width) {
+PageInput ScrollEntryColumns(Toolkit& tk, const EntryLines& lines, StatusClock& clock,
+                             const base::SettingsState& settings, int firstRow, int firstColumn, int width) {
     PageInput input;
     std::vector<Scroller> scrollers = MakeScrollers(lines, firstRow, firstColumn, width, input.scrolling);
-    for (const Scroller& s : scrollers) s.Draw();
-    ClockTick(clock, settings);
-    const std::int64_t started = NowMs();
+    for (const Scroller& s : scrollers) s.Draw(tk);
+    ClockTick(tk, clock, settings);
+    const std::int64_t started = NowMs(tk);
     std::int64_t nextScroll = started + kScrollStepMs;
     std::int64_t nextTick = started + kClockStepMs;
     const std::int32_t autoEnd = settings.AutoEndSeconds;
     for (;;) {
-        const std::int64_t now = NowMs();
+        const std::int64_t now = NowMs(tk);
         if (autoEnd > 0 && now - started > std::int64_t{autoEnd} * 1000) {
             input.key = std::string(1, '\x1b');  // the automatic end acts as Esc
             return input;
         }
         std::int64_t next = std::min(nextTick, input.scrolling ? nextScroll : nextTick);
         if (autoEnd > 0) next = std::min(next, started + std::int64_t{autoEnd} * 1000 + 1);
-        InputEvent e = WaitInput(static_cast<int>(std::max<std::int64_t>(0, next - now)));
+        InputEvent e = WaitInput(tk, static_cast<int>(std::max<std::int64_t>(0, next - now)));
         if (e.kind == InputEvent::kKey) {
             input.key = KeyText(e.key);
             input.typed = true;
@@ -155,17 +157,17 @@ PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, const 
             input.resized = true;
             return input;
         }
-        const std::int64_t after = NowMs();
+        const std::int64_t after = NowMs(tk);
         if (input.scrolling && after >= nextScroll) {
             for (Scroller& s : scrollers) {
                 s.Step();
-                s.Draw();
+                s.Draw(tk);
             }
             nextScroll += kScrollStepMs;
             if (nextScroll <= after) nextScroll = after + kScrollStepMs;
         }
         if (after >= nextTick) {
-            ClockTick(clock, settings);
+            ClockTick(tk, clock, settings);
             nextTick += kClockStepMs;
             if (nextTick <= after) nextTick = after + kClockStepMs;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ui/status_line.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -17,7 +18,7 @@ struct LineTexts {
 using EntryLines = std::vector<LineTexts>;
 
 // Re-creates the entry texts of the lines for a new page.
-void ResetPanelTexts(EntryLines& lines);
+void ResetPanelTexts(Toolkit& tk, EntryLines& lines);
 void SetLineEntryTexts(EntryLines& lines, int linePosition, std::string absolute, std::string recurring);
 
 struct PageInput {
@@ -32,12 +33,12 @@ struct PageInput {
 };
 
 // Draws the entry texts of the lines as the page shows them before anything scrolls.
-void DrawEntryColumns(const EntryLines& lines, int firstRow, int firstColumn, int width);
+void DrawEntryColumns(Toolkit& tk, const EntryLines& lines, int firstRow, int firstColumn, int width);
 
 // Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits; the
 // settings give the clock its mode and the wait its automatic end.
-PageInput ScrollEntryColumns(const EntryLines& lines, StatusClock& clock, const base::SettingsState& settings, int firstRow,
-                             int firstColumn, int width);
+PageInput ScrollEntryColumns(Toolkit& tk, const EntryLines& lines, StatusClock& clock,
+                             const base::SettingsState& settings, int firstRow, int firstColumn, int width);
 
 // How a line's two texts share the width: windows, columns, and which of them scroll.
 struct EntryLayout {

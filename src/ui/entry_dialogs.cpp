@@ -22,11 +22,12 @@ constexpr int kEntryTextLength = 250;
 constexpr int kEntryFieldWidth = 38;
 
 // A date typed in a dialog field: the main calendar's check with its message.
-bool CheckedDate(const base::SettingsState& settings, const std::string& text, calendar::CalendarDate& date) {
+bool CheckedDate(Toolkit& tk, const base::SettingsState& settings, const std::string& text,
+                 calendar::CalendarDate& date) {
     date = calendar::ParseDateText(text, calendar::YearWindow::kOff);
     calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year, calendar::ReformOf(settings));
     if (v.Ok()) return true;
-    ShowMessage(v.message);
+    ShowMessage(tk, v.message);
     return false;
 }
 
@@ -34,8 +35,8 @@ DayNumber DayOf(const base::SettingsState& settings, const calendar::CalendarDat
     return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year, calendar::ReformOf(settings)));
 }
 
-bool Confirmed(const base::SettingsState& settings, const std::string& question) {
-    return AskChoice(settings, question, {"j", "n"}) == "j";
+bool Confirmed(Toolkit& tk, const base::SettingsState& settings, const std::string& question) {
+    return AskChoice(tk, settings, question, {"j", "n"}) == "j";
 }
 
 const char* const kOccurrences = "Erster:Zweiter:Dritter:Vierter:Letzter:Vorletzter:Drittletzter:Viertletzter";
@@ -55,56 +56,62 @@ struct WeekdaySelection {
 
 }  // namespace
 
-bool EditAbsoluteEntry(base::SettingsState& settings, DayNumber& day) {
-    SetFieldWidthLimit(kEntryFieldWidth);
-    Dialog* d = OpenDialog(0, 0, 9, 58, " Eingabe eines absoluten Textes ");
-    const int dateField = AddTextField(d, 2, 2, "Datum.........:", 2, 18, 11, calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(settings))));
-    const int textField = AddTextField(d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
+bool EditAbsoluteEntry(Toolkit& tk, base::SettingsState& settings, DayNumber& day) {
+    SetFieldWidthLimit(tk, kEntryFieldWidth);
+    Dialog* d = OpenDialog(tk, 0, 0, 9, 58, " Eingabe eines absoluten Textes ");
+    const int dateField =
+        AddTextField(tk, d, 2, 2, "Datum.........:", 2, 18, 11,
+                     calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(settings))));
+    const int textField = AddTextField(tk, d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
                                        store::FindRecord(settings, store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, textField);
     calendar::CalendarDate date;
     std::string text;
-    const bool stored = RunUntilAccepted(d, apply, cancel, [&] {
+    const bool stored = RunUntilAccepted(tk, d, apply, cancel, [&] {
         text = base::Trim(DialogText(d, textField));
-        return CheckedDate(settings, DialogText(d, dateField), date) && RequireText(text) &&
-               TrySave([&] { store::StoreRecord(settings, store::kAbsoluteEntryFile, DayOf(settings, date), text); });
+        return CheckedDate(tk, settings, DialogText(d, dateField), date) && RequireText(tk, text) && TrySave(tk, [&] {
+                   store::StoreRecord(settings, store::kAbsoluteEntryFile, DayOf(settings, date), text);
+               });
     });
-    CloseDialog(d);
+    CloseDialog(tk, d);
     if (!stored) return false;
     day = DayOf(settings, date);
     return true;
 }
 
-bool EditYearlyEntry(base::SettingsState& settings, int day, int month) {
-    SetFieldWidthLimit(kEntryFieldWidth);
-    Dialog* d = OpenDialog(0, 0, 9, 59, " Eingabe eines jährlichen Textes ");
-    const int dateField = AddTextField(d, 2, 2, "Tag und Monat..:", 2, 19, 5, base::DigitsText(day) + "." + base::DigitsText(month));
-    const int textField = AddTextField(d, 4, 2, "Jährlicher Text:", 4, 19, kEntryTextLength,
+bool EditYearlyEntry(Toolkit& tk, base::SettingsState& settings, int day, int month) {
+    SetFieldWidthLimit(tk, kEntryFieldWidth);
+    Dialog* d = OpenDialog(tk, 0, 0, 9, 59, " Eingabe eines jährlichen Textes ");
+    const int dateField =
+        AddTextField(tk, d, 2, 2, "Tag und Monat..:", 2, 19, 5, base::DigitsText(day) + "." + base::DigitsText(month));
+    const int textField = AddTextField(tk, d, 4, 2, "Jährlicher Text:", 4, 19, kEntryTextLength,
                                        store::FindRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(day, month)).text);
     const int apply = AddButton(d, 6, 45, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, textField);
     calendar::CalendarDate date;
     std::string text;
-    const bool stored = RunUntilAccepted(d, apply, cancel, [&] {
+    const bool stored = RunUntilAccepted(tk, d, apply, cancel, [&] {
         // Day and month are checked against a leap year, so that 29 February is taken.
         date = calendar::ParseDateText(DialogText(d, dateField), calendar::YearWindow::kOff);
         calendar::Validation v = calendar::ValidateGregorianDate(date.day, date.month, 2000);
         if (!v.Ok()) {
-            ShowMessage(v.message);
+            ShowMessage(tk, v.message);
             return false;
         }
         text = base::Trim(DialogText(d, textField));
-        return RequireText(text) &&
-               TrySave([&] { store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text); });
+        return RequireText(tk, text) && TrySave(tk, [&] {
+                   store::StoreRecord(settings, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month),
+                                      text);
+               });
     });
-    CloseDialog(d);
+    CloseDialog(tk, d);
     return stored;
 }
 
-bool EditWeekdayEntries(base::SettingsState& settings, DayNumber day) {
+bool EditWeekdayEntries(Toolkit& tk, base::SettingsState& settings, DayNumber day) {
     const std::vector<store::KeyedEntry> existing = store::WeekdayEntriesOfDate(settings, day);
     const int lines = std::max<int>(1, static_cast<int>(existing.size()));
     std::vector<WeekdaySelection> selections(static_cast<std::size_t>(lines));
@@ -119,18 +126,18 @@ bool EditWeekdayEntries(base::SettingsState& settings, DayNumber day) {
         selections[i] = {PositionOfOccurrence(p.occurrence), p.weekday, p.month};
         texts[i] = existing[i].text;
     }
-    SetFieldWidthLimit(kEntryFieldWidth);
+    SetFieldWidthLimit(tk, kEntryFieldWidth);
     // The lists from row 2 under their titles, the text lines below the longest list (13 items)
     // and the buttons right under them: with the most lines a day can have (four) the box is 22
     // rows high and fits a screen of 25 lines above the status line.
     constexpr int kTextRow = 16;
-    Dialog* d = OpenDialog(0, 0, kTextRow + lines + 2, 58, " Tag im Monat ");
+    Dialog* d = OpenDialog(tk, 0, 0, kTextRow + lines + 2, 58, " Tag im Monat ");
     const int occurrenceList = AddOptionList(d, 1, 2, "Nummer", 2, 2, kOccurrences, selections[0].position);
     const int weekdayList = AddOptionList(d, 1, 22, "Tag", 2, 22, kWeekdays, selections[0].weekday);
     const int monthList = AddOptionList(d, 1, 40, "Monat", 2, 40, kMonths, selections[0].month);
     std::vector<int> textFields;
     for (int k = 0; k < lines; ++k) {
-        textFields.push_back(AddTextField(d, kTextRow + k, 2, "Text" + std::to_string(k + 1) + ":", kTextRow + k, 9,
+        textFields.push_back(AddTextField(tk, d, kTextRow + k, 2, "Text" + std::to_string(k + 1) + ":", kTextRow + k, 9,
                                           kEntryTextLength, texts[static_cast<std::size_t>(k)]));
     }
     const int apply = AddButton(d, kTextRow + lines, 44, "Übernehmen");
@@ -142,7 +149,7 @@ bool EditWeekdayEntries(base::SettingsState& settings, DayNumber day) {
     auto save = [&] {
         for (std::size_t k = 0; k < textFields.size(); ++k) texts[k] = base::Trim(DialogText(d, textFields[k]));
         any = false;
-        return TrySave([&] {
+        return TrySave(tk, [&] {
             for (std::size_t k = 0; k < texts.size(); ++k) {
                 if (texts[k].empty()) continue;  // removing goes through the delete dialog
                 const WeekdaySelection& s = selections[k];
@@ -152,7 +159,7 @@ bool EditWeekdayEntries(base::SettingsState& settings, DayNumber day) {
             }
         });
     };
-    const bool stored = RunUntilAccepted(d, apply, cancel, save, [&](int control) {
+    const bool stored = RunUntilAccepted(tk, d, apply, cancel, save, [&](int control) {
         if (control == occurrenceList || control == weekdayList || control == monthList) {
             selections[current] = {static_cast<int>(DialogValue(d, occurrenceList)), static_cast<int>(DialogValue(d, weekdayList)),
                                    static_cast<int>(DialogValue(d, monthList))};
@@ -164,27 +171,29 @@ bool EditWeekdayEntries(base::SettingsState& settings, DayNumber day) {
         SetDialogValue(d, weekdayList, static_cast<std::uint32_t>(selections[current].weekday));
         SetDialogValue(d, monthList, static_cast<std::uint32_t>(selections[current].month));
     });
-    CloseDialog(d);
+    CloseDialog(tk, d);
     return stored && any;
 }
 
-bool NewEntry(base::SettingsState& settings, DayNumber day, std::string& command) {
-    if (command == "\r") command = base::AsciiUpper(AskChoice(settings, "'A'bsolut  'J'ährlich  'W'ochentag im Monat", {"a", "j", "w"}));
+bool NewEntry(Toolkit& tk, base::SettingsState& settings, DayNumber day, std::string& command) {
+    if (command == "\r")
+        command =
+            base::AsciiUpper(AskChoice(tk, settings, "'A'bsolut  'J'ährlich  'W'ochentag im Monat", {"a", "j", "w"}));
     const char kind = command.empty() ? '\0' : command.back();
     command.clear();
     switch (kind) {
         case 'J': {
             calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
-            return EditYearlyEntry(settings, d.day, d.month);
+            return EditYearlyEntry(tk, settings, d.day, d.month);
         }
-        case 'A': return EditAbsoluteEntry(settings, day);
-        case 'W': return EditWeekdayEntries(settings, day);
-        case 'N': return EditNameDay(day, calendar::ReformOf(settings));
+        case 'A': return EditAbsoluteEntry(tk, settings, day);
+        case 'W': return EditWeekdayEntries(tk, settings, day);
+        case 'N': return EditNameDay(tk, day, calendar::ReformOf(settings));
         default: return false;
     }
 }
 
-bool DeleteEntriesOfDay(base::SettingsState& settings, DayNumber day, const std::string& command) {
+bool DeleteEntriesOfDay(Toolkit& tk, base::SettingsState& settings, DayNumber day, const std::string& command) {
     struct Item {
         std::string_view file;
         std::int32_t key;
@@ -208,14 +217,14 @@ bool DeleteEntriesOfDay(base::SettingsState& settings, DayNumber day, const std:
         list += shown + ":";
     }
     const int n = static_cast<int>(items.size());
-    Dialog* d = OpenDialog(0, 0, 8 + n, 58, " Lösche Eintrag ");
+    Dialog* d = OpenDialog(tk, 0, 0, 8 + n, 58, " Lösche Eintrag ");
     AddLabel(d, 2, 2, "Zum Löschen ankreuzen");
     const int boxes = AddCheckBox(d, 4, 2, "", 4, 2, list, 0);
     const int remove = AddButton(d, n + 5, 46, "Löschen");
     const int cancel = AddButton(d, n + 5, 2, "Abbruch");
-    const bool confirmed = RunUntilAccepted(d, remove, cancel, [] { return true; });
+    const bool confirmed = RunUntilAccepted(tk, d, remove, cancel, [] { return true; });
     const std::uint32_t ticked = DialogValue(d, boxes);
-    CloseDialog(d);
+    CloseDialog(tk, d);
     if (!confirmed) return false;
     // The absolute entry first, then the yearly one, then the weekday entries in their order.
     for (int k = n - 1; k >= 0; --k) {
@@ -230,80 +239,82 @@ bool DeleteEntriesOfDay(base::SettingsState& settings, DayNumber day, const std:
     return true;
 }
 
-void DeleteAllEntriesDialog(base::SettingsState& settings, const std::string& command) {
+void DeleteAllEntriesDialog(Toolkit& tk, base::SettingsState& settings, const std::string& command) {
     if (store::FileOfDeleteCommand(command).empty()) return;
     const std::int64_t count = store::EntryCount(settings, command);
     if (count == 0) {
-        ShowMessage("Die Datei hat keine Einträge");
+        ShowMessage(tk, "Die Datei hat keine Einträge");
         return;
     }
     const std::string question = "Die Datei enthält" + base::StandardNumberText(count) +
                                  (count == 1 ? " Eintrag," : " Einträge, alle") + " löschen? ('J'a / 'N'ein)";
-    if (Confirmed(settings, question)) store::DeleteAllEntries(settings, command);
+    if (Confirmed(tk, settings, question)) store::DeleteAllEntries(settings, command);
 }
 
-bool DeleteEntriesBeforeToday(base::SettingsState& settings) {
+bool DeleteEntriesBeforeToday(Toolkit& tk, base::SettingsState& settings) {
     const DayNumber today = DayOf(settings, calendar::Today());
     const std::int64_t count = store::EntriesBeforeDay(settings, today);
     if (count == 0) {
-        ShowMessage("Die Datei hat keine Einträge vor dem heutigen Datum");
+        ShowMessage(tk, "Die Datei hat keine Einträge vor dem heutigen Datum");
         return false;
     }
     const std::string question = count == 1 ? std::string("Den Eintrag vor dem heutigen Datum löschen? ('J'a / 'N'ein)")
                                             : "Die" + base::StandardNumberText(count) +
                                                   " Einträge vor dem heutigen Datum löschen? ('J'a / 'N'ein)";
-    if (!Confirmed(settings, question)) return false;
+    if (!Confirmed(tk, settings, question)) return false;
     store::DeleteEntriesBefore(settings, count);
     return true;
 }
 
-bool EnterPeriod(const base::SettingsState& settings, const std::string& title, DayNumber& start, DayNumber& end) {
+bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::string& title, DayNumber& start,
+                 DayNumber& end) {
     auto preset = [&settings](DayNumber n) { return n > 0 ? calendar::DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(settings))) : std::string(); };
-    SetFieldWidthLimit(kDefaultFieldWidthLimit);
-    Dialog* d = OpenDialog(0, 0, 9, 28, title);
-    const int startField = AddTextField(d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));
-    const int endField = AddTextField(d, 4, 2, "Enddatum..:", 4, 14, 11, preset(end));
+    SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
+    Dialog* d = OpenDialog(tk, 0, 0, 9, 28, title);
+    const int startField = AddTextField(tk, d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));
+    const int endField = AddTextField(tk, d, 4, 2, "Enddatum..:", 4, 14, 11, preset(end));
     const int apply = AddButton(d, 6, 13, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, endField);
     calendar::CalendarDate first, last;
-    const bool accepted = RunUntilAccepted(d, apply, cancel, [&] {
-        return CheckedDate(settings, DialogText(d, startField), first) && CheckedDate(settings, DialogText(d, endField), last);
+    const bool accepted = RunUntilAccepted(tk, d, apply, cancel, [&] {
+        return CheckedDate(tk, settings, DialogText(d, startField), first) &&
+               CheckedDate(tk, settings, DialogText(d, endField), last);
     });
-    CloseDialog(d);
+    CloseDialog(tk, d);
     if (!accepted) return false;
     start = DayOf(settings, first);
     end = DayOf(settings, last);
     return true;
 }
 
-bool AddMarking(const base::SettingsState& settings, DayNumber day) {
+bool AddMarking(Toolkit& tk, const base::SettingsState& settings, DayNumber day) {
     DayNumber start = day;
     DayNumber end = day + 7;
     // After a failed write the period is offered again as it was typed.
     store::MarkingResult result{};
     do {
-        if (!EnterPeriod(settings, "Kalendermarkierung", start, end)) return false;
-    } while (!TrySave([&] { result = store::AddMarkingPeriod(start, end); }));
+        if (!EnterPeriod(tk, settings, "Kalendermarkierung", start, end)) return false;
+    } while (!TrySave(tk, [&] { result = store::AddMarkingPeriod(start, end); }));
     switch (result) {
         case store::MarkingResult::kStored: return true;
-        case store::MarkingResult::kEndBeforeStart: ShowMessage("Enddatum liegt vor dem Startdatum"); return false;
-        case store::MarkingResult::kOverlap: ShowMessage("Datumsüberlappung"); return false;
+        case store::MarkingResult::kEndBeforeStart: ShowMessage(tk, "Enddatum liegt vor dem Startdatum"); return false;
+        case store::MarkingResult::kOverlap: ShowMessage(tk, "Datumsüberlappung"); return false;
     }
     return false;
 }
 
-bool RemoveMarking(const base::SettingsState& settings, DayNumber day) {
+bool RemoveMarking(Toolkit& tk, const base::SettingsState& settings, DayNumber day) {
     if (!store::HasMarkings()) {
-        ShowMessage("Die Datei hat keine Einträge");
+        ShowMessage(tk, "Die Datei hat keine Einträge");
         return false;
     }
     store::MarkedPeriod period = store::MarkingAt(day);
     if (!period.found) {
-        ShowMessage("Mit dem Cursor eine Markierung zum Löschen wählen");
+        ShowMessage(tk, "Mit dem Cursor eine Markierung zum Löschen wählen");
         return false;
     }
-    if (!Confirmed(settings, "Die Kalendermarkierung löschen? ('J'a / 'N'ein)")) return false;
+    if (!Confirmed(tk, settings, "Die Kalendermarkierung löschen? ('J'a / 'N'ein)")) return false;
     store::RemoveMarkingPeriod(period);
     return true;
 }

@@ -46,12 +46,13 @@ struct EditorValues {
 
 using RowWrite = std::function<void(EditorResult, const EditorValues&)>;
 
-EditorResult RunEditor(const EditorLayout& layout, EditorValues& values, const RowWrite& write) {
-    SetFieldWidthLimit(kDefaultFieldWidthLimit);
-    Dialog* d = OpenDialog(0, 0, layout.height, 43, layout.title);
+EditorResult RunEditor(Toolkit& tk, const EditorLayout& layout, EditorValues& values, const RowWrite& write) {
+    SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
+    Dialog* d = OpenDialog(tk, 0, 0, layout.height, 43, layout.title);
     AddLabel(d, 2, 2, layout.caption);
-    const int field = AddTextField(d, 4, 2, layout.label, 4, 18, kNameWidth, values.text);
-    const int colour = layout.colourChoice ? AddOptionList(d, 6, 2, "Textfarbe.....:", 6, 18, "Rot:Weiss", values.red ? 1 : 2) : 0;
+    const int field = AddTextField(tk, d, 4, 2, layout.label, 4, 18, kNameWidth, values.text);
+    const int colour =
+        layout.colourChoice ? AddOptionList(d, 6, 2, "Textfarbe.....:", 6, 18, "Rot:Weiss", values.red ? 1 : 2) : 0;
     const int buttonRow = layout.colourChoice ? 9 : 6;
     const int apply = AddButton(d, buttonRow, 29, "Übernehmen");
     const int remove = layout.deletable ? AddButton(d, buttonRow, 15, "Löschen") : 0;
@@ -59,44 +60,45 @@ EditorResult RunEditor(const EditorLayout& layout, EditorValues& values, const R
     FocusControl(d, field);
     EditorResult result = EditorResult::kCancelled;
     for (;;) {
-        const int control = RunDialog(d);
-        const int key = LastKey();
+        const int control = RunDialog(tk, d);
+        const int key = LastKey(tk);
         values.text = base::Trim(DialogText(d, field));
         if (colour != 0) values.red = DialogValue(d, colour) == 1;
-        if (key == keys::kEsc || Pressed(control, cancel)) break;
-        if (Pressed(control, apply)) {
-            if (!RequireText(values.text) || !TrySave([&] { write(EditorResult::kStored, values); })) continue;
+        if (key == keys::kEsc || Pressed(tk, control, cancel)) break;
+        if (Pressed(tk, control, apply)) {
+            if (!RequireText(tk, values.text) || !TrySave(tk, [&] { write(EditorResult::kStored, values); })) continue;
             result = EditorResult::kStored;
             break;
         }
-        if (Pressed(control, remove) && !values.text.empty()) {
-            if (!TrySave([&] { write(EditorResult::kDeleted, values); })) continue;
+        if (Pressed(tk, control, remove) && !values.text.empty()) {
+            if (!TrySave(tk, [&] { write(EditorResult::kDeleted, values); })) continue;
             result = EditorResult::kDeleted;
             break;
         }
     }
-    CloseDialog(d);
+    CloseDialog(tk, d);
     return result;
 }
 
 // A table whose texts carry no colour digit.
-bool EditPlainRow(std::string_view file, std::int32_t key, EditorLayout layout) {
+bool EditPlainRow(Toolkit& tk, std::string_view file, std::int32_t key, EditorLayout layout) {
     EditorValues values{store::FindRecord(file, key).text};
-    return RunEditor(layout, values, [&](EditorResult result, const EditorValues& v) {
+    return RunEditor(tk, layout, values, [&](EditorResult result, const EditorValues& v) {
                if (result == EditorResult::kStored) store::StoreRecord(file, key, v.text);
                else store::DeleteRecord(file, key, v.text);
            }) == EditorResult::kStored;
 }
 
 // The Easter and Advent tables: the offset in days and the colour digit before the name.
-bool EditColouredRow(std::string_view file, std::int32_t offset, const char* title, const char* anchorLabel) {
+bool EditColouredRow(Toolkit& tk, std::string_view file, std::int32_t offset, const char* title,
+                     const char* anchorLabel) {
     store::ColouredText stored = store::SplitColourDigit(store::FindRecord(file, offset).text);
     EditorValues values;
     values.red = stored.white.empty();
     values.text = values.red ? stored.red : stored.white;
     const std::string caption = std::string(anchorLabel) + (offset < 0 ? "-" : "+") +
                                 base::StandardNumberText(offset < 0 ? -std::int64_t{offset} : offset) + " Tage";
-    return RunEditor({title, 12, caption, "Bezeichnung...:", true, true}, values,
+    return RunEditor(tk, {title, 12, caption, "Bezeichnung...:", true, true}, values,
                      [&](EditorResult result, const EditorValues& v) {
                          if (result == EditorResult::kStored) store::StoreRecord(file, offset, (v.red ? "1" : "0") + v.text);
                          else store::DeleteRecord(file, offset, v.text);
@@ -107,43 +109,45 @@ std::int32_t DayKey(const calendar::CalendarDate& d) { return 100 * d.month + d.
 
 }  // namespace
 
-bool EditFixedHoliday(calendar::DayNumber day, calendar::Reform reform) {
+bool EditFixedHoliday(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform) {
     calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
-    return EditPlainRow(store::kFixedHolidayFile, DayKey(d),
+    return EditPlainRow(tk, store::kFixedHolidayFile, DayKey(d),
                         {" Feiertag ", 9, "Datum.........: " + DayAndMonth(d), "Feiertag......:", false, true});
 }
 
-bool EditEasterDay(calendar::DayNumber day, calendar::Reform reform) {
+bool EditEasterDay(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform) {
     calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
-    return EditColouredRow(store::kEasterDayFile, store::EasterOffsetOf(day, d.year, reform), " Ostertage ", "Ostersonntag..: ");
+    return EditColouredRow(tk, store::kEasterDayFile, store::EasterOffsetOf(day, d.year, reform), " Ostertage ",
+                           "Ostersonntag..: ");
 }
 
-bool EditAdventDay(calendar::DayNumber day, calendar::Reform reform) {
+bool EditAdventDay(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform) {
     calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
-    return EditColouredRow(store::kAdventDayFile, store::AdventOffsetOf(day, d.year, reform), " Adventtag ", "1. Advent.....: ");
+    return EditColouredRow(tk, store::kAdventDayFile, store::AdventOffsetOf(day, d.year, reform), " Adventtag ",
+                           "1. Advent.....: ");
 }
 
-bool EditWeekdayHoliday(calendar::DayNumber day, calendar::Reform reform) {
+bool EditWeekdayHoliday(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform) {
     calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
     const int weekday = calendar::WeekdayOf(day);
     std::string caption = base::DigitsText(store::WeekdayOccurrence(day, d.day, d.month, d.year, reform)) + ". " +
                           data::kWeekdayNames[static_cast<std::size_t>(weekday - 1)] + " im " + MonthName(d.month);
-    return EditPlainRow(store::kWeekdayHolidayFile, store::WeekdayHolidayKey(day, d.day, d.month, d.year, reform),
+    return EditPlainRow(tk, store::kWeekdayHolidayFile, store::WeekdayHolidayKey(day, d.day, d.month, d.year, reform),
                         {" Wochentag im Monat ", 9, caption, "Feiertag......:", false, true});
 }
 
-bool EditNameDay(calendar::DayNumber day, calendar::Reform reform) {
+bool EditNameDay(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform) {
     calendar::CalendarDate d = calendar::DateFromDayNumber(day, reform);
-    return EditPlainRow(store::kNameDayFile, DayKey(d),
+    return EditPlainRow(tk, store::kNameDayFile, DayKey(d),
                         {" Eingabe eines Namenstages ", 9, "Datum.........: " + DayAndMonth(d), "Namenstag.....:", false, false});
 }
 
-bool FindNameDay(calendar::DayNumber& day, std::string& search, calendar::Reform reform) {
-    const int r = ScreenRowCount();
-    ClearInputLine();
-    WriteText(r, 1, "Gesuchter Namenstag:", 15);
-    EditedLine typed = EditLine(search, 22, r, 20, 15, 0);
-    ClearInputLine();
+bool FindNameDay(Toolkit& tk, calendar::DayNumber& day, std::string& search, calendar::Reform reform) {
+    const int r = ScreenRowCount(tk);
+    ClearInputLine(tk);
+    WriteText(tk, r, 1, "Gesuchter Namenstag:", 15);
+    EditedLine typed = EditLine(tk, search, 22, r, 20, 15, 0);
+    ClearInputLine(tk);
     if (typed.escaped || typed.text.empty()) return false;
     search = typed.text;
     const calendar::CalendarDate start = calendar::DateFromDayNumber(day + 1, reform);
@@ -153,7 +157,7 @@ bool FindNameDay(calendar::DayNumber& day, std::string& search, calendar::Reform
     bool found = key != 0;
     if (key == 229) found = calendar::FebruaryLength({29, 2, year}, reform) == 29;
     if (!found) {
-        ShowMessage("Namenstag nicht gefunden");
+        ShowMessage(tk, "Namenstag nicht gefunden");
         return false;
     }
     day = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(key % 100, key / 100, year, reform));

@@ -4,19 +4,20 @@
 #include <string>
 
 #include "calendar/day_number.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
 // Each edits the row of the cursor day, a date of the main calendar with the reform; true when
 // something was stored.
-bool EditFixedHoliday(calendar::DayNumber day, calendar::Reform reform);   // "MG"
-bool EditEasterDay(calendar::DayNumber day, calendar::Reform reform);      // "ML"
-bool EditAdventDay(calendar::DayNumber day, calendar::Reform reform);      // "MN"
-bool EditWeekdayHoliday(calendar::DayNumber day, calendar::Reform reform);  // "MQ"
-bool EditNameDay(calendar::DayNumber day, calendar::Reform reform);        // "NA"
+bool EditFixedHoliday(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform);   // "MG"
+bool EditEasterDay(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform);      // "ML"
+bool EditAdventDay(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform);      // "MN"
+bool EditWeekdayHoliday(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform);  // "MQ"
+bool EditNameDay(Toolkit& tk, calendar::DayNumber day, calendar::Reform reform);        // "NA"
 
 // "ES": the next day (after `day`) whose name days contain the typed text; true when found.
 // `search` is the text of the last search, which the input line offers again.
-bool FindNameDay(calendar::DayNumber& day, std::string& search, calendar::Reform reform);
+bool FindNameDay(Toolkit& tk, calendar::DayNumber& day, std::string& search, calendar::Reform reform);
 
 }  // namespace merido::ui

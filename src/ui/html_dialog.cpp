@@ -11,22 +11,22 @@
 
 namespace merido::ui {
 
-bool ExportHtml(const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end) {
-    if (!EnterPeriod(settings, "HTML-Ausgabe", start, end)) return false;
+bool ExportHtml(Toolkit& tk, const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end) {
+    if (!EnterPeriod(tk, settings, "HTML-Ausgabe", start, end)) return false;
     const std::int64_t rows = std::llabs(std::int64_t{end} - start);
     if (rows > store::kLargestUnaskedPeriod) {
         const std::string question = "Die Datei hat" + base::StandardNumberText(rows) +
                                      " Zeilen! Soll sie trotzdem erstellt werden ? 'J'a 'N'ein";
         // Only a yes writes: Esc leaves the file as it is, like the answer no.
-        if (AskChoice(settings, question, {"j", "n"}) != "j") return false;
+        if (AskChoice(tk, settings, question, {"j", "n"}) != "j") return false;
     }
-    ClearInputLine();
-    WriteText(ScreenRowCount(), 1, "Html-Datei erstellen..." + base::Blanks(68), 15);
-    Flush();
-    const bool written = TrySave([&] { store::WriteHtmlCalendar(settings, start, end); });
-    ClearInputLine();
+    ClearInputLine(tk);
+    WriteText(tk, ScreenRowCount(tk), 1, "Html-Datei erstellen..." + base::Blanks(68), 15);
+    Flush(tk);
+    const bool written = TrySave(tk, [&] { store::WriteHtmlCalendar(settings, start, end); });
+    ClearInputLine(tk);
     if (!written) return false;
-    ShowMessage("Die Datei 'HTML-Kal.htm' wurde erstellt");
+    ShowMessage(tk, "Die Datei 'HTML-Kal.htm' wurde erstellt");
     return true;
 }
 

@@ -20,26 +20,26 @@ namespace {
 constexpr std::size_t kMessageWidth = 74;
 
 // The file name dialog; false on Esc or "Abbruch". The name stays as typed for a second try.
-bool EnterFileName(const std::string& title, std::string& name) {
-    SetFieldWidthLimit(40);
-    Dialog* d = OpenDialog(0, 0, 9, 60, title);
-    const int field = AddTextField(d, 2, 2, "Datei.........:", 2, 18, 40, name);
+bool EnterFileName(Toolkit& tk, const std::string& title, std::string& name) {
+    SetFieldWidthLimit(tk, 40);
+    Dialog* d = OpenDialog(tk, 0, 0, 9, 60, title);
+    const int field = AddTextField(tk, d, 2, 2, "Datei.........:", 2, 18, 40, name);
     const int apply = AddButton(d, 6, 46, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, field);
-    const bool accepted = RunUntilAccepted(d, apply, cancel, [&] {
+    const bool accepted = RunUntilAccepted(tk, d, apply, cancel, [&] {
         name = base::Trim(DialogText(d, field));
         if (!name.empty()) return true;
-        ShowMessage("Dateiname fehlt");
+        ShowMessage(tk, "Dateiname fehlt");
         return false;
     });
-    CloseDialog(d);
-    SetFieldWidthLimit(kDefaultFieldWidthLimit);
+    CloseDialog(tk, d);
+    SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
     return accepted;
 }
 
 // The report in as many messages as its parts need, each on one row.
-void ShowReport(const ical::ImportReport& report) {
+void ShowReport(Toolkit& tk, const ical::ImportReport& report) {
     std::vector<std::string> messages{ical::ImportReportHead(report)};
     for (const std::string& detail : ical::ImportReportDetails(report)) {
         const std::string joined = messages.back() + (messages.size() == 1 ? " (" : "; ") + detail;
@@ -47,31 +47,31 @@ void ShowReport(const ical::ImportReport& report) {
         else messages.push_back(base::FirstChars(detail, kMessageWidth));
     }
     if (messages.size() == 1 && !ical::ImportReportDetails(report).empty()) messages.back() += ")";
-    for (const std::string& m : messages) ShowMessage(m);
+    for (const std::string& m : messages) ShowMessage(tk, m);
 }
 
 }  // namespace
 
-void ExportIcsDialog(const base::SettingsState& settings) {
+void ExportIcsDialog(Toolkit& tk, const base::SettingsState& settings) {
     std::string name(ical::kDefaultCalendarFile);
     ical::EntryExportReport report;
     do {
-        if (!EnterFileName("iCalendar-Export", name)) return;
-    } while (!TrySave([&] { report = ical::ExportEntries(settings, name); }));
-    ShowMessage(base::FirstChars(ical::EntryExportText(report, name), kMessageWidth));
+        if (!EnterFileName(tk, "iCalendar-Export", name)) return;
+    } while (!TrySave(tk, [&] { report = ical::ExportEntries(settings, name); }));
+    ShowMessage(tk, base::FirstChars(ical::EntryExportText(report, name), kMessageWidth));
 }
 
-bool ImportIcsDialog(base::SettingsState& settings) {
+bool ImportIcsDialog(Toolkit& tk, base::SettingsState& settings) {
     std::string name(ical::kDefaultCalendarFile);
     for (;;) {
-        if (!EnterFileName("iCalendar-Import", name)) return false;
+        if (!EnterFileName(tk, "iCalendar-Import", name)) return false;
         ical::ImportOutcome outcome;
-        if (!TrySave([&] { outcome = ical::ImportCalendarPath(settings, name); })) continue;
+        if (!TrySave(tk, [&] { outcome = ical::ImportCalendarPath(settings, name); })) continue;
         if (!outcome.ok) {
-            ShowMessage(base::FirstChars(outcome.message, kMessageWidth));
+            ShowMessage(tk, base::FirstChars(outcome.message, kMessageWidth));
             continue;
         }
-        ShowReport(outcome.report);
+        ShowReport(tk, outcome.report);
         return outcome.report.taken > 0;
     }
 }

@@ -4,11 +4,12 @@
 #pragma once
 
 #include "base/settings_state.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
-void ExportIcsDialog(const base::SettingsState& settings);
+void ExportIcsDialog(Toolkit& tk, const base::SettingsState& settings);
 // True when the import changed an entry file (the page is drawn anew).
-bool ImportIcsDialog(base::SettingsState& settings);
+bool ImportIcsDialog(Toolkit& tk, base::SettingsState& settings);
 
 }  // namespace merido::ui

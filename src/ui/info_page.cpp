@@ -22,14 +22,14 @@ constexpr int kWheelNotchLines = 3;
 
 
 // Waits for a key or a pressed button while the clock runs on the status line.
-InputEvent WaitWithClock(StatusClock& clock, const base::SettingsState& settings) {
-    std::int64_t nextTick = NowMs() + kClockStepMs;
+InputEvent WaitWithClock(Toolkit& tk, StatusClock& clock, const base::SettingsState& settings) {
+    std::int64_t nextTick = NowMs(tk) + kClockStepMs;
     for (;;) {
-        InputEvent e = WaitInput(static_cast<int>(std::max<std::int64_t>(0, nextTick - NowMs())));
+        InputEvent e = WaitInput(tk, static_cast<int>(std::max<std::int64_t>(0, nextTick - NowMs(tk))));
         if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kWheel) return e;
-        if (NowMs() >= nextTick) {
-            ClockTick(clock, settings);
-            nextTick = NowMs() + kClockStepMs;
+        if (NowMs(tk) >= nextTick) {
+            ClockTick(tk, clock, settings);
+            nextTick = NowMs(tk) + kClockStepMs;
         }
     }
 }
@@ -49,28 +49,28 @@ const char* InfoPageOfCommand(std::string_view command) {
     return nullptr;
 }
 
-void ShowInfoPage(std::string_view pageName, StatusClock& clock, const base::SettingsState& settings) {
+void ShowInfoPage(Toolkit& tk, std::string_view pageName, StatusClock& clock, const base::SettingsState& settings) {
     const data::InfoPageText* page = data::FindInfoPage(pageName);
-    const int r = ScreenRowCount();
-    WriteText(2, 1, "╔" + base::Repeat("═", 78) + "╗", 7);
-    WriteText(r - 1, 1, "╚" + base::Repeat("═", 78) + "╝", 7);
-    for (int row = 3; row <= r - 2; ++row) WriteText(row, 1, "║" + base::Blanks(78) + "║", 7);
+    const int r = ScreenRowCount(tk);
+    WriteText(tk, 2, 1, "╔" + base::Repeat("═", 78) + "╗", 7);
+    WriteText(tk, r - 1, 1, "╚" + base::Repeat("═", 78) + "╝", 7);
+    for (int row = 3; row <= r - 2; ++row) WriteText(tk, row, 1, "║" + base::Blanks(78) + "║", 7);
     const int n = page == nullptr ? 0 : std::min(page->count, kMaxLines);
     int top = 0;
     int marker = 3;
     for (;;) {
         for (int row = 3; row <= r - 2; ++row) {
             int i = top + row - 2;  // line number, from 1
-            if (i <= n) WriteText(row, 2, base::PadRight(" " + std::string(page->lines[i - 1]), 78), 15);
+            if (i <= n) WriteText(tk, row, 2, base::PadRight(" " + std::string(page->lines[i - 1]), 78), 15);
         }
-        WriteText(marker, 1, "║", 7);
-        WriteText(marker, 80, "║", 7);
+        WriteText(tk, marker, 1, "║", 7);
+        WriteText(tk, marker, 80, "║", 7);
         const int last = top + r - 4;  // the line position of the last row
         marker = n == 0 ? 3 : std::clamp(base::RoundToInt32(static_cast<double>(r - 2) * last / n), 3, r - 2);
-        WriteText(marker, 1, "║", 9);
-        WriteText(marker, 80, "║", 9);
-        WaitForButtonsReleased();
-        InputEvent e = WaitWithClock(clock, settings);
+        WriteText(tk, marker, 1, "║", 9);
+        WriteText(tk, marker, 80, "║", 9);
+        WaitForButtonsReleased(tk);
+        InputEvent e = WaitWithClock(tk, clock, settings);
         const bool left = e.kind == InputEvent::kMouseDown && e.button == 1;
         if (e.kind == InputEvent::kKey && e.key == keys::kEsc) break;
         if ((left && e.row > r / 2.0) || (e.kind == InputEvent::kKey && e.key == keys::kDown)) {
@@ -82,8 +82,8 @@ void ShowInfoPage(std::string_view pageName, StatusClock& clock, const base::Set
         if (e.kind == InputEvent::kWheel) top = std::clamp(top + kWheelNotchLines * e.wheel, 0, std::max(0, n - (r - 4)));
         if (left && (e.row == 1 || e.row == r)) break;
     }
-    WaitForButtonsReleased();
-    BuildMenuBar(settings);
+    WaitForButtonsReleased(tk);
+    BuildMenuBar(tk, settings);
 }
 
 }  // namespace merido::ui

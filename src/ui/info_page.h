@@ -4,11 +4,12 @@
 #include <string_view>
 
 #include "ui/status_line.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
 // Runs the page until Esc or a click on the top or bottom row; the clock keeps running.
-void ShowInfoPage(std::string_view pageName, StatusClock& clock, const base::SettingsState& settings);
+void ShowInfoPage(Toolkit& tk, std::string_view pageName, StatusClock& clock, const base::SettingsState& settings);
 
 // The page of a menu command ("IA" ... "IH"); nullptr for another command.
 const char* InfoPageOfCommand(std::string_view command);

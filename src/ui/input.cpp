@@ -5,9 +5,9 @@
 
 namespace merido::ui {
 
-InputEvent WaitInput(int timeoutMs) {
-    Flush();
-    toolkit::State& s = toolkit::Current();
+InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
+    Flush(tk);
+    toolkit::State& s = tk.Shared();
     InputEvent e = s.backend->WaitEvent(timeoutMs);
     switch (e.kind) {
         case InputEvent::kKey: s.lastKey = e.key; break;
@@ -18,32 +18,32 @@ InputEvent WaitInput(int timeoutMs) {
     return e;
 }
 
-int LastKey() { return toolkit::Current().lastKey; }
+int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
 
-void DiscardPendingKeys() { toolkit::RequiredBackend().DiscardPendingKeys(); }
+void DiscardPendingKeys(Toolkit& tk) { toolkit::RequiredBackend(tk).DiscardPendingKeys(); }
 
-std::int64_t NowMs() { return toolkit::RequiredBackend().NowMs(); }
-int TerminalRows() { return toolkit::RequiredBackend().TerminalRows(); }
+std::int64_t NowMs(Toolkit& tk) { return toolkit::RequiredBackend(tk).NowMs(); }
+int TerminalRows(Toolkit& tk) { return toolkit::RequiredBackend(tk).TerminalRows(); }
 
-void WaitForButtonsReleased() {
-    toolkit::State& s = toolkit::Current();
+void WaitForButtonsReleased(Toolkit& tk) {
+    toolkit::State& s = tk.Shared();
     // Some terminals report no release; a quiet moment counts as one.
     while (s.left || s.right) {
-        InputEvent e = WaitInput(250);
+        InputEvent e = WaitInput(tk, 250);
         if (e.kind == InputEvent::kNone || e.kind == InputEvent::kKey) s.left = s.right = false;
     }
 }
 
-void AddMouseZone(int row1, int column1, int row2, int column2, int key) {
-    toolkit::Current().zones.push_back({row1, column1, row2, column2, key});
+void AddMouseZone(Toolkit& tk, int row1, int column1, int row2, int column2, int key) {
+    tk.Shared().zones.push_back({row1, column1, row2, column2, key});
 }
 
-int MouseZoneKey(int row, int column, int otherwise) {
-    for (const toolkit::MouseZone& z : toolkit::Current().zones)
+int MouseZoneKey(Toolkit& tk, int row, int column, int otherwise) {
+    for (const toolkit::MouseZone& z : tk.Shared().zones)
         if (row >= z.row1 && row <= z.row2 && column >= z.column1 && column <= z.column2) return z.key;
     return otherwise;
 }
 
-void ClearMouseZones() { toolkit::Current().zones.clear(); }
+void ClearMouseZones(Toolkit& tk) { tk.Shared().zones.clear(); }
 
 }  // namespace merido::ui

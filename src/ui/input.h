@@ -5,26 +5,27 @@
 #include <cstdint>
 
 #include "ui/backend.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
 // The next input within timeoutMs (negative: wait for ever), after the screen is shown; keeps
 // LastKey and which buttons are held.
-InputEvent WaitInput(int timeoutMs);
-int LastKey();
-void DiscardPendingKeys();
+InputEvent WaitInput(Toolkit& tk, int timeoutMs);
+int LastKey(Toolkit& tk);
+void DiscardPendingKeys(Toolkit& tk);
 // Milliseconds on the backend's clock.
-std::int64_t NowMs();
+std::int64_t NowMs(Toolkit& tk);
 // How many rows the terminal has room for.
-int TerminalRows();
+int TerminalRows(Toolkit& tk);
 
 // Waits until no mouse button is held (a release event, or a short time without one).
-void WaitForButtonsReleased();
+void WaitForButtonsReleased(Toolkit& tk);
 
 // A click in the rectangle while a menu is open acts as the key.
-void AddMouseZone(int row1, int column1, int row2, int column2, int key);
+void AddMouseZone(Toolkit& tk, int row1, int column1, int row2, int column2, int key);
 // The key of the first zone that holds the cell, `otherwise` when none does.
-int MouseZoneKey(int row, int column, int otherwise);
-void ClearMouseZones();
+int MouseZoneKey(Toolkit& tk, int row, int column, int otherwise);
+void ClearMouseZones(Toolkit& tk);
 
 }  // namespace merido::ui

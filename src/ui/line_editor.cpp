@@ -46,7 +46,8 @@ bool ApplyEditKey(EditedText& edited, const InputEvent& e, const EditRules& rule
     }
 }
 
-EditedLine EditLine(std::string_view text, int column, int row, int maximum, int foreground, int background, int width) {
+EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int maximum, int foreground,
+                    int background, int width) {
     if (width == 0) width = maximum + 1;
     const std::string copy = base::TrimLeft(text);
     EditedText edited{base::DecodeUtf8(copy), 0};
@@ -63,12 +64,12 @@ EditedLine EditLine(std::string_view text, int column, int row, int maximum, int
             else shown = left + U"|" + right.substr(0, w - 1 - left.size());
         }
         shown.resize(std::max(shown.size(), w), U' ');
-        WriteText(row, column, base::EncodeUtf8(shown), colour);
+        WriteText(tk, row, column, base::EncodeUtf8(shown), colour);
     };
     show();
     EditedLine result;
     for (;;) {
-        InputEvent e = WaitInput(-1);
+        InputEvent e = WaitInput(tk, -1);
         if (e.kind != InputEvent::kKey) continue;
         if (e.key == keys::kEnter) break;
         if (e.key == keys::kEsc) {
@@ -79,7 +80,7 @@ EditedLine EditLine(std::string_view text, int column, int row, int maximum, int
         show();
     }
     result.text = base::Trim(result.escaped ? copy : base::EncodeUtf8(edited.text));
-    WriteText(row, column, base::PadRight(result.text + " ", w + 1), colour);
+    WriteText(tk, row, column, base::PadRight(result.text + " ", w + 1), colour);
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "base/settings_state.h"
 #include "base/text.h"
@@ -38,20 +39,21 @@ bool IsMenuAltKey(int code) {
     return false;
 }
 
-int MenuForAltKey(int code) {
+int MenuForAltKey(Toolkit& tk, int code) {
     for (char letter = 'a'; letter <= 'z'; ++letter)
-        if (code == AltKey(letter)) return MenuOfHotKey(letter);
+        if (code == AltKey(letter)) return MenuOfHotKey(tk, letter);
     return 0;
 }
 
 // Until the next input, the middle of the status line (between today's date, which ends by
 // column 27, and the clock from column 56) says that the saved line count did not fit the window.
-void ShowLineCountNotice() {
-    const std::string notice = TakeLineCountNotice();
+void ShowLineCountNotice(Toolkit& tk, std::string& pending) {
+    const std::string notice = std::exchange(pending, std::string());
     if (notice.empty()) return;
     constexpr int kFirst = 28, kWidth = 28;
     constexpr std::uint8_t kNoticeColour = 14;
-    WriteText(layout::StatusRow(ScreenRowCount()), kFirst, base::PadRight(base::FirstChars(notice, kWidth), kWidth), kNoticeColour);
+    WriteText(tk, layout::StatusRow(ScreenRowCount(tk)), kFirst,
+              base::PadRight(base::FirstChars(notice, kWidth), kWidth), kNoticeColour);
 }
 
 // Days the cursor moves for one notch of the mouse wheel.
@@ -59,17 +61,17 @@ constexpr int kWheelNotchDays = 3;
 
 // The row of the day a jump asked for: row 4, or lower where the page starts earlier to stay
 // within the range (a date near its end).
-int RowOfRequestedDay(const PageState& page, calendar::Reform reform) {
-    const int row = RowOfDay(ClampFirstDay(page.FirstDayNumber, reform), page.FirstDayNumber, reform);
+int RowOfRequestedDay(Toolkit& tk, const PageState& page, calendar::Reform reform) {
+    const int row = RowOfDay(tk, ClampFirstDay(tk, page.FirstDayNumber, reform), page.FirstDayNumber, reform);
     return row != 0 ? row : 4;
 }
 
 // Puts the cursor on the day a jump asked for (the old bars go).
-void CursorToRequestedDay(PageState& page, calendar::Reform reform) {
-    const int row = RowOfRequestedDay(page, reform);
+void CursorToRequestedDay(Toolkit& tk, PageState& page, calendar::Reform reform) {
+    const int row = RowOfRequestedDay(tk, page, reform);
     int redraw = -1;
-    MoveCursor(page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
-    if (row != 4) MoveCursor(page.CursorRow, row - 4, page.FirstDayNumber, redraw, reform);
+    MoveCursor(tk, page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
+    if (row != 4) MoveCursor(tk, page.CursorRow, row - 4, page.FirstDayNumber, redraw, reform);
 }
 
 DayNumber DayOf(const calendar::CalendarDate& date, calendar::Reform reform) {
@@ -77,10 +79,10 @@ DayNumber DayOf(const calendar::CalendarDate& date, calendar::Reform reform) {
 }
 
 // The frame drawn anew and the cursor on the first day line, as after a start or a resize.
-void ResetPage(PageState& page, const base::SettingsState& settings) {
-    DrawFrame(settings);
+void ResetPage(Toolkit& tk, PageState& page, const base::SettingsState& settings) {
+    DrawFrame(tk, settings);
     page.CursorRow = layout::kCursorHomeRow;
-    ResetPageRows(page);
+    ResetPageRows(tk, page);
 }
 
 // The date entry of a calendar, from the command of its row (nullptr when none).
@@ -102,60 +104,68 @@ bool EndProgram(Session& session, std::string& key) {
 
 bool MoveByLine(Session& session, std::string& key) {
     int redraw = 0;
-    MoveCursor(session.page.CursorRow, key == keytext::kUp ? -1 : 1, session.page.FirstDayNumber, redraw,
+    MoveCursor(session.toolkit, session.page.CursorRow, key == keytext::kUp ? -1 : 1, session.page.FirstDayNumber, redraw,
                calendar::ReformOf(session.settings));
     return redraw != 0;
 }
 
 bool MoveByPage(Session& session, std::string& key) {
-    const int lines = layout::PageStep(ScreenRowCount());
+    Toolkit& tk = session.toolkit;
+    const int lines = layout::PageStep(ScreenRowCount(tk));
     session.page.FirstDayNumber =
-        ClampFirstDay(session.page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines), calendar::ReformOf(session.settings));
+        ClampFirstDay(tk, session.page.FirstDayNumber + (key == keytext::kPageUp ? -lines : lines),
+                      calendar::ReformOf(session.settings));
     return true;
 }
 
 // A typed digit starts a date, "+" or "-" a day jump, "*" or "/" a year jump; the cursor goes
 // to the day asked for afterwards (row 4 but near the end of the range).
 bool EnterTypedDate(Session& session, std::string& key) {
+    Toolkit& tk = session.toolkit;
     const calendar::Reform reform = calendar::ReformOf(session.settings);
-    const bool moved = EnterMainDate(reform, "Datum:", key, session.page.FirstDayNumber);
-    CursorToRequestedDay(session.page, reform);
+    const bool moved = EnterMainDate(tk, reform, "Datum:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(tk, session.page, reform);
     return moved;
 }
 
 bool EnterDayJump(Session& session, std::string& key) {
-    const bool moved = DayJump("Tagessprung:", key, session.page.FirstDayNumber);
-    CursorToRequestedDay(session.page, calendar::ReformOf(session.settings));
+    Toolkit& tk = session.toolkit;
+    const bool moved = DayJump(tk, "Tagessprung:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(tk, session.page, calendar::ReformOf(session.settings));
     return moved;
 }
 
 bool EnterYearJump(Session& session, std::string& key) {
+    Toolkit& tk = session.toolkit;
     const calendar::Reform reform = calendar::ReformOf(session.settings);
-    const bool moved = YearJump(reform, "Jahressprung:", key, session.page.FirstDayNumber);
-    CursorToRequestedDay(session.page, reform);
+    const bool moved = YearJump(tk, reform, "Jahressprung:", key, session.page.FirstDayNumber);
+    CursorToRequestedDay(tk, session.page, reform);
     return moved;
 }
 
 bool SetClock(Session& session, std::string&) {
-    EnterClockTime(session.clock);
+    EnterClockTime(session.toolkit, session.clock);
     return true;
 }
 
 bool SetAutoEnd(Session& session, std::string&) {
-    EnterAutoEnd(session.settings);
+    EnterAutoEnd(session.toolkit, session.settings);
     return false;
 }
 
 bool SetCoordinates(Session& session, std::string&) {
-    CoordinatesDialog(session.settings, 1);
+    CoordinatesDialog(session.toolkit, session.settings, 1);
     return true;
 }
 
-bool SetReform(Session& session, std::string&) { return ReformDialog(session.settings, session.page.FirstDayNumber); }
+bool SetReform(Session& session, std::string&) {
+    return ReformDialog(session.toolkit, session.settings, session.page.FirstDayNumber);
+}
 
 bool SetMayaEpochs(Session& session, std::string&) {
-    MayaEpochDialog(session.settings);
-    DrawFrame(session.settings);
+    Toolkit& tk = session.toolkit;
+    MayaEpochDialog(tk, session.settings);
+    DrawFrame(tk, session.settings);
     return true;
 }
 
@@ -163,75 +173,84 @@ bool SetMayaEpochs(Session& session, std::string&) {
 bool StepThroughEntries(Session& session, std::string& key) {
     if (key == "N") key = "TV";
     if (key == "R") key = "TR";
-    session.page.FirstDayNumber = ClampFirstDay(store::StepAbsoluteEntry(session.settings, key, session.page.FirstDayNumber),
-                                                calendar::ReformOf(session.settings));
+    session.page.FirstDayNumber =
+        ClampFirstDay(session.toolkit, store::StepAbsoluteEntry(session.settings, key, session.page.FirstDayNumber),
+                      calendar::ReformOf(session.settings));
     return true;
 }
 
 bool ExportPeriod(Session& session, std::string& key) {
-    ExportHtml(session.settings, CursorDay(session.page), session.page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount()))));
+    Toolkit& tk = session.toolkit;
+    ExportHtml(tk, session.settings, CursorDay(session.page),
+               session.page.RowDayNumbers.at(static_cast<std::size_t>(layout::LastPageRow(ScreenRowCount(tk)))));
     return StepThroughEntries(session, key);
 }
 
 bool ExportCalendarFile(Session& session, std::string&) {
-    ExportIcsDialog(session.settings);
+    ExportIcsDialog(session.toolkit, session.settings);
     return false;
 }
 
-bool ImportCalendarFile(Session& session, std::string&) { return ImportIcsDialog(session.settings); }
+bool ImportCalendarFile(Session& session, std::string&) { return ImportIcsDialog(session.toolkit, session.settings); }
 
 bool SearchNameDay(Session& session, std::string&) {
+    Toolkit& tk = session.toolkit;
     const calendar::Reform reform = calendar::ReformOf(session.settings);
-    const bool found = FindNameDay(session.page.FirstDayNumber, session.nameDaySearch, reform);
-    session.page.CursorRow = RowOfRequestedDay(session.page, reform);
-    DrawFrame(session.settings);
+    const bool found = FindNameDay(tk, session.page.FirstDayNumber, session.nameDaySearch, reform);
+    session.page.CursorRow = RowOfRequestedDay(tk, session.page, reform);
+    DrawFrame(tk, session.settings);
     return found;
 }
 
 bool EditHolidayTable(Session& session, std::string& key) {
+    Toolkit& tk = session.toolkit;
     const DayNumber day = CursorDay(session.page);
     const calendar::Reform reform = calendar::ReformOf(session.settings);
-    if (key == "MG") EditFixedHoliday(day, reform);
-    if (key == "ML") EditEasterDay(day, reform);
-    if (key == "MN") EditAdventDay(day, reform);
-    if (key == "MQ") EditWeekdayHoliday(day, reform);
-    DrawFrame(session.settings);
+    if (key == "MG") EditFixedHoliday(tk, day, reform);
+    if (key == "ML") EditEasterDay(tk, day, reform);
+    if (key == "MN") EditAdventDay(tk, day, reform);
+    if (key == "MQ") EditWeekdayHoliday(tk, day, reform);
+    DrawFrame(tk, session.settings);
     return true;
 }
 
 bool EditMarking(Session& session, std::string& key) {
-    if (key == "MO") RemoveMarking(session.settings, CursorDay(session.page));
-    else AddMarking(session.settings, CursorDay(session.page));
-    DrawFrame(session.settings);
+    Toolkit& tk = session.toolkit;
+    if (key == "MO") RemoveMarking(tk, session.settings, CursorDay(session.page));
+    else AddMarking(tk, session.settings, CursorDay(session.page));
+    DrawFrame(tk, session.settings);
     return true;
 }
 
 bool DeleteAllEntries(Session& session, std::string& key) {
-    DeleteAllEntriesDialog(session.settings, key);
+    DeleteAllEntriesDialog(session.toolkit, session.settings, key);
     return true;
 }
 
-bool DeleteOldEntries(Session& session, std::string&) { return DeleteEntriesBeforeToday(session.settings); }
+bool DeleteOldEntries(Session& session, std::string&) {
+    return DeleteEntriesBeforeToday(session.toolkit, session.settings);
+}
 
 bool EnterNameDay(Session& session, std::string& key) {
     key = "N";
-    return NewEntry(session.settings, CursorDay(session.page), key);
+    return NewEntry(session.toolkit, session.settings, CursorDay(session.page), key);
 }
 
 bool DeleteEntriesOfCursorDay(Session& session, std::string& key) {
     return CursorOnDayLine(session.page) && !base::AnyPanelOptionOn(session.settings.OptionWord) &&
-           DeleteEntriesOfDay(session.settings, CursorDay(session.page), key);
+           DeleteEntriesOfDay(session.toolkit, session.settings, CursorDay(session.page), key);
 }
 
 bool SwitchScreenLines(Session& session, std::string& key) {
-    SetScreenLines(session.settings, key);
-    ResetPage(session.page, session.settings);
+    Toolkit& tk = session.toolkit;
+    SetScreenLines(tk, session.settings, key, session.lineCountNotice);
+    ResetPage(tk, session.page, session.settings);
     return true;
 }
 
 bool EnterEntry(Session& session, std::string& key) {
     // An entry saved while a panel covers the entries switches the panels off, so that it shows.
-    if (!CursorOnDayLine(session.page) || !NewEntry(session.settings, CursorDay(session.page), key)) return false;
+    if (!CursorOnDayLine(session.page) || !NewEntry(session.toolkit, session.settings, CursorDay(session.page), key)) return false;
     ApplyOptionCommand(session.settings, "PA");
     return true;
 }
@@ -287,13 +306,14 @@ bool Takes(std::string_view keys, std::string_view key) {
 
 }  // namespace
 
-void PageClick(PageState& page, const base::SettingsState& settings, int button, int row, int column, std::string& key) {
+void PageClick(Toolkit& tk, PageState& page, const base::SettingsState& settings, int button, int row, int column,
+               std::string& key) {
     using namespace layout;
-    const int r = ScreenRowCount();
+    const int r = ScreenRowCount(tk);
     if (row >= kFirstPageRow && row <= LastPageRow(r)) {
-        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(page.CursorRow, bar, "║", kFrameColour);
+        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(tk, page.CursorRow, bar, "║", kFrameColour);
         page.CursorRow = row;
-        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(row, bar, "║", kClickedRowColour);
+        for (int bar : {kLeftBar, kMiddleBar, kRightBar}) WriteText(tk, row, bar, "║", kClickedRowColour);
         if (button == 2) key = keytext::kEnter;
     }
     if (row == kTopFrameRow) key = button == 1 ? keytext::kUp : keytext::kPageUp;
@@ -314,8 +334,9 @@ void PageClick(PageState& page, const base::SettingsState& settings, int button,
 }
 
 void Dispatch(Session& session, std::string& key, int& redraw) {
+    Toolkit& tk = session.toolkit;
     if (OptionOutcome option = ApplyOptionCommand(session.settings, key); option.handled) {
-        if (option.followUp != nullptr) option.followUp(session.settings);
+        if (option.followUp != nullptr) option.followUp(tk, session.settings);
         if (option.redraw) redraw = 1;
         return;
     }
@@ -323,14 +344,14 @@ void Dispatch(Session& session, std::string& key, int& redraw) {
         DayNumber& day = entry->setsReferenceDay ? session.settings.ReferenceDay : session.page.FirstDayNumber;
         const base::SettingsState& settings = session.settings;
         const auto check = [entry, &settings](std::string_view text) { return entry->check(text, settings); };
-        if (EnterDateOnInputLine(entry->prompt, "", entry->maximum, check, day)) redraw = 1;
-        DrawFrame(session.settings);
-        session.page.CursorRow = RowOfRequestedDay(session.page, calendar::ReformOf(session.settings));
+        if (EnterDateOnInputLine(tk, entry->prompt, "", entry->maximum, check, day)) redraw = 1;
+        DrawFrame(tk, session.settings);
+        session.page.CursorRow = RowOfRequestedDay(tk, session.page, calendar::ReformOf(session.settings));
         return;
     }
     if (const char* page = InfoPageOfCommand(key)) {
-        ShowInfoPage(page, session.clock, session.settings);
-        DrawFrame(session.settings);
+        ShowInfoPage(tk, page, session.clock, session.settings);
+        DrawFrame(tk, session.settings);
         redraw = 1;
         return;
     }
@@ -347,20 +368,21 @@ namespace {
 // A click: the "X" ends, the menu bar runs the menu under it, the page moves the cursor or
 // scrolls, today's date on the status line goes to today.
 void Click(Session& session, const PageInput& input, std::string& key, int& redraw) {
-    const int rows = ScreenRowCount();
+    Toolkit& tk = session.toolkit;
+    const int rows = ScreenRowCount(tk);
     if (input.row == layout::kMenuRow && input.column == 1) {
         key = keytext::kEsc;
     } else if (input.row == layout::kMenuRow) {
-        RunMainMenu(session.settings, key, MenuAtColumn(input.column));
+        RunMainMenu(tk, session.settings, key, MenuAtColumn(tk, input.column));
     } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
-        PageClick(session.page, session.settings, input.button, input.row, input.column, key);
+        PageClick(tk, session.page, session.settings, input.button, input.row, input.column, key);
     } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
         const calendar::Reform reform = calendar::ReformOf(session.settings);
-        session.page.FirstDayNumber = ClampFirstDay(DayOf(calendar::Today(), reform), reform);
-        CursorToRequestedDay(session.page, reform);
+        session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(calendar::Today(), reform), reform);
+        CursorToRequestedDay(tk, session.page, reform);
         redraw = 1;
     }
-    WaitForButtonsReleased();
+    WaitForButtonsReleased(tk);
 }
 
 // A notch of the wheel moves the cursor as that many presses of Up or Down.
@@ -377,33 +399,37 @@ void Wheel(Session& session, int notch, std::string& key, int& redraw) {
 }  // namespace
 
 void MainLoop(Session& session, const calendar::CalendarDate& start) {
-    ResetPage(session.page, session.settings);
-    session.page.FirstDayNumber = ClampFirstDay(DayOf(start, calendar::ReformOf(session.settings)), calendar::ReformOf(session.settings));
+    Toolkit& tk = session.toolkit;
+    ResetPage(tk, session.page, session.settings);
+    session.page.FirstDayNumber =
+        ClampFirstDay(tk, DayOf(start, calendar::ReformOf(session.settings)), calendar::ReformOf(session.settings));
     std::string key;
     int redraw = 0;
     do {
-        DrawPage(session.page, session.settings, session.clock.Seconds());
-        DiscardPendingKeys();
+        DrawPage(tk, session.page, session.settings, session.clock.Seconds());
+        DiscardPendingKeys(tk);
         for (;;) {
-            MoveCursor(session.page.CursorRow, 0, session.page.FirstDayNumber, redraw, calendar::ReformOf(session.settings));
-            ShowDifference(CursorDay(session.page), session.settings);
-            ShowLineCountNotice();
-            PageInput input = ScrollEntryColumns(session.page.entries, session.clock, session.settings, layout::kCursorHomeRow,
-                                                 layout::kPanelColumn, layout::kEntryWidth);
-            if (input.resized && FitScreenLines(session.settings.ScreenRows)) {
+            MoveCursor(tk, session.page.CursorRow, 0, session.page.FirstDayNumber, redraw,
+                       calendar::ReformOf(session.settings));
+            ShowDifference(tk, CursorDay(session.page), session.settings);
+            ShowLineCountNotice(tk, session.lineCountNotice);
+            PageInput input = ScrollEntryColumns(tk, session.page.entries, session.clock, session.settings,
+                                                 layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+            if (input.resized && FitScreenLines(tk, session.settings.ScreenRows, session.lineCountNotice)) {
                 // The window took or gave room for another line count: the page in the new one.
-                ResetPage(session.page, session.settings);
+                ResetPage(tk, session.page, session.settings);
                 key.clear();
                 break;
             }
             key = input.key;
             redraw = input.scrolling ? 1 : 0;
             if (input.button != 0) Click(session, input, key, redraw);
-            else if (input.typed && IsMenuAltKey(LastKey())) RunMainMenu(session.settings, key, MenuForAltKey(LastKey()));
+            else if (input.typed && IsMenuAltKey(LastKey(tk)))
+                RunMainMenu(tk, session.settings, key, MenuForAltKey(tk, LastKey(tk)));
             if (input.wheel != 0) Wheel(session, input.wheel, key, redraw);
             else Dispatch(session, key, redraw);
             if (key == keytext::kEsc || redraw != 0) break;
-            DiscardPendingKeys();
+            DiscardPendingKeys(tk);
         }
     } while (key != keytext::kEsc);
 }

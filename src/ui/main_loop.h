@@ -9,24 +9,28 @@
 #include "ui/entry_columns.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
 // What the main loop works on, handed to every command: the page and the clock of the status
 // line. The run owns it.
 struct Session {
-    explicit Session(base::SettingsState& runSettings) : settings(runSettings) {}
+    Session(base::SettingsState& runSettings, Toolkit& runToolkit) : settings(runSettings), toolkit(runToolkit) {}
     base::SettingsState& settings;  // the settings of the run, which it saves at the end
+    Toolkit& toolkit;               // the screen and the input of the run
     PageState page;
     StatusClock clock;
     std::string nameDaySearch;  // the text of the last name-day search, offered again
+    std::string lineCountNotice;  // that the saved line count did not fit the window, shown once
 };
 
 // Runs until Esc, "EN", a click on the "X" or the automatic end.
 void MainLoop(Session& session, const calendar::CalendarDate& start);
 
 // A click on the page (rows 2 ... ScreenRows - 1): moves the cursor and sets the key.
-void PageClick(PageState& page, const base::SettingsState& settings, int button, int row, int column, std::string& key);
+void PageClick(Toolkit& tk, PageState& page, const base::SettingsState& settings, int button, int row, int column,
+               std::string& key);
 
 // Carries out one command; `redraw` becomes 1 when the page must be drawn again.
 void Dispatch(Session& session, std::string& key, int& redraw);

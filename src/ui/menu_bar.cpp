@@ -15,7 +15,7 @@ using toolkit::HotText;
 using toolkit::Menu;
 using toolkit::MenuItem;
 
-toolkit::State& State() { return toolkit::Current(); }
+toolkit::State& State(Toolkit& tk) { return tk.Shared(); }
 
 // "^" is ASCII, so it is found byte by byte; the hot position counts characters.
 HotText ParseHotText(std::string_view marked) {
@@ -42,24 +42,25 @@ char32_t HotChar(const HotText& t) {
 
 
 // Writes a text whose character at position `hot` is shown in the hot colour.
-void WriteHot(int row, int column, const HotText& t, std::uint8_t colour, std::uint8_t hotColour) {
-    WriteText(row, column, t.text, colour);
-    if (t.hot >= 0) WriteText(row, column + t.hot, base::MidChars(t.text, static_cast<std::size_t>(t.hot), 1), hotColour);
+void WriteHot(Toolkit& tk, int row, int column, const HotText& t, std::uint8_t colour, std::uint8_t hotColour) {
+    WriteText(tk, row, column, t.text, colour);
+    if (t.hot >= 0)
+        WriteText(tk, row, column + t.hot, base::MidChars(t.text, static_cast<std::size_t>(t.hot), 1), hotColour);
 }
 
 }  // namespace
 
-void BeginMenuBar(std::string_view text) {
-    State().barText = std::string(text);
-    State().menus.clear();
+void BeginMenuBar(Toolkit& tk, std::string_view text) {
+    tk.Shared().barText = std::string(text);
+    tk.Shared().menus.clear();
 }
 
-void AddMenu(std::string_view title, std::string_view items) {
+void AddMenu(Toolkit& tk, std::string_view title, std::string_view items) {
     if (title.empty()) return;
     Menu menu;
     menu.title = ParseHotText(title);
     menu.itemText = items;
-    toolkit::State& s = State();
+    toolkit::State& s = State(tk);
     int column = s.menus.empty() ? 2 : s.menus.back().column + static_cast<int>(base::CodePointLength(s.menus.back().title.text)) + 2;
     menu.column = column;
     s.menus.push_back(std::move(menu));
@@ -87,16 +88,16 @@ void SplitItems(Menu& menu) {
 
 namespace {
 
-void DrawBar(int selected) {
-    toolkit::State& s = State();
-    WriteText(1, 1, base::Blanks(kScreenColumns), colours::kMenuBar);
-    WriteText(1, 1, s.barText, colours::kMenuHotKey);
+void DrawBar(Toolkit& tk, int selected) {
+    toolkit::State& s = State(tk);
+    WriteText(tk, 1, 1, base::Blanks(kScreenColumns), colours::kMenuBar);
+    WriteText(tk, 1, 1, s.barText, colours::kMenuHotKey);
     for (std::size_t i = 0; i < s.menus.size(); ++i) {
         const Menu& m = s.menus[i];
         bool on = static_cast<int>(i) + 1 == selected;
         std::uint8_t colour = on ? colours::kMenuSelected : colours::kMenuBar;
-        WriteText(1, m.column, " " + m.title.text + " ", colour);
-        WriteHot(1, m.column + 1, m.title, colour, on ? colours::kMenuSelectedHot : colours::kMenuHotKey);
+        WriteText(tk, 1, m.column, " " + m.title.text + " ", colour);
+        WriteHot(tk, 1, m.column + 1, m.title, colour, on ? colours::kMenuSelectedHot : colours::kMenuHotKey);
     }
 }
 
@@ -116,28 +117,28 @@ PullDownBox BoxOf(const Menu& m) {
     return {2, std::max(1, column), static_cast<int>(m.items.size()) + 2, width};
 }
 
-void DrawPullDown(const Menu& m, int selectedItem) {
+void DrawPullDown(Toolkit& tk, const Menu& m, int selectedItem) {
     PullDownBox b = BoxOf(m);
     std::string inner = base::Blanks(static_cast<std::size_t>(b.width - 2));
     std::string line;
     for (int i = 0; i < b.width - 2; ++i) line += "─";
-    WriteText(b.row, b.column, "┌" + line + "┐", colours::kMenuBar);
+    WriteText(tk, b.row, b.column, "┌" + line + "┐", colours::kMenuBar);
     for (std::size_t i = 0; i < m.items.size(); ++i) {
         int r = b.row + 1 + static_cast<int>(i);
         const MenuItem& item = m.items[i];
         if (item.separator) {
-            WriteText(r, b.column, "├" + line + "┤", colours::kMenuBar);
+            WriteText(tk, r, b.column, "├" + line + "┤", colours::kMenuBar);
             continue;
         }
         bool on = static_cast<int>(i) + 1 == selectedItem;
         std::uint8_t colour = on ? colours::kMenuSelected : colours::kMenuBar;
-        WriteText(r, b.column, "│", colours::kMenuBar);
-        WriteText(r, b.column + 1, inner, colour);
-        WriteHot(r, b.column + 2, item.label, colour, on ? colours::kMenuSelectedHot : colours::kMenuHotKey);
-        WriteText(r, b.column + b.width - 1, "│", colours::kMenuBar);
+        WriteText(tk, r, b.column, "│", colours::kMenuBar);
+        WriteText(tk, r, b.column + 1, inner, colour);
+        WriteHot(tk, r, b.column + 2, item.label, colour, on ? colours::kMenuSelectedHot : colours::kMenuHotKey);
+        WriteText(tk, r, b.column + b.width - 1, "│", colours::kMenuBar);
     }
-    WriteText(b.row + b.height - 1, b.column, "└" + line + "┘", colours::kMenuBar);
-    DrawShadow(b.row, b.column, b.height, b.width);
+    WriteText(tk, b.row + b.height - 1, b.column, "└" + line + "┘", colours::kMenuBar);
+    DrawShadow(tk, b.row, b.column, b.height, b.width);
 }
 
 int StepItem(const Menu& m, int item, int step) {
@@ -160,17 +161,17 @@ int ItemAt(const Menu& m, int row, int column) {
 
 }  // namespace
 
-void DrawMenuBar() { DrawBar(0); }
+void DrawMenuBar(Toolkit& tk) { DrawBar(tk, 0); }
 
-int MenuOfHotKey(char letter) {
-    const std::vector<Menu>& menus = State().menus;
+int MenuOfHotKey(Toolkit& tk, char letter) {
+    const std::vector<Menu>& menus = tk.Shared().menus;
     for (std::size_t i = 0; i < menus.size(); ++i)
         if (base::AsciiLower(HotChar(menus[i].title)) == base::AsciiLower(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
     return 0;
 }
 
-int MenuAtColumn(int column) {
-    const std::vector<Menu>& menus = State().menus;
+int MenuAtColumn(Toolkit& tk, int column) {
+    const std::vector<Menu>& menus = tk.Shared().menus;
     for (std::size_t i = 0; i < menus.size(); ++i) {
         int start = menus[i].column;
         int end = start + static_cast<int>(base::CodePointLength(menus[i].title.text)) + 1;
@@ -184,12 +185,13 @@ namespace {
 // The bar while it runs: the menu pulled down, the item under the cursor, and, once the run
 // is over, the key LastKey tells (Enter: the item was chosen).
 struct MenuRun {
+    const std::vector<Menu>& menus;
     int menu = 1;
     int item = 0;
     bool done = false;
     int result = keys::kEsc;
 
-    const Menu& Current() const { return State().menus[static_cast<std::size_t>(menu - 1)]; }
+    const Menu& Current() const { return menus[static_cast<std::size_t>(menu - 1)]; }
     void SwitchTo(int m) {
         menu = m;
         item = StepItem(Current(), 0, 1);
@@ -200,8 +202,8 @@ struct MenuRun {
     }
 };
 
-void OnMenuKey(MenuRun& run, const InputEvent& e) {
-    const int count = static_cast<int>(State().menus.size());
+void OnMenuKey(Toolkit& tk, MenuRun& run, const InputEvent& e) {
+    const int count = static_cast<int>(tk.Shared().menus.size());
     const Menu& m = run.Current();
     const int key = e.key;
     if (key == keys::kEsc) {
@@ -217,7 +219,7 @@ void OnMenuKey(MenuRun& run, const InputEvent& e) {
     } else if ((key & 0xFF) == 0 && key != 0) {
         // Alt with a letter pulls down the menu of that hot key.
         for (char letter = 'a'; letter <= 'z'; ++letter)
-            if (AltKey(letter) == key && MenuOfHotKey(letter) != 0) run.SwitchTo(MenuOfHotKey(letter));
+            if (AltKey(letter) == key && MenuOfHotKey(tk, letter) != 0) run.SwitchTo(MenuOfHotKey(tk, letter));
     } else if (e.wide != 0) {
         // The hot key of an item chooses it.
         for (std::size_t i = 0; i < m.items.size(); ++i) {
@@ -233,25 +235,25 @@ void OnMenuKey(MenuRun& run, const InputEvent& e) {
 
 // A press on a title pulls its menu down; on an item it moves the cursor there, and the release
 // chooses it. A press anywhere else closes the menu, or acts as the key of a mouse zone there.
-void OnMenuClick(MenuRun& run, const InputEvent& e) {
+void OnMenuClick(Toolkit& tk, MenuRun& run, const InputEvent& e) {
     const int hit = ItemAt(run.Current(), e.row, e.column);
     const bool pressed = e.kind == InputEvent::kMouseDown;
-    if (e.row == 1 && MenuAtColumn(e.column) != 0) {
-        if (pressed && MenuAtColumn(e.column) != run.menu) run.SwitchTo(MenuAtColumn(e.column));
+    if (e.row == 1 && MenuAtColumn(tk, e.column) != 0) {
+        if (pressed && MenuAtColumn(tk, e.column) != run.menu) run.SwitchTo(MenuAtColumn(tk, e.column));
     } else if (hit != 0) {
         run.item = hit;
         if (!pressed) run.End(keys::kEnter);
     } else if (pressed) {
-        run.End(MouseZoneKey(e.row, e.column, keys::kEsc));
-        WaitForButtonsReleased();
+        run.End(MouseZoneKey(tk, e.row, e.column, keys::kEsc));
+        WaitForButtonsReleased(tk);
     }
 }
 
 }  // namespace
 
-MenuChoice RunMenuBar(int openMenu) {
-    toolkit::RequiredBackend();
-    toolkit::State& s = State();
+MenuChoice RunMenuBar(Toolkit& tk, int openMenu) {
+    toolkit::RequiredBackend(tk);
+    toolkit::State& s = State(tk);
     MenuChoice choice;
     if (s.menus.empty()) {
         s.lastKey = keys::kEsc;
@@ -260,20 +262,20 @@ MenuChoice RunMenuBar(int openMenu) {
     for (Menu& menu : s.menus)
         if (!menu.itemText.empty()) SplitItems(menu);
     const Screen saved = s.screen;
-    MenuRun run;
+    MenuRun run{s.menus};
     run.SwitchTo(std::clamp(openMenu, 1, static_cast<int>(s.menus.size())));
     while (!run.done) {
         s.screen = saved;
-        DrawBar(run.menu);
-        DrawPullDown(run.Current(), run.item);
-        const InputEvent e = WaitInput(-1);
-        if (e.kind == InputEvent::kKey) OnMenuKey(run, e);
-        else if (e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kMouseUp) OnMenuClick(run, e);
+        DrawBar(tk, run.menu);
+        DrawPullDown(tk, run.Current(), run.item);
+        const InputEvent e = WaitInput(tk, -1);
+        if (e.kind == InputEvent::kKey) OnMenuKey(tk, run, e);
+        else if (e.kind == InputEvent::kMouseDown || e.kind == InputEvent::kMouseUp) OnMenuClick(tk, run, e);
         else if (e.kind == InputEvent::kWheel) run.item = StepItem(run.Current(), run.item, e.wheel);  // as Up and Down
     }
     s.screen = saved;
-    DrawBar(0);
-    ClearMouseZones();
+    DrawBar(tk, 0);
+    ClearMouseZones(tk);
     s.lastKey = run.result;
     choice.menu = run.menu;
     choice.item = run.result == keys::kEnter ? run.item : 0;

@@ -158,8 +158,8 @@ void InvertWithin(std::uint64_t& word, int bit, const int (&group)[N]) {
 
 std::string_view OptionStatus(std::uint64_t optionWord, int bit) { return OptionOn(optionWord, bit) ? "aus" : "ein"; }
 
-void BuildMenuBar(const base::SettingsState& settings) {
-    BeginMenuBar("X");
+void BuildMenuBar(Toolkit& tk, const base::SettingsState& settings) {
+    BeginMenuBar(tk, "X");
     for (const MenuDef& menu : MenuTree()) {
         std::string items;
         items.reserve(512);
@@ -172,16 +172,16 @@ void BuildMenuBar(const base::SettingsState& settings) {
             }
         }
         items += "}";
-        AddMenu(menu.title, items);
+        AddMenu(tk, menu.title, items);
     }
-    DrawMenuBar();
+    DrawMenuBar(tk);
 }
 
-void RunMainMenu(const base::SettingsState& settings, std::string& key, int openMenu) {
-    AddMouseZone(2, 1, ScreenRowCount(), kScreenColumns, keys::kEsc);
-    BuildMenuBar(settings);
-    MenuChoice choice = RunMenuBar(openMenu);
-    if (LastKey() != keys::kEnter) return;
+void RunMainMenu(Toolkit& tk, const base::SettingsState& settings, std::string& key, int openMenu) {
+    AddMouseZone(tk, 2, 1, ScreenRowCount(tk), kScreenColumns, keys::kEsc);
+    BuildMenuBar(tk, settings);
+    MenuChoice choice = RunMenuBar(tk, openMenu);
+    if (LastKey(tk) != keys::kEnter) return;
     const auto& tree = MenuTree();
     if (choice.menu < 1 || choice.menu > static_cast<int>(tree.size())) {
         key.clear();

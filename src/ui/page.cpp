@@ -25,40 +25,40 @@ namespace merido::ui {
 namespace {
 
 
-void DrawFrameLine(int row, std::string_view left, std::string_view middle, std::string_view right) {
-    WriteText(row, layout::kLeftBar,
+void DrawFrameLine(Toolkit& tk, int row, std::string_view left, std::string_view middle, std::string_view right) {
+    WriteText(tk, row, layout::kLeftBar,
               std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + base::Repeat("═", layout::kPanelWidth) +
                   std::string(right),
               kFrameColour);
 }
 
-void DrawBars(int row, std::uint8_t outer, std::uint8_t middle) {
-    WriteText(row, layout::kLeftBar, "║", outer);
-    WriteText(row, layout::kMiddleBar, "║", middle);
-    WriteText(row, layout::kRightBar, "║", outer);
+void DrawBars(Toolkit& tk, int row, std::uint8_t outer, std::uint8_t middle) {
+    WriteText(tk, row, layout::kLeftBar, "║", outer);
+    WriteText(tk, row, layout::kMiddleBar, "║", middle);
+    WriteText(tk, row, layout::kRightBar, "║", outer);
 }
 
-int LastPageRow() { return layout::LastPageRow(ScreenRowCount()); }
+int LastPageRow(Toolkit& tk) { return layout::LastPageRow(ScreenRowCount(tk)); }
 
-void DrawHeading(int row, const CalendarDate& date, const base::SettingsState& settings) {
+void DrawHeading(Toolkit& tk, int row, const CalendarDate& date, const base::SettingsState& settings) {
     std::string text = std::string(data::kMonthNames[static_cast<std::size_t>(date.month - 1)]) +
                        base::StandardNumberText(date.year);
-    WriteText(row, layout::kDateColumn, base::PadRight(text, layout::kLeftHalfWidth), kHeadingColour);
+    WriteText(tk, row, layout::kDateColumn, base::PadRight(text, layout::kLeftHalfWidth), kHeadingColour);
     if (base::OptionOn(settings.OptionWord, base::kOptGermanMonthNames)) {
         std::string old = data::kOldMonthNames[static_cast<std::size_t>(date.month - 1)];
-        WriteText(row, layout::kLeftHalfEnd - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
+        WriteText(tk, row, layout::kLeftHalfEnd - static_cast<int>(base::CodePointLength(old)), old, kHeadingColour);
     }
-    WriteChars(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth));
+    WriteChars(tk, row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth));
 }
 
 // Walks the page lines of a page starting at `first`: visit(row, day, date, heading) for rows
 // 3 ... ScreenRows - 2. A heading line opens every month; its day is that of the line below.
 template <typename Visit>
-void WalkPage(DayNumber first, calendar::Reform reform, Visit visit) {
+void WalkPage(Toolkit& tk, DayNumber first, calendar::Reform reform, Visit visit) {
     int lastMonth = 0;
     std::int32_t lastYear = 0;
     DayNumber n = first;
-    for (int r = layout::kFirstPageRow; r <= LastPageRow(); ++r) {
+    for (int r = layout::kFirstPageRow; r <= LastPageRow(tk); ++r) {
         const CalendarDate d = calendar::DateFromDayNumber(n, reform);
         const bool heading = d.month != lastMonth || d.year != lastYear;
         if (heading) {
@@ -71,63 +71,60 @@ void WalkPage(DayNumber first, calendar::Reform reform, Visit visit) {
 }
 
 // How many days a page starting at `first` shows (heading lines take rows of their own).
-int DaysOnPage(DayNumber first, calendar::Reform reform) {
+int DaysOnPage(Toolkit& tk, DayNumber first, calendar::Reform reform) {
     int days = 0;
-    WalkPage(first, reform, [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
+    WalkPage(tk, first, reform,
+             [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
     return days;
 }
 
 // The day a page line stands for.
-DayNumber DayOnRow(DayNumber first, int row, calendar::Reform reform) {
+DayNumber DayOnRow(Toolkit& tk, DayNumber first, int row, calendar::Reform reform) {
     DayNumber day = first;
-    WalkPage(first, reform, [&](int r, DayNumber n, const CalendarDate&, bool) {
+    WalkPage(tk, first, reform, [&](int r, DayNumber n, const CalendarDate&, bool) {
         if (r == row) day = n;
     });
     return day;
 }
 
 // One day line: the date field, the second calendar, the day's text, the week number, the panel.
-void DrawDateRow(PageState& page, const base::SettingsState& settings, int row, const CalendarDate& date, DayNumber n,
-                 std::int32_t clockSeconds) {
+void DrawDateRow(Toolkit& tk, PageState& page, const base::SettingsState& settings, int row, const CalendarDate& date,
+                 DayNumber n, std::int32_t clockSeconds) {
     DayLine line;
     line.settings = &settings;
+    line.toolkit = &tk;
     line.clockSeconds = clockSeconds;
     line.row = row;
     line.n = n;
     line.date = date;
     line.weekday = calendar::WeekdayOf(n);
-    WriteText(row, layout::kDateColumn, base::Blanks(layout::kLeftHalfWidth), kDayColour);
-    WriteText(row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth), kDayColour);
+    WriteText(tk, row, layout::kDateColumn, base::Blanks(layout::kLeftHalfWidth), kDayColour);
+    WriteText(tk, row, layout::kPanelColumn, base::Blanks(layout::kPanelWidth), kDayColour);
     bool red = false;
     CollectDayText(line, red);
     const std::uint8_t background = DayIsMarked(n) ? kMarkedBackground : colour::kBlack;
     std::string field = base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(line.weekday - 1)], 2) + " " +
                         base::FormatPicture("##", date.day);
-    WriteText(row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
+    WriteText(tk, row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
     const int textColumn = DrawSecondCalendar(line);
     if (line.OptionOn(base::kOptCalendarText))
-        WriteText(row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
+        WriteText(tk, row, textColumn,
+                  base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
                   line.textColour);
     if (line.OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
-        WriteText(row, layout::kWeekNumberColumn, " " + WeekNumberText(date, settings), kWeekNumberColour);
+        WriteText(tk, row, layout::kWeekNumberColumn, " " + WeekNumberText(date, settings), kWeekNumberColour);
     DrawPanel(line, page.entries);
 }
 
 }  // namespace
 
-void SetScreenLines(base::SettingsState& settings, std::string_view code) {
+void SetScreenLines(Toolkit& tk, base::SettingsState& settings, std::string_view code, std::string& notice) {
     int rows = code == "ZA" ? 25 : code == "ZB" ? 28 : code == "ZC" ? 43 : code == "ZD" ? 50 : 0;
     if (rows == 0) return;
     settings.ScreenRows = static_cast<std::int16_t>(rows);
-    FitScreenLines(rows);
-    SetScreenRowCount(ScreenRowCount());
+    FitScreenLines(tk, rows, notice);
+    SetScreenRowCount(tk, ScreenRowCount(tk));
 }
-
-namespace {
-
-std::string gLineCountNotice;
-
-}  // namespace
 
 int FittingLineCount(int saved, int terminalRows) {
     for (int rows : {50, 43, 28, 25})
@@ -135,18 +132,17 @@ int FittingLineCount(int saved, int terminalRows) {
     return 25;
 }
 
-bool FitScreenLines(int saved) {
-    const int rows = FittingLineCount(saved, TerminalRows());
-    gLineCountNotice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
-    if (rows == ScreenRowCount()) return false;
-    SetScreenRowCount(rows);
+bool FitScreenLines(Toolkit& tk, int saved, std::string& notice) {
+    const int rows = FittingLineCount(saved, TerminalRows(tk));
+    notice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
+    if (rows == ScreenRowCount(tk)) return false;
+    SetScreenRowCount(tk, rows);
     return true;
 }
 
-std::string TakeLineCountNotice() { return std::exchange(gLineCountNotice, std::string()); }
 
-void ResetPageRows(PageState& page) {
-    std::size_t size = static_cast<std::size_t>(ScreenRowCount()) + 1;
+void ResetPageRows(Toolkit& tk, PageState& page) {
+    std::size_t size = static_cast<std::size_t>(ScreenRowCount(tk)) + 1;
     page.RowDayNumbers.assign(size, 0);
     page.RowMonthMarks.assign(size, 0);
 }
@@ -161,82 +157,83 @@ bool CursorOnDayLine(const PageState& page) {
     return r < page.RowMonthMarks.size() && page.RowMonthMarks[r] == 0;
 }
 
-int RowOfDay(DayNumber first, DayNumber day, calendar::Reform reform) {
+int RowOfDay(Toolkit& tk, DayNumber first, DayNumber day, calendar::Reform reform) {
     int row = 0;
-    WalkPage(first, reform, [&](int r, DayNumber n, const CalendarDate&, bool heading) {
+    WalkPage(tk, first, reform, [&](int r, DayNumber n, const CalendarDate&, bool heading) {
         if (!heading && n == day) row = r;
     });
     return row;
 }
 
-DayNumber ClampFirstDay(DayNumber first, calendar::Reform reform) {
+DayNumber ClampFirstDay(Toolkit& tk, DayNumber first, calendar::Reform reform) {
     first = std::clamp(first, DayNumber{0}, calendar::kMaxDayNumber);
     // Step back until the page's last line is still inside the range.
     for (int tries = 0; tries < 3; ++tries) {
-        int days = DaysOnPage(first, reform);
+        int days = DaysOnPage(tk, first, reform);
         if (std::int64_t{first} + days - 1 <= calendar::kMaxDayNumber) break;
         first = static_cast<DayNumber>(calendar::kMaxDayNumber - days + 1);
     }
     return first;
 }
 
-void DrawTopFrameLine() { DrawFrameLine(layout::kTopFrameRow, "╔", "╦", "╗"); }
+void DrawTopFrameLine(Toolkit& tk) { DrawFrameLine(tk, layout::kTopFrameRow, "╔", "╦", "╗"); }
 
-void DrawFrame(const base::SettingsState& settings) {
-    const int r = ScreenRowCount();
-    DrawTopFrameLine();
-    DrawFrameLine(layout::BottomFrameRow(r), "╚", "╩", "╝");
-    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row) DrawBars(row, kFrameColour, kFrameColour);
-    BuildMenuBar(settings);
+void DrawFrame(Toolkit& tk, const base::SettingsState& settings) {
+    const int r = ScreenRowCount(tk);
+    DrawTopFrameLine(tk);
+    DrawFrameLine(tk, layout::BottomFrameRow(r), "╚", "╩", "╝");
+    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row)
+        DrawBars(tk, row, kFrameColour, kFrameColour);
+    BuildMenuBar(tk, settings);
 }
 
-CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds) {
+CalendarDate DrawPage(Toolkit& tk, PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds) {
     store::ReadBatch batch;  // every line reads the same data files
     const calendar::Reform reform = calendar::ReformOf(settings);
-    page.FirstDayNumber = ClampFirstDay(page.FirstDayNumber, reform);
-    if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount()) + 1) ResetPageRows(page);
-    ResetPanelTexts(page.entries);
+    page.FirstDayNumber = ClampFirstDay(tk, page.FirstDayNumber, reform);
+    if (page.RowDayNumbers.size() != static_cast<std::size_t>(ScreenRowCount(tk)) + 1) ResetPageRows(tk, page);
+    ResetPanelTexts(tk, page.entries);
     CalendarDate last;
-    WalkPage(page.FirstDayNumber, reform, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
+    WalkPage(tk, page.FirstDayNumber, reform, [&](int r, DayNumber n, const CalendarDate& date, bool heading) {
         const std::size_t index = static_cast<std::size_t>(r);
         page.RowDayNumbers[index] = n;
         page.RowMonthMarks[index] = heading ? date.month : 0;
-        if (heading) DrawHeading(r, date, settings);
-        else DrawDateRow(page, settings, r, date, n, clockSeconds);
+        if (heading) DrawHeading(tk, r, date, settings);
+        else DrawDateRow(tk, page, settings, r, date, n, clockSeconds);
         last = date;
     });
     return last;
 }
 
 
-void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform) {
-    DrawBars(cursorRow, kFrameColour, kFrameColour);
+void MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform) {
+    DrawBars(tk, cursorRow, kFrameColour, kFrameColour);
     if (redraw == -1) {
         cursorRow = layout::kCursorHomeRow;
         step = 0;
     }
     redraw = 0;
-    if (cursorRow + step >= layout::kFirstPageRow && cursorRow + step <= LastPageRow()) {
+    if (cursorRow + step >= layout::kFirstPageRow && cursorRow + step <= LastPageRow(tk)) {
         cursorRow += step;
     } else if (step != 0) {
         // The page scrolls by one day. Going down, a heading that leaves the top or one that
         // comes in at the bottom changes how many days the page shows: the cursor goes to the
         // day after its own, scrolling once more where that day is not on the page yet.
-        const DayNumber target = DayOnRow(firstDay, cursorRow, reform) + step;
+        const DayNumber target = DayOnRow(tk, firstDay, cursorRow, reform) + step;
         DayNumber moved = firstDay;
         for (int tries = 0; tries < 2; ++tries) {
-            const DayNumber next = ClampFirstDay(moved + step, reform);
+            const DayNumber next = ClampFirstDay(tk, moved + step, reform);
             if (next == moved) break;
             moved = next;
-            if (step < 0 || RowOfDay(moved, target, reform) != 0) break;
+            if (step < 0 || RowOfDay(tk, moved, target, reform) != 0) break;
         }
         if (moved != firstDay) {
             firstDay = moved;
             redraw = 1;
-            if (step > 0 && RowOfDay(moved, target, reform) != 0) cursorRow = RowOfDay(moved, target, reform);
+            if (step > 0 && RowOfDay(tk, moved, target, reform) != 0) cursorRow = RowOfDay(tk, moved, target, reform);
         }
     }
-    DrawBars(cursorRow, kCursorColour, kCursorMiddleColour);
+    DrawBars(tk, cursorRow, kCursorColour, kCursorMiddleColour);
 }
 
 }  // namespace merido::ui

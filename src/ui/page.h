@@ -9,6 +9,7 @@
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "ui/entry_columns.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -25,44 +26,43 @@ struct PageState {
     EntryLines entries;  // the entry texts of the lines, shown (and scrolled) while the page waits
 };
 
-// "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count.
-void SetScreenLines(base::SettingsState& settings, std::string_view code);
+// "ZA" 25 lines, "ZB" 28, "ZC" 43, "ZD" 50; any other code leaves the line count. The notice
+// is that of FitScreenLines.
+void SetScreenLines(Toolkit& tk, base::SettingsState& settings, std::string_view code, std::string& notice);
 // The line count the screen gets for the saved one: the largest of 25, 28, 43 and 50 that is
 // no more than the saved count and fits the terminal (25 when none does).
 int FittingLineCount(int saved, int terminalRows);
 // Gives the screen the line count that fits the terminal for the saved count, which stays for
 // the next start. True when the screen's line count changed (the screen is then cleared). A
-// smaller count than the saved one leaves a notice for the status line.
-bool FitScreenLines(int savedRows);
-// The notice of the last fallback ("" when none), given once.
-std::string TakeLineCountNotice();
+// smaller count than the saved one gives `notice` the text for the status line ("" otherwise).
+bool FitScreenLines(Toolkit& tk, int savedRows, std::string& notice);
 
 // Re-creates the row lists (all zero) for the current number of screen rows.
-void ResetPageRows(PageState& page);
+void ResetPageRows(Toolkit& tk, PageState& page);
 // The day under the cursor.
 DayNumber CursorDay(const PageState& page);
 bool CursorOnDayLine(const PageState& page);
 
 // Rows 2 and ScreenRows - 1 with the "║" between, then the menu bar (its option items with the
 // status words of these settings).
-void DrawFrame(const base::SettingsState& settings);
+void DrawFrame(Toolkit& tk, const base::SettingsState& settings);
 // Row 2 alone, as messages leave it.
-void DrawTopFrameLine();
+void DrawTopFrameLine(Toolkit& tk);
 
 // Fills the page lines from page.FirstDayNumber with the options of `settings`, the panel's
 // positions for the time of day `clockSeconds`; gives the date of the last line drawn.
-CalendarDate DrawPage(PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds);
+CalendarDate DrawPage(Toolkit& tk, PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds);
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
 // instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.
-void MoveCursor(int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform);
+void MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform);
 
 // The pages follow the months of the main calendar with the reform handed in.
 //
 // The row of a page starting at `first` that shows the day (0: not on that page).
-int RowOfDay(DayNumber first, DayNumber day, calendar::Reform reform);
+int RowOfDay(Toolkit& tk, DayNumber first, DayNumber day, calendar::Reform reform);
 
 // The first day kept so that the page never runs past the last day of the range.
-DayNumber ClampFirstDay(DayNumber first, calendar::Reform reform);
+DayNumber ClampFirstDay(Toolkit& tk, DayNumber first, calendar::Reform reform);
 
 }  // namespace merido::ui

@@ -29,16 +29,18 @@ std::string FarmersRule(int day, int month) {
 
 
 void DrawPanel(const DayLine& line, EntryLines& entries) {
+    Toolkit& tk = *line.toolkit;
     using layout::kHeaderRow;
     using layout::kPanelColumn;
     const calendar::CalendarDate& d = line.date;
     const bool headings = line.row == layout::kCursorHomeRow;
-    if (line.OptionOn(base::kOptFarmersRules)) WriteText(line.row, kPanelColumn, FarmersRule(d.day, d.month), kFarmersRuleColour);
+    if (line.OptionOn(base::kOptFarmersRules))
+        WriteText(tk, line.row, kPanelColumn, FarmersRule(d.day, d.month), kFarmersRuleColour);
     if (line.OptionOn(base::kOptRiseSet)) {
         if (headings) {
-            WriteText(kHeaderRow, kPanelColumn, "    Mond", kMoonColour);
-            WriteText(kHeaderRow, 49, "         Sonne", kSunColour);
-            WriteText(kHeaderRow, 63, "      Dämmerung  ", kTwilightColour);
+            WriteText(tk, kHeaderRow, kPanelColumn, "    Mond", kMoonColour);
+            WriteText(tk, kHeaderRow, 49, "         Sonne", kSunColour);
+            WriteText(tk, kHeaderRow, 63, "      Dämmerung  ", kTwilightColour);
         }
         struct Column {
             int mode, column;
@@ -47,12 +49,13 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
         for (Column c : {Column{astro::kRiseSetMoon, 42, kMoonColour}, Column{astro::kRiseSetSun, 55, kSunColour},
                          Column{astro::kRiseSetTwilight, 68, kTwilightColour}}) {
             RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, *line.settings);
-            WriteText(line.row, c.column, t.rise + t.set, c.colour);
+            WriteText(tk, line.row, c.column, t.rise + t.set, c.colour);
         }
     }
     if (line.OptionOn(base::kOptSunPosition)) {
-        if (headings) WriteText(kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
-        WriteText(line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, *line.settings), kSunColour);
+        if (headings) WriteText(tk, kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
+        WriteText(tk, line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, *line.settings),
+                  kSunColour);
     }
     if (!base::AnyPanelOptionOn(line.settings->OptionWord)) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
@@ -60,10 +63,10 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
         SetLineEntryTexts(entries, line.row - layout::kFirstPageRow, std::move(texts.absolute), std::move(texts.recurring));
     }
     if (line.OptionOn(base::kOptMoonPosition)) {
-        if (headings) WriteText(kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);
+        if (headings) WriteText(tk, kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);
         MoonPositionText p = MoonPositionLine(line.n, line.clockSeconds, *line.settings);
-        WriteText(line.row, 43, p.zodiacCode, kMoonColour);
-        WriteText(line.row, 50, p.numbers, kMoonColour);
+        WriteText(tk, line.row, 43, p.zodiacCode, kMoonColour);
+        WriteText(tk, line.row, 50, p.numbers, kMoonColour);
     }
 }
 

@@ -284,6 +284,7 @@ ColumnText MayaForm(const DayLine& line) {
 
 // The three curves of body, feeling and mind and their average across the column.
 void DrawBiorhythm(const DayLine& line) {
+    Toolkit& tk = *line.toolkit;
     using layout::kHeaderRow;
     const bool calendarText = line.OptionOn(base::kOptCalendarText);
     const astro::BiorhythmColumns b = astro::BiorhythmPositions(line.n, line.settings->ReferenceDay, calendarText);
@@ -293,22 +294,22 @@ void DrawBiorhythm(const DayLine& line) {
     // The positions count from column 16; the curves start at the column's first place.
     auto at = [first](int position) { return position - 16 + first; };
     for (int c = first; c <= first + 2 * a; ++c) {
-        WriteText(line.row, c, "┼", c == first + a ? kBiorhythmZeroColour : kBiorhythmAxisColour);
+        WriteText(tk, line.row, c, "┼", c == first + a ? kBiorhythmZeroColour : kBiorhythmAxisColour);
         if (headings) {
-            if (c == first || c == first + a - 1) WriteText(line.row, c, "-", kFeelingColour);
-            if (c == first + 2 * a || c == first + a + 1) WriteText(line.row, c, "+", kMindColour);
+            if (c == first || c == first + a - 1) WriteText(tk, line.row, c, "-", kFeelingColour);
+            if (c == first + 2 * a || c == first + a + 1) WriteText(tk, line.row, c, "+", kMindColour);
         }
-        if (c == at(b.x23)) WriteText(line.row, c, "*", kBodyColour);
-        if (c == at(b.x28)) WriteText(line.row, c, "*", kFeelingColour);
-        if (c == at(b.x33)) WriteText(line.row, c, "*", kMindColour);
-        if (c == at(b.average)) WriteText(line.row, c, "*", kAverageColour);
+        if (c == at(b.x23)) WriteText(tk, line.row, c, "*", kBodyColour);
+        if (c == at(b.x28)) WriteText(tk, line.row, c, "*", kFeelingColour);
+        if (c == at(b.x33)) WriteText(tk, line.row, c, "*", kMindColour);
+        if (c == at(b.average)) WriteText(tk, line.row, c, "*", kAverageColour);
     }
-    WriteText(line.row, first + 1 + 2 * a, calendarText ? "  " : " ", kDayColour);
+    WriteText(tk, line.row, first + 1 + 2 * a, calendarText ? "  " : " ", kDayColour);
     if (headings && calendarText) {
-        WriteText(kHeaderRow, 44, "Körper", kBodyColour);
-        WriteText(kHeaderRow, 51, "Gefühl", kFeelingColour);
-        WriteText(kHeaderRow, 58, "Geist", kMindColour);
-        WriteText(kHeaderRow, 64, "Durchschnitt", kAverageColour);
+        WriteText(tk, kHeaderRow, 44, "Körper", kBodyColour);
+        WriteText(tk, kHeaderRow, 51, "Gefühl", kFeelingColour);
+        WriteText(tk, kHeaderRow, 58, "Geist", kMindColour);
+        WriteText(tk, kHeaderRow, 64, "Durchschnitt", kAverageColour);
     }
 }
 
@@ -396,6 +397,7 @@ const SecondCalendarRow* ChosenSecondCalendar(std::uint64_t optionWord) {
 }
 
 int DrawSecondCalendar(const DayLine& line) {
+    Toolkit& tk = *line.toolkit;
     const SecondCalendarRow* row = ChosenSecondCalendar(line.settings->OptionWord);
     using layout::kDayTextColumn;
     if (row == nullptr) return kDayTextColumn;
@@ -405,15 +407,17 @@ int DrawSecondCalendar(const DayLine& line) {
     }
     ColumnText c = row->form(line);
     if (line.OptionOn(base::kOptCalendarText)) {
-        WriteText(line.row, c.shortColumn, c.shortForm, c.colour);
+        WriteText(tk, line.row, c.shortColumn, c.shortForm, c.colour);
         if (line.row == layout::kCursorHomeRow && !c.header.empty())
-            WriteText(layout::kHeaderRow, layout::kPanelColumn, base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)),
+            WriteText(tk, layout::kHeaderRow, layout::kPanelColumn,
+                      base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)),
                       c.colour == 0 ? kDayColour : c.colour);
         // The Maya form's ten digits reach the text column: the text keeps a blank after them.
         const int end = c.shortColumn + static_cast<int>(base::CodePointLength(base::TrimRight(c.shortForm)));
         return std::max(kDayTextColumn, end + 1);
     }
-    WriteText(line.row, layout::kSecondCalendarColumn, base::PadRight(c.longForm, layout::kSecondCalendarWidth), c.colour);
+    WriteText(tk, line.row, layout::kSecondCalendarColumn, base::PadRight(c.longForm, layout::kSecondCalendarWidth),
+              c.colour);
     return kDayTextColumn;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/colours.h"
 #include "ui/day_line.h"
 #include "ui/layout.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -52,7 +53,8 @@ struct SecondCalendarRow {
     int menu;  // 1: "Kalender1", 2: "Kalender2"
     const char* menuItem;
     const char* command;
-    void (*afterChoosing)(base::SettingsState& settings);  // nullptr: none, and choosing the calendar shown changes nothing
+    void (*afterChoosing)(
+        Toolkit& tk, base::SettingsState& settings);  // nullptr: none, and choosing the calendar shown changes nothing
     ColumnText (*form)(const DayLine& line);
     void (*draw)(const DayLine& line);  // a column that draws itself instead (nullptr: form it)
     DateEntryRow entry;

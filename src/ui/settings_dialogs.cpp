@@ -42,28 +42,28 @@ calendar::CalendarDate DateOfKey(std::int32_t key) {
 
 }  // namespace
 
-Coordinates CoordinatesDialog(base::SettingsState& settings, int mode) {
+Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mode) {
     if (mode != 1) return InUse(settings);
     const Coordinates copy = InUse(settings);
     Coordinates c = copy;
-    SetFieldWidthLimit(kDefaultFieldWidthLimit);
-    Dialog* d = OpenDialog(0, 0, 13, 42, " Ortskoordinaten ");
-    const int longitudeField =
-        AddFormattedField(d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2, FieldNumber("####.##", c.longitude));
-    const int latitudeField =
-        AddFormattedField(d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2, FieldNumber("###.##", c.latitude));
-    const int timeZoneField =
-        AddFormattedField(d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1, FieldNumber("###.#", c.timeZone));
+    SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
+    Dialog* d = OpenDialog(tk, 0, 0, 13, 42, " Ortskoordinaten ");
+    const int longitudeField = AddFormattedField(tk, d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2,
+                                                 FieldNumber("####.##", c.longitude));
+    const int latitudeField = AddFormattedField(tk, d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2,
+                                                FieldNumber("###.##", c.latitude));
+    const int timeZoneField = AddFormattedField(tk, d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1,
+                                                FieldNumber("###.#", c.timeZone));
     const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standart übernehmen", 0);
     const int apply = AddButton(d, 10, 28, "Übernehmen");
     const int cancel = AddButton(d, 10, 2, "Abbruch");
     std::string faults[3];  // of the longitude, the latitude and the time zone
     for (;;) {
-        int control = RunDialog(d);
-        int key = LastKey();
-        if (Pressed(control, cancel) || key == keys::kEsc) {
+        int control = RunDialog(tk, d);
+        int key = LastKey(tk);
+        if (Pressed(tk, control, cancel) || key == keys::kEsc) {
             SetInUse(settings, copy);
-            CloseDialog(d);
+            CloseDialog(tk, d);
             return copy;
         }
         if (control == longitudeField) {
@@ -77,15 +77,15 @@ Coordinates CoordinatesDialog(base::SettingsState& settings, int mode) {
         } else if (control == timeZoneField) {
             c.timeZone = base::Val(DialogText(d, timeZoneField));
             faults[2] = (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11" : "";
-        } else if (Pressed(control, apply)) {
+        } else if (Pressed(tk, control, apply)) {
             if (faults[0].empty() && faults[1].empty() && faults[2].empty()) break;
             for (const std::string& fault : faults)
-                if (!fault.empty()) ShowMessage(fault);
+                if (!fault.empty()) ShowMessage(tk, fault);
         }
         SetInUse(settings, c);
     }
     const bool takeOver = DialogValue(d, takeOverBox) & 1u;
-    CloseDialog(d);
+    CloseDialog(tk, d);
     SetInUse(settings, c);
     if (takeOver) {
         settings.StoredLongitude = static_cast<float>(c.longitude);
@@ -95,14 +95,15 @@ Coordinates CoordinatesDialog(base::SettingsState& settings, int mode) {
     return c;
 }
 
-void MayaEpochDialog(base::SettingsState& settings) {
-    SetFieldWidthLimit(7);
+void MayaEpochDialog(Toolkit& tk, base::SettingsState& settings) {
+    SetFieldWidthLimit(tk, 7);
     const std::int32_t copy[3] = {settings.TzolkinEpoch, settings.HaabEpoch, settings.MayaLongCountEpoch};
-    Dialog* d = OpenDialog(0, 0, 11, 29, " Mayaepoche (JD) ");
-    const int tzolkinField = AddTextField(d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(settings.TzolkinEpoch));
-    const int haabField = AddTextField(d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(settings.HaabEpoch));
+    Dialog* d = OpenDialog(tk, 0, 0, 11, 29, " Mayaepoche (JD) ");
+    const int tzolkinField =
+        AddTextField(tk, d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(settings.TzolkinEpoch));
+    const int haabField = AddTextField(tk, d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(settings.HaabEpoch));
     const int longCountField =
-        AddTextField(d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(settings.MayaLongCountEpoch));
+        AddTextField(tk, d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(settings.MayaLongCountEpoch));
     const int apply = AddButton(d, 8, 14, "Übernehmen");
     const int cancel = AddButton(d, 8, 2, "Abbruch");
     FocusControl(d, tzolkinField);
@@ -120,22 +121,22 @@ void MayaEpochDialog(base::SettingsState& settings) {
         {haabField, &settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
     };
     for (;;) {
-        int control = RunDialog(d);
-        int key = LastKey();
-        if (key == keys::kEsc || Pressed(control, cancel)) {
+        int control = RunDialog(tk, d);
+        int key = LastKey(tk);
+        if (key == keys::kEsc || Pressed(tk, control, cancel)) {
             settings.TzolkinEpoch = copy[0];
             settings.HaabEpoch = copy[1];
             settings.MayaLongCountEpoch = copy[2];
             break;
         }
-        if (!Pressed(control, apply)) continue;
+        if (!Pressed(tk, control, apply)) continue;
         int fault = 0;
         for (const Check& check : checks) {
             std::string text = base::Trim(DialogText(d, check.control));
             double value = base::Val(text);
-            if (text.empty()) ShowMessage(check.missing);
-            if (value < 1) ShowMessage(check.tooSmall);
-            if (value > calendar::kMaxDayNumber) ShowMessage(check.tooLarge);
+            if (text.empty()) ShowMessage(tk, check.missing);
+            if (value < 1) ShowMessage(tk, check.tooSmall);
+            if (value > calendar::kMaxDayNumber) ShowMessage(tk, check.tooLarge);
             if (text.empty() || value < 1 || value > calendar::kMaxDayNumber) {
                 fault = check.control;
                 break;
@@ -145,11 +146,11 @@ void MayaEpochDialog(base::SettingsState& settings) {
         if (fault == 0) break;
         FocusControl(d, fault);
     }
-    CloseDialog(d);
+    CloseDialog(tk, d);
 }
 
-bool ReformDialog(base::SettingsState& settings, calendar::DayNumber& day) {
-    SetFieldWidthLimit(10);
+bool ReformDialog(Toolkit& tk, base::SettingsState& settings, calendar::DayNumber& day) {
+    SetFieldWidthLimit(tk, 10);
     calendar::CalendarDate working = DateOfKey(settings.LastJulianDateKey);
     int choice = static_cast<int>(calendar::ReformPresets.size()) + 1;  // "Sonstiges Datum"
     for (std::size_t i = 0; i < calendar::ReformPresets.size(); ++i)
@@ -158,16 +159,16 @@ bool ReformDialog(base::SettingsState& settings, calendar::DayNumber& day) {
     for (const calendar::ReformPreset& p : calendar::ReformPresets) names += std::string(p.name) + ":";
     names += "Sonstiges Datum";
     // From row 2 and one row lower than the list needs: box and shadow end above the status line.
-    Dialog* d = OpenDialog(2, 0, 22, 62, " Gregorianische Kalenderreform ");
+    Dialog* d = OpenDialog(tk, 2, 0, 22, 62, " Gregorianische Kalenderreform ");
     const int presetList = AddOptionList(d, 2, 2, " ", 2, 2, names, choice);
-    const int dateField = AddTextField(d, 18, 2, "Datum:", 18, 9, 10, calendar::DateText(working));
+    const int dateField = AddTextField(tk, d, 18, 2, "Datum:", 18, 9, 10, calendar::DateText(working));
     const int apply = AddButton(d, 20, 48, "Übernehmen");
     const int cancel = AddButton(d, 20, 2, "Abbruch");
     bool accepted = false;
     for (;;) {
-        int control = RunDialog(d);
-        int key = LastKey();
-        if (key == keys::kEsc || Pressed(control, cancel)) break;
+        int control = RunDialog(tk, d);
+        int key = LastKey(tk);
+        if (key == keys::kEsc || Pressed(tk, control, cancel)) break;
         if (control == presetList) {
             int now = static_cast<int>(DialogValue(d, presetList));
             if (now >= 1 && now <= static_cast<int>(calendar::ReformPresets.size()))
@@ -179,15 +180,15 @@ bool ReformDialog(base::SettingsState& settings, calendar::DayNumber& day) {
             working = calendar::ParseDateText(DialogText(d, dateField), calendar::YearWindow::kOff);
             calendar::Validation v = calendar::ValidateMainDate(working.day, working.month, working.year, calendar::ReformOf(settings));
             if (!v.Ok()) {
-                ShowMessage(v.message);
+                ShowMessage(tk, v.message);
                 FocusControl(d, dateField);
             }
-        } else if (Pressed(control, apply)) {
+        } else if (Pressed(tk, control, apply)) {
             accepted = true;
             break;
         }
     }
-    CloseDialog(d);
+    CloseDialog(tk, d);
     if (!accepted) return false;
     const calendar::Reform reform = calendar::ReformEndingOn(working.day, working.month, working.year);
     settings.FirstGregorianDay = reform.FirstGregorianDay;

@@ -4,6 +4,7 @@
 
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -15,11 +16,11 @@ struct Coordinates {
 
 // Mode 0 gives the coordinates in use without showing anything; mode 1 runs the dialog and
 // gives the accepted values (or those in use after Esc / "Abbruch").
-Coordinates CoordinatesDialog(base::SettingsState& settings, int mode);
+Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mode);
 
-void MayaEpochDialog(base::SettingsState& settings);
+void MayaEpochDialog(Toolkit& tk, base::SettingsState& settings);
 
 // On acceptance the day becomes the new last Julian day and the result is true.
-bool ReformDialog(base::SettingsState& settings, calendar::DayNumber& day);
+bool ReformDialog(Toolkit& tk, base::SettingsState& settings, calendar::DayNumber& day);
 
 }  // namespace merido::ui

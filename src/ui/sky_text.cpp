@@ -24,7 +24,7 @@ namespace {
 // The local time and a name, when the instant falls on local day n.
 std::string EventText(double instant, DayNumber n, const astro::Observer& observer, std::string_view name) {
     const std::optional<LocalTime> t = astro::LocalTimeOnDay(instant, n, observer);
-    return t ? EventTimeText(t->hour, t->minute) + std::string(name) : "";
+    return t ? EventTimeText(t->hour, t->minute).append(name) : "";
 }
 
 // Whole degrees in `degreesPicture`, then the whole arc minutes in "##_'".
@@ -112,6 +112,7 @@ std::string MoonApsidesPageText(DayNumber n, const base::SettingsState& settings
 std::vector<std::string> SkyEventTexts(DayNumber n, const base::SettingsState& settings) {
     const std::uint64_t word = settings.OptionWord;
     std::vector<std::string> texts;
+    texts.reserve(5);
     if (OptionOn(word, base::kOptMoonPhases) || OptionOn(word, base::kOptEclipses)) texts.push_back(MoonPhasePageText(n, settings));
     if (OptionOn(word, base::kOptMoonDeclination)) texts.push_back(MoonDeclinationPageText(n, settings));
     if (OptionOn(word, base::kOptSeasons)) texts.push_back(SeasonPageText(n, settings));

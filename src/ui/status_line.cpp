@@ -31,78 +31,83 @@ std::int32_t SystemSeconds() { return base::SecondsOfDay(base::SystemNow()); }
 
 std::int32_t StatusClock::Seconds() const { return astro::ClockSeconds(text); }
 
-void ClockTick(StatusClock& clock, const base::SettingsState& settings) {
-    const int r = ScreenRowCount();
+void ClockTick(Toolkit& tk, StatusClock& clock, const base::SettingsState& settings) {
+    const int r = ScreenRowCount(tk);
     calendar::CalendarDate today = calendar::Today();
     calendar::DayNumber n = 0;
     int w = calendar::WeekdayOf(today.day, today.month, today.year, n, calendar::ReformOf(settings));
-    WriteText(r, 1, std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " + calendar::DateText(today, calendar::DateDigits::kZeroPadded) + "     ",
+    WriteText(tk, r, 1,
+              std::string(data::kWeekdayNames[static_cast<std::size_t>(w - 1)]) + ", " +
+                  calendar::DateText(today, calendar::DateDigits::kZeroPadded) + "     ",
               kStatusColour);
     const auto on = [&settings](int bit) { return base::OptionOn(settings.OptionWord, bit); };
     if (!on(base::kOptStopClock)) {
         std::int64_t seconds = base::FloorMod(std::int64_t{SystemSeconds()} - clock.offset, 86400);
         clock.text = astro::TimeOfDayText(seconds);
     }
-    // The first clock mode switched on decides; the texts end in column 80.
+    // The first clock mode switched on decides; its text ends in the last column, with blanks
+    // before it that clear a longer text of another mode.
     const astro::Observer observer = astro::ObserverOf(settings);
+    const auto show = [&tk, r](const std::string& text) {
+        WriteText(tk, r, layout::kRightBar + 1 - static_cast<int>(base::CodePointLength(text)), text, kStatusColour);
+    };
     if (on(base::kOptBinaryClock)) {
-        WriteText(r, 57, base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr", kStatusColour);
+        show(base::PadLeft(astro::BinaryClock(clock.text), 20) + " Uhr");
     } else if (on(base::kOptJewishClock)) {
-        std::string jewish = astro::JewishClock(clock.text);
-        WriteText(r, 64 - static_cast<int>(base::CodePointLength(jewish)), base::Blanks(13) + jewish + " Uhr", kStatusColour);
+        show(base::Blanks(13) + astro::JewishClock(clock.text) + " Uhr");
     } else if (on(base::kOptLocalMeanTime)) {
-        WriteText(r, 56, base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, observer) + " Ortszeit", kStatusColour);
+        show(base::Blanks(8) + astro::LocalMeanTimeClock(clock.text, observer) + " Ortszeit");
     } else if (on(base::kOptSiderealTime)) {
-        WriteText(r, 56, base::Blanks(7) + astro::SiderealClock(clock.text, observer) + " Sternzeit", kStatusColour);
+        show(base::Blanks(7) + astro::SiderealClock(clock.text, observer) + " Sternzeit");
     } else if (on(base::kOptYearClock)) {
-        WriteText(r, 56, base::Blanks(12) + astro::YearClock(observer) + " %", kStatusColour);
+        show(base::Blanks(12) + astro::YearClock(observer) + " %");
     } else if (on(base::kOptJulianTime)) {
-        WriteText(r, 56, base::Blanks(9) + astro::JulianTimeClock(observer) + " JD", kStatusColour);
+        show(base::Blanks(9) + astro::JulianTimeClock(observer) + " JD");
     } else {
-        WriteText(r, 56, base::Blanks(13) + clock.text + " Uhr", kStatusColour);
+        show(base::Blanks(13) + clock.text + " Uhr");
     }
 }
 
-void ShowDifference(calendar::DayNumber cursorDay, const base::SettingsState& settings) {
+void ShowDifference(Toolkit& tk, calendar::DayNumber cursorDay, const base::SettingsState& settings) {
     std::string text = "      Differenz:" + base::StandardNumberText(std::int64_t{cursorDay} - settings.ReferenceDay) + " Tage     ";
     int column = layout::kScreenMiddle - base::RoundToInt32(static_cast<double>(base::CodePointLength(text)) / 2);
-    WriteText(ScreenRowCount(), column, text, kDifferenceColour);
+    WriteText(tk, ScreenRowCount(tk), column, text, kDifferenceColour);
 }
 
-void ShowMessage(std::string_view text) {
+void ShowMessage(Toolkit& tk, std::string_view text) {
     const std::string shown = " " + std::string(text) + "! ";
     const int length = static_cast<int>(base::CodePointLength(text));
     const int column = layout::kScreenMiddle - base::RoundToInt32((1 + length) / 2.0);
-    WriteText(layout::kTopFrameRow, column, shown, kMessageColour);
-    DiscardPendingKeys();
+    WriteText(tk, layout::kTopFrameRow, column, shown, kMessageColour);
+    DiscardPendingKeys(tk);
     for (;;) {
-        InputEvent e = WaitInput(-1);
+        InputEvent e = WaitInput(tk, -1);
         if (e.kind == InputEvent::kKey) break;
         if (e.kind == InputEvent::kMouseDown && e.button == 1 && e.row == layout::kTopFrameRow && e.column >= column &&
             e.column <= column + length + 3)
             break;
     }
-    WaitForButtonsReleased();
-    DrawTopFrameLine();
+    WaitForButtonsReleased(tk);
+    DrawTopFrameLine(tk);
 }
 
-bool TrySave(const std::function<void()>& write) {
+bool TrySave(Toolkit& tk, const std::function<void()>& write) {
     try {
         write();
         return true;
     } catch (const base::FatalError& error) {
-        ShowMessage(FatalErrorMessage(error.Number()));
+        ShowMessage(tk, FatalErrorMessage(error.Number()));
         return false;
     }
 }
 
-bool RequireText(std::string_view text) {
+bool RequireText(Toolkit& tk, std::string_view text) {
     if (!text.empty()) return true;
-    ShowMessage("Text fehlt");
+    ShowMessage(tk, "Text fehlt");
     return false;
 }
 
-std::string AskChoice(const base::SettingsState& settings, std::string_view question,
+std::string AskChoice(Toolkit& tk, const base::SettingsState& settings, std::string_view question,
                       const std::vector<std::string>& answers) {
     const std::u32string q = base::DecodeUtf8(" " + std::string(question) + " ");
     int quotes = 0;
@@ -123,7 +128,8 @@ std::string AskChoice(const base::SettingsState& settings, std::string_view ques
             continue;
         }
         shown.push_back({column, c, inside});
-        WriteText(layout::kTopFrameRow, column, base::EncodeUtf8(std::u32string(1, c)), inside ? kAnswerColour : kQuestionColour);
+        WriteText(tk, layout::kTopFrameRow, column, base::EncodeUtf8(std::u32string(1, c)),
+                  inside ? kAnswerColour : kQuestionColour);
         ++column;
     }
     auto accepted = [&answers](char32_t c) -> std::string {
@@ -132,10 +138,10 @@ std::string AskChoice(const base::SettingsState& settings, std::string_view ques
             if (a == letter) return a;
         return {};
     };
-    DiscardPendingKeys();
+    DiscardPendingKeys(tk);
     std::string answer;
     for (;;) {
-        InputEvent e = WaitInput(-1);
+        InputEvent e = WaitInput(tk, -1);
         if (e.kind == InputEvent::kKey) {
             if (e.key == keys::kEsc) break;
             answer = accepted(e.wide);
@@ -158,18 +164,18 @@ std::string AskChoice(const base::SettingsState& settings, std::string_view ques
         }
         if (!answer.empty()) break;
     }
-    WaitForButtonsReleased();
-    DrawFrame(settings);
+    WaitForButtonsReleased(tk);
+    DrawFrame(tk, settings);
     return answer;
 }
 
-void ClearInputLine() { WriteText(ScreenRowCount(), 1, base::Blanks(kScreenColumns), kInputColour); }
+void ClearInputLine(Toolkit& tk) { WriteText(tk, ScreenRowCount(tk), 1, base::Blanks(kScreenColumns), kInputColour); }
 
-void EnterClockTime(StatusClock& clock) {
-    const int r = ScreenRowCount();
-    WriteChars(r, 1, base::Blanks(kScreenColumns));
-    WriteText(r, 1, "Uhrzeit:", kInputColour);
-    EditedLine typed = EditLine(clock.text, 10, r, 8, 15, 0);
+void EnterClockTime(Toolkit& tk, StatusClock& clock) {
+    const int r = ScreenRowCount(tk);
+    WriteChars(tk, r, 1, base::Blanks(kScreenColumns));
+    WriteText(tk, r, 1, "Uhrzeit:", kInputColour);
+    EditedLine typed = EditLine(tk, clock.text, 10, r, 8, 15, 0);
     if (typed.escaped) return;
     if (typed.text.empty()) {
         clock.text = astro::TimeOfDayText(SystemSeconds());
@@ -179,27 +185,27 @@ void EnterClockTime(StatusClock& clock) {
         clock.text = astro::TimeOfDayText(seconds);
         clock.offset = SystemSeconds() - seconds;
     }
-    WriteChars(r, 1, base::Blanks(kScreenColumns));
+    WriteChars(tk, r, 1, base::Blanks(kScreenColumns));
 }
 
-void EnterAutoEnd(base::SettingsState& settings) {
-    const int r = ScreenRowCount();
-    ClearInputLine();
+void EnterAutoEnd(Toolkit& tk, base::SettingsState& settings) {
+    const int r = ScreenRowCount(tk);
+    ClearInputLine(tk);
     std::string text = settings.AutoEndSeconds == 0 ? std::string() : base::DigitsText(settings.AutoEndSeconds);
-    WriteText(r, 1, "Sekunden bis zum Automatischen Ende:", kInputColour);
+    WriteText(tk, r, 1, "Sekunden bis zum Automatischen Ende:", kInputColour);
     EditedLine typed;
     for (;;) {
-        typed = EditLine(text, 38, r, 3, 15, 0);
+        typed = EditLine(tk, text, 38, r, 3, 15, 0);
         const double v = base::Val(typed.text);
         if (typed.escaped || typed.text.empty() || v == 0 || (v >= 5 && v <= 999)) break;
-        ShowMessage("Die Eingabe muss zwischen 5 und 999 Sekunden liegen");
+        ShowMessage(tk, "Die Eingabe muss zwischen 5 und 999 Sekunden liegen");
         text = typed.text;
     }
-    ClearInputLine();
+    ClearInputLine(tk);
     if (typed.escaped) return;
     // Kept in the settings even when they cannot be written now: the end of the program tries again.
     settings.AutoEndSeconds = base::RoundToInt32(base::Val(typed.text));
-    TrySave([&settings] { store::WriteSettings(settings); });
+    TrySave(tk, [&settings] { store::WriteSettings(settings); });
 }
 
 std::int32_t ClockTextToSeconds(std::string_view text) {
@@ -227,42 +233,43 @@ std::int32_t ClockTextToSeconds(std::string_view text) {
 namespace {
 
 // The loop of every input-line entry: edit, check, show the fault and edit the same text again.
-bool RunEntryLoop(std::string_view prompt, std::string_view initial, int maximum,
+bool RunEntryLoop(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
                   const std::function<calendar::EntryOutcome(std::string_view)>& check, calendar::DayNumber& day) {
-    const int r = ScreenRowCount();
-    ClearInputLine();
-    WriteText(r, 1, prompt, kInputColour);
+    const int r = ScreenRowCount(tk);
+    ClearInputLine(tk);
+    WriteText(tk, r, 1, prompt, kInputColour);
     std::string text(initial);
     const int column = static_cast<int>(base::CodePointLength(prompt)) + 2;
     for (;;) {
-        EditedLine typed = EditLine(text, column, r, maximum, 15, 0);
+        EditedLine typed = EditLine(tk, text, column, r, maximum, 15, 0);
         if (typed.escaped) {
-            ClearInputLine();
+            ClearInputLine(tk);
             return false;
         }
         calendar::EntryOutcome outcome = check(typed.text);
         if (outcome.accepted) {
             day = outcome.day;
-            ClearInputLine();
+            ClearInputLine(tk);
             return true;
         }
-        ShowMessage(outcome.message);
+        ShowMessage(tk, outcome.message);
         text = typed.text;
     }
 }
 
 }  // namespace
 
-bool EnterDateOnInputLine(std::string_view prompt, std::string_view initial, int maximum, const EntryCheck& check,
-                          calendar::DayNumber& day) {
-    return RunEntryLoop(prompt, initial, maximum, check, day);
+bool EnterDateOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
+                          const EntryCheck& check, calendar::DayNumber& day) {
+    return RunEntryLoop(tk, prompt, initial, maximum, check, day);
 }
 
-bool EnterJumpOnInputLine(std::string_view prompt, std::string_view initial, int maximum,
+bool EnterJumpOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
                           const std::function<calendar::EntryOutcome(std::string_view, calendar::DayNumber)>& check,
                           calendar::DayNumber& day) {
     const calendar::DayNumber current = day;
-    return RunEntryLoop(prompt, initial, maximum, [&check, current](std::string_view t) { return check(t, current); }, day);
+    return RunEntryLoop(
+        tk, prompt, initial, maximum, [&check, current](std::string_view t) { return check(t, current); }, day);
 }
 
 }  // namespace merido::ui

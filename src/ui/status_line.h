@@ -11,6 +11,7 @@
 
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui {
 
@@ -25,28 +26,28 @@ struct StatusClock {
 
 // Writes the status line's date and clock (row ScreenRows only).
 // The clock mode and the observer come from the settings.
-void ClockTick(StatusClock& clock, const base::SettingsState& settings);
+void ClockTick(Toolkit& tk, StatusClock& clock, const base::SettingsState& settings);
 // The days from the reference day of the settings to the cursor day.
-void ShowDifference(calendar::DayNumber cursorDay, const base::SettingsState& settings);
+void ShowDifference(Toolkit& tk, calendar::DayNumber cursorDay, const base::SettingsState& settings);
 
 // Shows " text! " in row 2 and waits for a key or a click on it.
-void ShowMessage(std::string_view text);
+void ShowMessage(Toolkit& tk, std::string_view text);
 // Runs a write that a dialog asked for. A failure is shown in the message box and gives false,
 // so that the dialog can stay open with everything typed, or keep it for the next try.
-bool TrySave(const std::function<void()>& write);
+bool TrySave(Toolkit& tk, const std::function<void()>& write);
 
 // The texts of entries and tables may not be empty: "Text fehlt" otherwise.
-bool RequireText(std::string_view text);
+bool RequireText(Toolkit& tk, std::string_view text);
 
 // A question in row 2 whose answer letters stand between two "'"; `answers` are the accepted
 // letters (lower case). Gives the letter chosen, or "" for Esc or a click elsewhere.
-std::string AskChoice(const base::SettingsState& settings, std::string_view question,
+std::string AskChoice(Toolkit& tk, const base::SettingsState& settings, std::string_view question,
                       const std::vector<std::string>& answers);
 
 // "UE" and "EP".
-void EnterClockTime(StatusClock& clock);
+void EnterClockTime(Toolkit& tk, StatusClock& clock);
 // Sets the seconds until the automatic end in the settings and writes them.
-void EnterAutoEnd(base::SettingsState& settings);
+void EnterAutoEnd(Toolkit& tk, base::SettingsState& settings);
 
 // Hours, minutes and seconds of a typed time with any separator (a third digit of a group is
 // dropped; the last group is the seconds).
@@ -55,14 +56,14 @@ std::int32_t ClockTextToSeconds(std::string_view text);
 // The input-line dialog of every date entry: the prompt, the editor, the check with its message
 // and a second chance. Gives true with the new day number, false after Esc.
 using EntryCheck = std::function<calendar::EntryOutcome(std::string_view text)>;
-bool EnterDateOnInputLine(std::string_view prompt, std::string_view initial, int maximum, const EntryCheck& check,
-                          calendar::DayNumber& day);
+bool EnterDateOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
+                          const EntryCheck& check, calendar::DayNumber& day);
 // The same with a check that needs the current day (day and year jumps).
-bool EnterJumpOnInputLine(std::string_view prompt, std::string_view initial, int maximum,
+bool EnterJumpOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
                           const std::function<calendar::EntryOutcome(std::string_view, calendar::DayNumber)>& check,
                           calendar::DayNumber& day);
 
 // Clears row ScreenRows (80 blanks in white on black).
-void ClearInputLine();
+void ClearInputLine(Toolkit& tk);
 
 }  // namespace merido::ui

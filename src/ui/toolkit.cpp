@@ -9,54 +9,50 @@ namespace merido::ui {
 
 namespace toolkit {
 
-// The toolkit's one state: there is one screen and one terminal, which every part draws on
-// and reads from; InitToolkit sets it up anew for each run.
-State& Current() {
-    static State state;
-    return state;
-}
-
-Backend& RequiredBackend() {
-    if (Current().backend == nullptr) throw std::logic_error("toolkit not initialised");
-    return *Current().backend;
+Backend& RequiredBackend(Toolkit& tk) {
+    if (tk.Shared().backend == nullptr) throw std::logic_error("toolkit not initialised");
+    return *tk.Shared().backend;
 }
 
 }  // namespace toolkit
 
-void InitToolkit(Backend& backend) {
-    toolkit::State& s = toolkit::Current();
+Toolkit::Toolkit() : shared_(std::make_unique<toolkit::State>()) {}
+Toolkit::~Toolkit() = default;
+
+void InitToolkit(Toolkit& tk, Backend& backend) {
+    toolkit::State& s = tk.Shared();
     const int rows = s.screen.rows;
     s = toolkit::State{};
     s.backend = &backend;
     s.screen.rows = rows;
 }
 
-void ShutdownToolkit() {
-    toolkit::State& s = toolkit::Current();
+void ShutdownToolkit(Toolkit& tk) {
+    toolkit::State& s = tk.Shared();
     if (s.backend) s.backend->Shutdown();
     s.backend = nullptr;
 }
 
-Screen& CurrentScreen() { return toolkit::Current().screen; }
-int ScreenRowCount() { return CurrentScreen().rows; }
+Screen& CurrentScreen(Toolkit& tk) { return tk.Shared().screen; }
+int ScreenRowCount(Toolkit& tk) { return CurrentScreen(tk).rows; }
 
-void SetScreenRowCount(int rows) {
-    CurrentScreen().rows = std::clamp(rows, 1, kMaxScreenRows);
-    CurrentScreen().Clear();
+void SetScreenRowCount(Toolkit& tk, int rows) {
+    CurrentScreen(tk).rows = std::clamp(rows, 1, kMaxScreenRows);
+    CurrentScreen(tk).Clear();
 }
 
-void WriteText(int row, int column, std::string_view text, std::uint8_t colour) {
-    CurrentScreen().Write(row, column, text, colour);
+void WriteText(Toolkit& tk, int row, int column, std::string_view text, std::uint8_t colour) {
+    CurrentScreen(tk).Write(row, column, text, colour);
 }
 
-void WriteChars(int row, int column, std::string_view text) { WriteText(row, column, text, 0); }
+void WriteChars(Toolkit& tk, int row, int column, std::string_view text) { WriteText(tk, row, column, text, 0); }
 
-void ClearScreen() { CurrentScreen().Clear(); }
+void ClearScreen(Toolkit& tk) { CurrentScreen(tk).Clear(); }
 
-void Flush() { toolkit::RequiredBackend().Present(CurrentScreen()); }
+void Flush(Toolkit& tk) { toolkit::RequiredBackend(tk).Present(CurrentScreen(tk)); }
 
-void DrawShadow(int row, int column, int height, int width) {
-    Screen& s = CurrentScreen();
+void DrawShadow(Toolkit& tk, int row, int column, int height, int width) {
+    Screen& s = CurrentScreen(tk);
     auto darken = [&s](int r, int c) {
         if (s.Inside(r, c)) s.At(r, c).attr = colours::kShadow;
     };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "ui/backend.h"
@@ -11,20 +12,40 @@
 
 namespace merido::ui {
 
-void InitToolkit(Backend& backend);
-void ShutdownToolkit();
-Screen& CurrentScreen();
-int ScreenRowCount();
-void SetScreenRowCount(int rows);  // clears the screen
+namespace toolkit {
+struct State;
+}  // namespace toolkit
+
+// The toolkit of a run: its backend, the screen, the last key and the buttons held, the mouse
+// zones, the menu bar and the open dialogs. The run owns one and hands it to everything that
+// draws, waits or opens a dialog; InitToolkit gives it its backend.
+class Toolkit {
+public:
+    Toolkit();
+    ~Toolkit();
+    Toolkit(const Toolkit&) = delete;
+    Toolkit& operator=(const Toolkit&) = delete;
+    // What the toolkit's parts (toolkit_state.h) share.
+    toolkit::State& Shared() { return *shared_; }
+
+private:
+    std::unique_ptr<toolkit::State> shared_;
+};
+
+void InitToolkit(Toolkit& tk, Backend& backend);
+void ShutdownToolkit(Toolkit& tk);
+Screen& CurrentScreen(Toolkit& tk);
+int ScreenRowCount(Toolkit& tk);
+void SetScreenRowCount(Toolkit& tk, int rows);  // clears the screen
 
 // Written at once; colour 0 keeps the colours on screen.
-void WriteText(int row, int column, std::string_view text, std::uint8_t colour);
-void WriteChars(int row, int column, std::string_view text);
-void ClearScreen();
+void WriteText(Toolkit& tk, int row, int column, std::string_view text, std::uint8_t colour);
+void WriteChars(Toolkit& tk, int row, int column, std::string_view text);
+void ClearScreen(Toolkit& tk);
 // Shows the screen now (waiting for input does so too).
-void Flush();
+void Flush(Toolkit& tk);
 // The shadow to the right of and below a box.
-void DrawShadow(int row, int column, int height, int width);
+void DrawShadow(Toolkit& tk, int row, int column, int height, int width);
 
 // --- colours of the toolkit -----------------------------------------------------------------
 

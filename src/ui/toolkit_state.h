@@ -9,6 +9,7 @@
 #include "ui/backend.h"
 #include "ui/dialog.h"
 #include "ui/screen.h"
+#include "ui/toolkit.h"
 
 namespace merido::ui::toolkit {
 
@@ -58,8 +59,7 @@ struct State {
     std::vector<std::unique_ptr<Dialog, DialogDeleter>> dialogs;
 };
 
-State& Current();
 // The backend, or a logic error when the toolkit was not set up.
-Backend& RequiredBackend();
+Backend& RequiredBackend(Toolkit& tk);
 
 }  // namespace merido::ui::toolkit
