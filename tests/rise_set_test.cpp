@@ -100,6 +100,11 @@ TEST_F(RiseSet, HourlyAltitudesAreThoseOfTheAngles) {
         }
     }
     EXPECT_EQ(compared, 5 * 4 * 30 * 2 * 25);
+    // An hour outside the day is the same instant of the next or the day before.
+    for (int object : {kObjectMoon, kObjectSun}) {
+        EXPECT_NEAR(HourlySineAltitude(object, 51544, 30, 0, cosPhi, sinPhi), HourlySineAltitude(object, 51545, 6, 0, cosPhi, sinPhi), 1e-9);
+        EXPECT_NEAR(HourlySineAltitude(object, 51544, -1, 0, cosPhi, sinPhi), HourlySineAltitude(object, 51543, 23, 0, cosPhi, sinPhi), 1e-9);
+    }
 }
 
 TEST_F(RiseSet, DisplayValue) {

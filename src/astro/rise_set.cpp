@@ -296,7 +296,9 @@ DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double c
 }  // namespace
 
 double HourlySineAltitude(int object, double mjd0, int hour, double longitude, double cosPhi, double sinPhi) {
-    return AltitudesOf(mjd0, longitude, sinPhi, cosPhi).At(object, hour);
+    if (hour >= 0 && hour <= 24) return AltitudesOf(mjd0, longitude, sinPhi, cosPhi).At(object, hour);
+    ObjectHour alone;  // outside the day's hours: reckoned on its own
+    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, alone, false);
 }
 
 RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
@@ -349,11 +351,6 @@ QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus) {
         if (q.zero1 < -1) q.zero1 = q.zero2;
     }
     return q;
-}
-
-double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi) {
-    ObjectHour state;
-    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, state, false);
 }
 
 double LocalMeanSiderealTime(double mjd, double longitude) {

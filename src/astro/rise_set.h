@@ -48,11 +48,10 @@ struct QuadraticResult {
 };
 QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus);
 
-// The sine of the object's geocentric altitude at mjd0 + hour / 24.
-double SineAltitude(int object, double mjd0, double hour, double longitude, double cosPhi, double sinPhi);
-// The same at a whole hour 0 ... 24 of the day from mjd0, as the search takes it: the hours of
-// the last day asked for are kept, and each hour is reckoned on from the hour before where that
-// is kept (equal to SineAltitude but for the last bits).
+// The sine of the object's geocentric altitude at mjd0 + hour / 24, as the search takes it:
+// the whole hours 0 ... 24 of the last day asked for are kept, and each is reckoned on from the
+// hour before where that is kept (the same as reckoned on its own but for the last bits); any
+// other hour is reckoned on its own.
 double HourlySineAltitude(int object, double mjd0, int hour, double longitude, double cosPhi, double sinPhi);
 
 // Local mean sidereal time in hours, [0, 24), at a modified Julian date; longitude east negative.
