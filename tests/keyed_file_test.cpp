@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <random>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "data/name_days.h"
 #include "store/file_io.h"
 #include "store/keyed_text_file.h"
+#include "store/record_io.h"
 #include "store_files.h"
 #include "test_support.h"
 
@@ -255,15 +257,23 @@ TEST_F(KeyedFile, GarbageReadsWithoutHarm) {
 TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
     struct Table {
         std::string_view file;
-        int rows;
+        std::span<const data::KeyedText> rows;
         int width;
     };
+    const Table tables[] = {{kNameDayFile, data::kNameDays, 23}, {kFixedHolidayFile, data::kFixedHolidays, 23},
+                            {kEasterDayFile, data::kEasterDays, 24}, {kAdventDayFile, data::kAdventDays, 24},
+                            {kWeekdayHolidayFile, data::kWeekdayHolidays, 23}};
+    // The file of the built-in rows is each row's record as the program writes records.
+    const auto encoded = [](const Table& t) {
+        std::string bytes;
+        for (const data::KeyedText& row : t.rows) bytes += EncodeRecord(row.key, FileText(row.text), t.width);
+        return bytes;
+    };
     PutFile("Adventag.dat", "");
-    for (Table t : {Table{kNameDayFile, data::kNameDayCount, 23}, Table{kFixedHolidayFile, 8, 23},
-                    Table{kEasterDayFile, 27, 24}, Table{kAdventDayFile, 7, 24}, Table{kWeekdayHolidayFile, 3, 23}}) {
+    for (const Table& t : tables) {
         CreateDefaultTable(t.file);
-        EXPECT_EQ(FileBytes(std::string(t.file)).size(), static_cast<std::size_t>(t.rows) * (4 + t.width)) << t.file;
-        EXPECT_EQ(RecordsOf(settings, t.file).size(), static_cast<std::size_t>(t.rows)) << t.file;
+        EXPECT_EQ(FileBytes(std::string(t.file)), encoded(t)) << t.file;
+        EXPECT_EQ(RecordsOf(settings, t.file).size(), t.rows.size()) << t.file;
     }
     EXPECT_EQ(FileBytes("Ostertag.dat").substr(5 * 28, 28), RecordBytes(-46, "0Aschermittwoch", 24));
     EXPECT_EQ(FileBytes("Feiertag.dat").substr(7 * 27, 27), RecordBytes(1226, "M\x84rtyrer Stephanus", 23));
@@ -275,6 +285,18 @@ TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
     PutFile("Feiertag.dat", RecordBytes(1225, "Christtag", 23));
     CreateDefaultTable(kFixedHolidayFile);
     EXPECT_EQ(FileBytes("Feiertag.dat"), RecordBytes(1225, "Christtag", 23));
+
+    // In a folder that is only read, a missing table reads as the same bytes without a file.
+    for (const Table& t : tables) std::filesystem::remove(std::string(t.file));
+    SetDataFolderReadOnly(true);
+    for (const Table& t : tables) {
+        PrepareTable(t.file);
+        const OpenFile standIn = OpenDataFile(t.file, FileAccess::Read);
+        EXPECT_EQ(standIn.content ? *standIn.content : std::string("(none)"), encoded(t)) << t.file;
+        EXPECT_FALSE(FileExists(std::string(t.file))) << t.file;
+    }
+    SetDataFolderReadOnly(false);
+    ClearStandIns();
 }
 
 TEST(HolidayRows, AscendingKeysAndTheirWidths) {

@@ -8,14 +8,11 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp437.h"
+
 namespace merido::base {
 
-// The Unicode character of a code page 437 byte (the box-drawing and special characters
-// included; the control range 1 ... 31 gives the symbols the PC screen shows for them).
-char32_t Cp437ToUnicode(unsigned char byte);
-
-// The code page 437 byte of a character, or -1 when code page 437 cannot hold it.
-int UnicodeToCp437(char32_t ch);
+// Cp437ToUnicode, UnicodeToCp437 and NextCodePoint are in base/cp437.h.
 bool IsCp437Representable(char32_t ch);
 
 std::string Cp437ToUtf8(std::string_view bytes);
@@ -24,8 +21,6 @@ std::optional<std::string> Utf8ToCp437(std::string_view text);
 
 // UTF-8 decoding and encoding. Malformed bytes decode as U+FFFD each.
 std::u32string DecodeUtf8(std::string_view text);
-// The character that starts at byte i, with i moved past it (i < text.size()).
-char32_t NextCodePoint(std::string_view text, std::size_t& i);
 std::string EncodeUtf8(std::u32string_view text);
 void AppendMultibyteUtf8(std::string& out, char32_t ch);
 inline void AppendUtf8(std::string& out, char32_t ch) {

@@ -19,6 +19,7 @@ struct DataFile {
     std::int32_t highestKey;
     std::span<const data::KeyedText> defaultRows;      // tables only
     bool keyedByDay = false;                           // the keys are day numbers
+    std::string_view defaultImage = {};                // the file of the built-in rows, tables only
 };
 
 // The data file of that name, whatever the case of its letters; std::invalid_argument for a

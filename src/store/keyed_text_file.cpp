@@ -25,6 +25,31 @@ namespace {
 
 using base::SettingsState;
 
+// The file a table's built-in rows make, record by record as EncodeRecord(key, FileText(text),
+// width) writes them, made while the program is built.
+template <int Width, std::size_t N>
+constexpr std::array<char, N * (kKeyBytes + Width)> TableImage(const data::KeyedText (&rows)[N]) {
+    std::array<char, N * (kKeyBytes + Width)> image{};
+    char* record = image.data();
+    for (const data::KeyedText& row : rows) {
+        WriteKey(record, row.key);
+        const std::string_view text = row.text;
+        int used = 0;
+        for (std::size_t i = 0; i < text.size() && used < Width; ++used) record[kKeyBytes + used] = FileByte(base::NextCodePoint(text, i));
+        for (; used < Width; ++used) record[kKeyBytes + used] = ' ';
+        record += kKeyBytes + Width;
+    }
+    return image;
+}
+
+constexpr auto kNameDayImage = TableImage<23>(data::kNameDays);
+constexpr auto kFixedHolidayImage = TableImage<23>(data::kFixedHolidays);
+constexpr auto kWeekdayHolidayImage = TableImage<23>(data::kWeekdayHolidays);
+constexpr auto kEasterDayImage = TableImage<24>(data::kEasterDays);
+constexpr auto kAdventDayImage = TableImage<24>(data::kAdventDays);
+
+constexpr std::string_view ImageText(const auto& image) { return {image.data(), image.size()}; }
+
 const DataFile kDataFiles[] = {
     // Entry keys: day numbers; 100 x month + day; 1000 x n + 100 x weekday + month, from the
     // first Monday of January (1101) to the fourth-to-last Sunday of every month (9713).
@@ -34,11 +59,11 @@ const DataFile kDataFiles[] = {
     {kMarkingFile, 1, nullptr, 0, 0, {}, true},
     // Table keys: 100 x month + day; 100 x month + 10 x n + weekday; the days of a year
     // counted from its Easter Sunday or first Sunday of Advent lie within a year of it.
-    {kNameDayFile, 23, nullptr, 101, 1231, data::kNameDays},
-    {kFixedHolidayFile, 23, nullptr, 101, 1231, data::kFixedHolidays},
-    {kWeekdayHolidayFile, 23, nullptr, 111, 1257, data::kWeekdayHolidays},
-    {kEasterDayFile, 24, nullptr, -366, 366, data::kEasterDays},
-    {kAdventDayFile, 24, nullptr, -366, 366, data::kAdventDays},
+    {kNameDayFile, 23, nullptr, 101, 1231, data::kNameDays, false, ImageText(kNameDayImage)},
+    {kFixedHolidayFile, 23, nullptr, 101, 1231, data::kFixedHolidays, false, ImageText(kFixedHolidayImage)},
+    {kWeekdayHolidayFile, 23, nullptr, 111, 1257, data::kWeekdayHolidays, false, ImageText(kWeekdayHolidayImage)},
+    {kEasterDayFile, 24, nullptr, -366, 366, data::kEasterDays, false, ImageText(kEasterDayImage)},
+    {kAdventDayFile, 24, nullptr, -366, 366, data::kAdventDays, false, ImageText(kAdventDayImage)},
 };
 
 // Searches a file of count records, halving between lo and hi with midpoints taken to the
@@ -370,8 +395,7 @@ void CreateDefaultTable(std::string_view file) {
     existing.Close();
     // Written through the buffer: a table cut short by a crash would never be filled again.
     Replacement buffer(spec.name);
-    for (const data::KeyedText& row : spec.defaultRows)
-        buffer.Append(EncodeRecord(row.key, FileText(row.text), spec.fixedWidth));
+    buffer.Append(spec.defaultImage);
     buffer.Commit();
 }
 
@@ -390,15 +414,7 @@ TableReading PrepareTable(std::string_view file) {
             CreateDefaultTable(spec.name);
             return reading;
         }
-        std::string rows;
-        rows.reserve(spec.defaultRows.size() * static_cast<std::size_t>(kKeyBytes + spec.fixedWidth));
-        std::string text;
-        for (const data::KeyedText& row : spec.defaultRows) {
-            text.clear();
-            AppendFileText(text, row.text);
-            AppendRecord(rows, row.key, text, spec.fixedWidth);
-        }
-        SetStandIn(spec.name, std::move(rows));
+        SetStandIn(spec.name, std::string(spec.defaultImage));
         return reading;
     }
     const auto fits = [&](std::int32_t key, std::string_view text) {

@@ -20,8 +20,7 @@ std::int64_t RecordCount(std::int64_t length, int width) { return length / Recor
 void AppendRecord(std::string& out, std::int32_t key, std::string_view text, int width) {
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(RecordLength(width)), ' ');
-    auto value = static_cast<std::uint32_t>(key);
-    for (std::size_t i = 0; i < std::size_t{kKeyBytes}; ++i) out[start + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    WriteKey(out.data() + start, key);
     text.substr(0, static_cast<std::size_t>(width)).copy(out.data() + start + kKeyBytes, static_cast<std::size_t>(width));
 }
 
@@ -81,8 +80,7 @@ void AppendFileText(std::string& out, std::string_view utf8) {
         out += utf8.substr(i, plain - i);
         if (plain == utf8.size()) break;
         i = plain;
-        int byte = base::UnicodeToCp437(base::NextCodePoint(utf8, i));
-        out += byte < 0 ? '?' : static_cast<char>(byte);
+        out += FileByte(base::NextCodePoint(utf8, i));
     }
 }
 

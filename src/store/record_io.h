@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/cp437.h"
 #include "store/file_io.h"
 
 namespace merido::store {
@@ -19,6 +20,17 @@ inline constexpr int kLargestTextWidth = 32767;
 // Whole records in a file of this length. A torn record at the end (a write that did not
 // finish) is not counted: it is never read, and the next rewrite drops it.
 std::int64_t RecordCount(std::int64_t length, int width);
+
+// The key's bytes, least significant first, written to `bytes`.
+constexpr void WriteKey(char* bytes, std::int32_t key) {
+    const auto value = static_cast<std::uint32_t>(key);
+    for (int i = 0; i < kKeyBytes; ++i) bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+// The code page 437 byte a character is written as: "?" for one that code page 437 cannot hold.
+constexpr char FileByte(char32_t ch) {
+    const int byte = base::UnicodeToCp437(ch);
+    return byte < 0 ? '?' : static_cast<char>(byte);
+}
 
 inline std::int32_t DecodeKey(const char* bytes) {
     std::uint32_t value = 0;
