@@ -109,8 +109,25 @@ public:
         }
         return condition(Capture());
     }
-    // Waits until the screen (but for the clock on the last row) stays the same for a moment:
-    // the program then waits for input, and a key is no longer thrown away as typed ahead.
+    // Whether the program in the pane (a process named "merido" below the pane's shell) waits
+    // for input, blocked in poll. True where it cannot be told: no such process, or its
+    // system call not readable.
+    bool ProgramWaitsForInput() const {
+        std::string pid = Tmux("display -p -t t '#{pane_pid}'");
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' ')) pid.pop_back();
+        for (int depth = 0; depth < 4 && !pid.empty(); ++depth) {
+            if (ReadProc(pid, "comm") == "merido\n") {
+                const std::string call = ReadProc(pid, "syscall");
+                return call.empty() || call.rfind("7 ", 0) == 0 || call.rfind("271 ", 0) == 0;
+            }
+            const std::string children = ReadProc(pid, "task/" + pid + "/children");
+            pid = children.substr(0, children.find(' '));
+        }
+        return true;
+    }
+    // Waits until the screen (but for the clock on the last row) stays the same for a moment and
+    // the program waits for input: a key sent then is no longer thrown away as typed ahead (a
+    // screen can stay the same while the program is still busy, on a loaded machine).
     void Settle(int ms = 10000) const {
         auto withoutStatus = [this] {
             // With the colours: a cursor step changes only them.
@@ -123,7 +140,7 @@ public:
         while (std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
             std::string now = withoutStatus();
-            if (now == before) return;
+            if (now == before && ProgramWaitsForInput()) return;
             before = now;
         }
     }
@@ -138,6 +155,16 @@ public:
     }
 
 private:
+    static std::string ReadProc(const std::string& pid, const std::string& name) {
+        std::string text;
+        if (std::FILE* f = std::fopen(("/proc/" + pid + "/" + name).c_str(), "r")) {
+            char buffer[256];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+            std::fclose(f);
+        }
+        return text;
+    }
+
     std::filesystem::path dir_;
     std::string socket_;
 };
