@@ -35,6 +35,20 @@ TEST_F(ChineseCalendar, WorkedExample) {
     EXPECT_EQ(next.dayBranch, 7);
 }
 
+// Day 2232669 is the 30th of month 8 with the eclipse option on and the 1st of month 9 with it
+// off. Switched within a session, the months are reckoned anew instead of taken from those of
+// the other setting.
+TEST_F(ChineseCalendar, MonthsReckonedAnewWhenTheOptionsChange) {
+    const ChineseSky with{true, ReformOf(settings)}, without{false, ReformOf(settings)};
+    ChineseDateFromDayNumber(2232668, with);
+    const ChineseDate off = ChineseDateFromDayNumber(2232669, without);
+    EXPECT_EQ(off.day, 1);
+    EXPECT_EQ(off.month, 9);
+    const ChineseDate on = ChineseDateFromDayNumber(2232669, with);
+    EXPECT_EQ(on.day, 30);
+    EXPECT_EQ(on.month, 8);
+}
+
 // The ends of the range; the first conversion after the start of the program may be any day.
 TEST_F(ChineseCalendar, EndsOfTheRange) {
     for (DayNumber first : {0, 1, kMaxDayNumber}) {

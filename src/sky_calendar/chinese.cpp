@@ -20,11 +20,12 @@ constexpr double kPekingOffset = 8.0 / 24 + 0.5;
 
 // The month boundaries of the last conversion, kept for the next day (a memo of the program's
 // one Chinese calendar: it saves the astronomy, the dates it gives are those of a fresh
-// reckoning as long as the sky's settings stay as they were). Before the first
-// conversion nothing is known: no day may pass for a month start or for the day after the
-// last one converted (with zeros, a first conversion of day 0 or 1 would take them as such).
+// reckoning with the same settings). Before the first conversion nothing is known: no day may
+// pass for a month start or for the day after the last one converted (with zeros, a first
+// conversion of day 0 or 1 would take them as such).
 constexpr DayNumber kNoDay = std::numeric_limits<DayNumber>::min();
 struct MonthCache {
+    ChineseSky sky;  // the settings the months were reckoned with
     DayNumber monthStartDay = kNoDay;
     DayNumber nextMonthStartDay = kNoDay;
     DayNumber lastConvertedDay = kNoDay;
@@ -39,7 +40,15 @@ DayNumber NewMoonDay(DayNumber n, const ChineseSky& sky) {
     return PekingDay(astro::LunarPhaseForDay(n, true, sky.Eclipses, sky.Reform).instant);
 }
 
+bool SameSky(const ChineseSky& a, const ChineseSky& b) {
+    return a.Eclipses == b.Eclipses && a.Reform.FirstGregorianDay == b.Reform.FirstGregorianDay &&
+           a.Reform.LastJulianDateKey == b.Reform.LastJulianDateKey;
+}
+
 void FindMonthBounds(DayNumber n, const ChineseSky& sky) {
+    // Months reckoned with other settings (the reform or the eclipse option changed in the
+    // session) are reckoned anew.
+    if (!SameSky(cache.sky, sky)) cache = MonthCache{sky};
     if (n == cache.nextMonthStartDay) {
         cache.monthStartDay = cache.nextMonthStartDay;
         cache.nextMonthStartDay = NewMoonDay(cache.monthStartDay + 27, sky);
