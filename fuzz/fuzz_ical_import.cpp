@@ -24,17 +24,20 @@ std::map<std::string, std::string> Files() {
     return files;
 }
 
+// The settings of the run under test (the entry files' widths change with the import).
+base::SettingsState settings;
+
 // The records of the entry files and the markings (a marking is two).
 std::size_t RecordCount() {
     std::size_t count = 0;
     for (std::string_view file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile})
-        count += testing::RecordsOf(file).size();
-    return count + testing::RecordsOf(store::kMarkingFile).size() / 2;
+        count += testing::RecordsOf(settings, file).size();
+    return count + testing::RecordsOf(settings, store::kMarkingFile).size() / 2;
 }
 
 // A text the day held is still the first part of what it holds now.
 void RequireKept(std::string_view file, std::int32_t key, std::string_view text) {
-    const std::string now = store::FindRecord(file, key).text;
+    const std::string now = store::FindRecord(settings, file, key).text;
     MERIDO_REQUIRE(now.rfind(std::string(text), 0) == 0);
 }
 
@@ -50,6 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace merido;
     fuzz::ClearDirectory();
+    base::SettingsState& settings = fuzz::settings;
     settings = base::SettingsState{};
     const calendar::DayNumber christmasEve = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(24, 12, 2026));
     store::StoreRecord(settings, store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");

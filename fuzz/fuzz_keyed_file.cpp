@@ -25,6 +25,9 @@ namespace {
 
 constexpr std::size_t kHeaderBytes = 2;
 
+// The settings of the run under test: the entry file's width is the input's.
+base::SettingsState settings;
+
 struct TestedFile {
     std::string_view name;
     std::string_view otherSpelling;
@@ -62,7 +65,7 @@ bool StrictlyAscending(const std::vector<Record>& records) {
 
 store::FoundRecord CheckFind(std::string_view file, const std::vector<Record>& records, std::int32_t key) {
     const auto count = static_cast<std::int64_t>(records.size());
-    const store::FoundRecord found = store::FindRecord(file, key);
+    const store::FoundRecord found = store::FindRecord(settings, file, key);
     if (count == 0) {
         MERIDO_REQUIRE(found.appendIndex == 1 && found.exactIndex == 0 && found.probeIndex == 0 && found.text.empty());
         return found;
@@ -95,7 +98,7 @@ void CheckStep(std::string_view file, const std::vector<Record>& records, std::i
                const store::FoundRecord& found, std::int64_t delta) {
     std::int32_t stepped = key;
     std::string text = "unchanged";
-    store::StepRecord(file, stepped, text, delta);
+    store::StepRecord(settings, file, stepped, text, delta);
     const std::int64_t target = found.probeIndex + delta;
     if (!records.empty() && target >= 1 && target <= static_cast<std::int64_t>(records.size())) {
         const Record& r = records[static_cast<std::size_t>(target - 1)];
@@ -109,18 +112,18 @@ void CheckEnds(std::string_view file, const std::vector<Record>& records) {
     constexpr std::int32_t kUntouched = 0x5EED;
     std::int32_t key = kUntouched;
     std::string text = "unchanged";
-    store::ReadFirstRecord(file, key, text);
+    store::ReadFirstRecord(settings, file, key, text);
     if (records.empty()) MERIDO_REQUIRE(key == kUntouched && text.empty());
     else MERIDO_REQUIRE(key == records.front().key && text == records.front().text);
     key = kUntouched;
     text = "unchanged";
-    store::ReadLastRecord(file, key, text);
+    store::ReadLastRecord(settings, file, key, text);
     if (records.empty()) MERIDO_REQUIRE(key == kUntouched && text.empty());
     else MERIDO_REQUIRE(key == records.back().key && text == records.back().text);
 }
 
 void CheckLongest(const TestedFile& tested, std::string_view content, int width) {
-    const int longest = store::LongestTextWidth(tested.name);
+    const int longest = store::LongestTextWidth(settings, tested.name);
     if (!tested.entryFile) {
         MERIDO_REQUIRE(longest == width);
         return;
@@ -172,11 +175,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::PutFile(written.back(), content);
     }
     std::sort(written.begin(), written.end());
+    base::SettingsState& settings = fuzz::settings;
     settings = base::SettingsState{};
     settings.AbsoluteTextWidth = static_cast<std::int16_t>(entryWidth);
 
     for (const fuzz::TestedFile& f : fuzz::kFiles) {
-        const int width = store::RecordWidthOf(f.name);
+        const int width = store::RecordWidthOf(settings, f.name);
         MERIDO_REQUIRE(!f.entryFile || width == entryWidth);
         const std::vector<Record> records = fuzz::RecordsOf(content, width);
         std::vector<std::int32_t> keys = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1,

@@ -101,14 +101,7 @@ bool KeysAscend(const std::vector<Entry>& records) {
 }
 
 // The width as the settings file now holds it.
-int StoredWidth(const EntryFile& file) {
-    const base::SettingsState kept = settings;
-    settings = base::SettingsState{};
-    settings = store::ReadSettings();
-    const int width = settings.*file.width;
-    settings = kept;
-    return width;
-}
+int StoredWidth(const EntryFile& file) { return store::ReadSettings().*file.width; }
 
 }  // namespace
 }  // namespace merido::fuzz
@@ -128,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ClearDirectory();
     fuzz::PutFile(name, content);
-    settings = base::SettingsState{};
+    base::SettingsState settings;
     settings.AbsoluteTextWidth = settings.YearlyTextWidth = settings.WeekdayTextWidth = 0;
     store::ConvertOldEntryFile(settings, file.name);
 

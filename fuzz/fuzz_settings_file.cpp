@@ -75,16 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::ClearDirectory();
     fuzz::PutFile(fuzz::kFile, content);
 
-    settings = base::SettingsState{};
-    settings = store::ReadSettings();
-    fuzz::RequireInRange(settings);
+    const base::SettingsState read = store::ReadSettings();
+    fuzz::RequireInRange(read);
     MERIDO_REQUIRE(fuzz::FileBytes(fuzz::kFile) == content);
 
-    const base::SettingsState read = settings;
-    store::WriteSettings(settings);
-    settings = base::SettingsState{};
-    settings = store::ReadSettings();
-    MERIDO_REQUIRE(fuzz::SameSettings(settings, read));
+    store::WriteSettings(read);
+    MERIDO_REQUIRE(fuzz::SameSettings(store::ReadSettings(), read));
     MERIDO_REQUIRE(fuzz::DirectoryNames() == std::vector<std::string>{fuzz::kFile});
     return 0;
 }
