@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 
 #include "astro/angles.h"
 #include "astro/local_time.h"
 #include "astro/turn.h"
-#include "base/number_text.h"
 #include "base/numeric.h"
 
 namespace merido::astro {
@@ -14,7 +14,6 @@ namespace merido::astro {
 namespace {
 
 constexpr double kTwoPi = 6.283185307;
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kArcsecondsPerRadian = 206264.8062;
 constexpr double kCosObliquity = 0.91748f;
 constexpr double kSinObliquity = 0.39778f;
@@ -113,8 +112,8 @@ DirectionAngles AnglesOf(const EquatorialCosines& c, const DirectionAngles* befo
     }
     a.declination = before->declination + SmallArc(decStep);
     a.rightAscension = before->rightAscension + SmallArc(raStep);
-    if (a.rightAscension > kPi) a.rightAscension -= 2 * kPi;
-    if (a.rightAscension <= -kPi) a.rightAscension += 2 * kPi;
+    if (a.rightAscension > std::numbers::pi) a.rightAscension -= 2 * std::numbers::pi;
+    if (a.rightAscension <= -std::numbers::pi) a.rightAscension += 2 * std::numbers::pi;
     return a;
 }
 

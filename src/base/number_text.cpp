@@ -1,13 +1,13 @@
 #include "base/number_text.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <algorithm>
-#include <bit>
 
 #include "base/text.h"
 
