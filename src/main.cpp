@@ -80,7 +80,8 @@ int PrintPage(base::SettingsState& settings, Arguments args) {
         calendar::CalendarDate today = calendar::Today();
         first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(settings)));
     }
-    PrintScreen(ui::RenderStartPage(first, settings), isatty(STDOUT_FILENO) != 0);
+    const bool colours = isatty(STDOUT_FILENO) != 0;
+    ui::RenderStartPage(first, settings, [colours](const ui::Screen& screen) { PrintScreen(screen, colours); });
     return 0;
 }
 

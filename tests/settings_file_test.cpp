@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/settings_state.h"
+#include "store/file_io.h"
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
@@ -258,6 +259,24 @@ TEST_F(SettingsFile, NameMatchesWhateverItsCase) {
     WriteSettings(settings);
     EXPECT_EQ(testing::DirectoryNames(), std::vector<std::string>{"Datebokp.dat"});
     EXPECT_EQ(FileBytes("Datebokp.dat"), DefaultFileWith({{3, "50"}}));
+}
+
+// Within a read batch the folder is looked through once for the names of other spellings; a
+// file that the program writes or removes meanwhile is found, or missed, under any spelling.
+TEST_F(SettingsFile, NamesOfAnySpellingFollowTheProgramsChangesInABatch) {
+    const ReadBatch batch;
+    EXPECT_FALSE(DataFileExists(kSettingsFile));
+    {
+        Replacement written("DATEBOKP.DAT");
+        written.Append(DefaultFileWith({{3, "50"}}));
+        EXPECT_FALSE(DataFileExists(kSettingsFile));
+        written.Commit();
+    }
+    EXPECT_TRUE(DataFileExists(kSettingsFile));
+    EXPECT_EQ(ReadSettings().ScreenRows, 50);
+    RemoveDataFile(kSettingsFile);
+    EXPECT_FALSE(DataFileExists("DATEBOKP.DAT"));
+    EXPECT_EQ(testing::DirectoryNames(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
-#include <map>
 #include <fcntl.h>
+#include <map>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "base/fatal_error.h"
 #include "base/text.h"
@@ -48,18 +50,27 @@ bool Exists(const std::string& name) {
     return ::stat(name.c_str(), &st) == 0;
 }
 
+// The names in the data folder.
+std::vector<std::string> ReadFolderNames() {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(".");
+    if (dir == nullptr) return names;
+    while (dirent* entry = ::readdir(dir)) names.emplace_back(entry->d_name);
+    ::closedir(dir);
+    return names;
+}
+
+const std::vector<std::string>* BatchedFolderNames();
+
 FoundName FindName(std::string_view name) {
     std::string exact(name);
     if (Exists(exact)) return {exact, true};
-    DIR* dir = ::opendir(".");
-    if (dir == nullptr) return {exact, false};
-    std::string wanted = base::AsciiUpper(name);
+    std::vector<std::string> unbatched;
+    const std::vector<std::string>* names = BatchedFolderNames();
+    if (names == nullptr) names = &(unbatched = ReadFolderNames());
     std::string found;
-    while (dirent* entry = ::readdir(dir)) {
-        std::string_view candidate = entry->d_name;
-        if (base::AsciiUpper(candidate) == wanted && (found.empty() || candidate < found)) found = candidate;
-    }
-    ::closedir(dir);
+    for (std::string_view candidate : *names)
+        if (SameNameIgnoringCase(candidate, name) && (found.empty() || candidate < found)) found = candidate;
     if (found.empty() || !Exists(found)) return {exact, false};
     return {found, true};
 }
@@ -170,6 +181,9 @@ struct BatchState {
     int depth = 0;
     std::uint64_t generation = 0;
     std::map<std::string, std::shared_ptr<const std::string>, NameLess> contents;  // any spelling
+    // The folder's names, once a name was not found under its own spelling; dropped with every
+    // write of the program, which may create, rename or remove a file.
+    std::optional<std::vector<std::string>> folderNames;
 };
 
 // Asked for by every search of a page or an export: a plain object, without the guard of a
@@ -177,6 +191,16 @@ struct BatchState {
 BatchState batchState;
 
 BatchState& Batch() { return batchState; }
+
+// After the program created, renamed or removed a file.
+void FolderChanged() { Batch().folderNames.reset(); }
+
+// The folder's names as read once in this batch; none outside a batch.
+const std::vector<std::string>* BatchedFolderNames() {
+    if (Batch().depth == 0) return nullptr;
+    if (!Batch().folderNames) Batch().folderNames = ReadFolderNames();
+    return &*Batch().folderNames;
+}
 
 void Forget(std::string_view name) {
     if (Batch().depth == 0) return;
@@ -221,6 +245,7 @@ void CheckDataFolderWritable(std::initializer_list<std::string_view> names) {
 ReadBatch::~ReadBatch() {
     if (--Batch().depth == 0) {
         Batch().contents.clear();
+        Batch().folderNames.reset();
         ++Batch().generation;
     }
 }
@@ -284,6 +309,7 @@ OpenFile OpenDataFile(std::string_view name, FileAccess access) {
     int flags = (access == FileAccess::Read ? O_RDONLY : O_WRONLY) | O_NONBLOCK;
     if (!found.exists) flags |= O_CREAT;
     OpenFile file(OpenChecked(found.name, flags), found.name);
+    if (!found.exists) FolderChanged();
     struct stat st;
     if (::fstat(file.fd, &st) != 0) base::RaiseFromErrno("stat " + file.name);
     if (!S_ISREG(st.st_mode)) base::RaiseFatalError(base::kErrPathAccess, file.name + ": not a regular file");
@@ -303,6 +329,7 @@ void RemoveDataFile(std::string_view name) {
     FoundName found = FindName(name);
     if (!found.exists) return;
     if (RunStep(FileStep::Remove, [&] { return ::unlink(found.name.c_str()); }) != 0) base::RaiseFromErrno("remove " + found.name);
+    FolderChanged();
     SyncDirectory();
 }
 
@@ -356,6 +383,7 @@ Replacement::Replacement(std::string_view name) : name_(name), buffer_(kBufferFi
     FoundName stale = FindName(kBufferFile);
     if (stale.exists && RunStep(FileStep::Remove, [&] { return ::unlink(stale.name.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + stale.name);
+    FolderChanged();
     fd_ = OpenChecked(buffer_, O_WRONLY | O_CREAT | O_TRUNC);
 }
 
@@ -385,6 +413,7 @@ Replacement::~Replacement() {
     if (buffer_.empty()) return;
     if (fd_ >= 0) ::close(fd_);
     if (!committed_) ::unlink(buffer_.c_str());
+    FolderChanged();
 }
 
 void Replacement::Append(std::string_view bytes) {
@@ -426,6 +455,7 @@ void Replacement::Commit() {
     if (!replaced_.empty() && replaced_ != name_ && !SameFile(replaced_, name_) &&
         RunStep(FileStep::Remove, [&] { return ::unlink(replaced_.c_str()); }) != 0)
         base::RaiseFromErrno("remove " + replaced_);
+    FolderChanged();
 }
 
 }  // namespace merido::store

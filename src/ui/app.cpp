@@ -16,10 +16,10 @@
 #include "store/file_set.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
+#include "ui/backend.h"
 #include "ui/dialog.h"
 #include "ui/entry_columns.h"
 #include "ui/error_messages.h"
-#include "ui/headless_backend.h"
 #include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
@@ -69,6 +69,7 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& 
                                         store::kWeekdayHolidayFile, store::kBufferFile});
     // An import that a stop cut between two of its files is undone before anything is read.
     if (use == DataFileUse::kInteractive) store::RestoreInterruptedChange();
+    const store::ReadBatch batch;  // the folder looked through once for the files that are missing
     settings = store::ReadSettings();
     std::vector<std::string> notes;
     for (std::string_view table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
@@ -91,8 +92,21 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& 
     return notes;
 }
 
-Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings) {
-    HeadlessBackend backend;
+namespace {
+
+// The backend of a page drawn once and handed on: it shows nothing and has no input.
+class PageOnlyBackend final : public Backend {
+public:
+    void Present(const Screen&) override {}
+    InputEvent WaitEvent(int) override { throw std::logic_error("the start page waits for no input"); }
+    std::int64_t NowMs() override { return 0; }
+    void DiscardPendingKeys() override {}
+};
+
+}  // namespace
+
+void RenderStartPage(calendar::DayNumber first, base::SettingsState& settings, const std::function<void(const Screen&)>& use) {
+    PageOnlyBackend backend;
     Toolkit tk;
     InitToolkit(tk, backend);
     Session session(settings, tk);
@@ -110,9 +124,13 @@ Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings)
     MoveCursor(tk, page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
     ShowDifference(tk, CursorDay(page), settings);
     ClockTick(tk, session.clock, settings);
-    Flush(tk);
-    Screen shown = backend.Shown();
+    use(CurrentScreen(tk));
     ShutdownToolkit(tk);
+}
+
+Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings) {
+    Screen shown;
+    RenderStartPage(first, settings, [&shown](const Screen& screen) { shown = screen; });
     return shown;
 }
 

@@ -42,8 +42,11 @@ std::vector<std::string> PrepareDataFiles(DataFileUse use, base::SettingsState& 
 // after the face has done its work.
 int RunScriptFace(const std::function<int(base::SettingsState&)>& face);
 
-// The screen the interactive program shows with these settings when started with `first` as the
-// first day; the settings change as at the start (the line count, the clock's stop).
+// Draws the screen the interactive program shows with these settings when started with `first` as
+// the first day and hands it to `use`; the settings change as at the start (the line count, the
+// clock's stop).
+void RenderStartPage(calendar::DayNumber first, base::SettingsState& settings, const std::function<void(const Screen&)>& use);
+// The same screen, kept.
 Screen RenderStartPage(calendar::DayNumber first, base::SettingsState& settings);
 
 }  // namespace merido::ui

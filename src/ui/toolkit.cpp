@@ -19,10 +19,15 @@ Backend& RequiredBackend(Toolkit& tk) {
 Toolkit::Toolkit() : shared_(std::make_unique<toolkit::State>()) {}
 Toolkit::~Toolkit() = default;
 
+void Toolkit::Renew() {
+    shared_.reset();  // first, so that the new state takes the old one's memory
+    shared_ = std::make_unique<toolkit::State>();
+}
+
 void InitToolkit(Toolkit& tk, Backend& backend) {
+    const int rows = tk.Shared().screen.rows;
+    tk.Renew();
     toolkit::State& s = tk.Shared();
-    const int rows = s.screen.rows;
-    s = toolkit::State{};
     s.backend = &backend;
     s.screen.rows = rows;
 }

@@ -27,6 +27,8 @@ public:
     Toolkit& operator=(const Toolkit&) = delete;
     // What the toolkit's parts (toolkit_state.h) share.
     toolkit::State& Shared() { return *shared_; }
+    // A fresh state in place of the old one.
+    void Renew();
 
 private:
     std::unique_ptr<toolkit::State> shared_;
