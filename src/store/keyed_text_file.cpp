@@ -114,6 +114,11 @@ struct SearchMemo {
 
 SearchMemo searchMemo;
 
+// Room for the different searches of a page (its days by about four tables): kept results
+// that are moved as the memo grows leave their old places behind, a few pages of memory that a
+// start touches for nothing.
+constexpr std::size_t kPageSearches = 256;
+
 SearchMemo& Memo() { return searchMemo; }
 
 // Writes one record over record number `number`, or as the next record after the last. An
@@ -180,6 +185,7 @@ auto WithSearch(const SettingsState* settings, std::string_view file, std::int32
         for (SearchMemo::KeyPlaces& places : memo.byKey) places.width = -1;
         memo.opened = {};
         memo.generation = generation;
+        memo.kept.reserve(kPageSearches);
     }
     const std::size_t index = static_cast<std::size_t>(&spec - kDataFiles);
     const auto copy = [&]() -> const OpenFile& {

@@ -14,11 +14,13 @@ namespace merido::ui {
 inline constexpr int kScreenColumns = 80;
 inline constexpr int kMaxScreenRows = 50;
 
+// Four bytes: a page of 50 rows is 16 KB, which a start touches page by page.
 struct Cell {
-    char32_t ch = U' ';
-    std::uint8_t attr = 0x07;
+    char32_t ch : 24 = U' ';
+    std::uint32_t attr : 8 = 0x07;
     friend bool operator==(const Cell&, const Cell&) = default;
 };
+static_assert(sizeof(Cell) == 4);
 
 struct Screen {
     int rows = 25;
