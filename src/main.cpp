@@ -39,8 +39,9 @@ std::string FromStartFolder(std::string_view path) {
 constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void PrintScreen(const ui::Screen& screen, bool colours) {
+    std::string text;
+    text.reserve(static_cast<std::size_t>(screen.rows) * (ui::kScreenColumns + 1));
     for (int r = 1; r <= screen.rows; ++r) {
-        std::string line;
         int lastAttr = -1;
         int end = ui::kScreenColumns;
         while (end > 0 && screen.At(r, end).ch == U' ' && (!colours || (screen.At(r, end).attr >> 4) == 0)) --end;
@@ -48,17 +49,17 @@ void PrintScreen(const ui::Screen& screen, bool colours) {
             const ui::Cell& cell = screen.At(r, c);
             if (colours && cell.attr != lastAttr) {
                 int fg = cell.attr & 15, bg = cell.attr >> 4;
-                line += "\033[0;" + std::to_string((fg & 8 ? 90 : 30) + kAnsiColour[fg & 7]) + ";" +
+                text += "\033[0;" + std::to_string((fg & 8 ? 90 : 30) + kAnsiColour[fg & 7]) + ";" +
                         std::to_string((bg & 8 ? 100 : 40) + kAnsiColour[bg & 7]) + "m";
                 lastAttr = cell.attr;
             }
-            base::AppendUtf8(line, cell.ch);
+            base::AppendUtf8(text, cell.ch);
         }
-        if (colours) line += "\033[0m";
-        line += '\n';
-        if (std::fputs(line.c_str(), stdout) == EOF) base::RaiseFromErrno("write standard output");
+        if (colours) text += "\033[0m";
+        text += '\n';
     }
-    if (std::fflush(stdout) != 0) base::RaiseFromErrno("write standard output");
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        base::RaiseFromErrno("write standard output");
 }
 
 // A date typed on the command line; its German message on stderr when it is no date.
