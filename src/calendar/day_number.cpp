@@ -114,11 +114,6 @@ int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n, const Reform&
     return WeekdayOf(n);
 }
 
-int WeekdayOf(DayNumber n) {
-    int w = n % 7 + 1;
-    return w < 1 ? w + 7 : w;
-}
-
 namespace {
 
 Validation ValidateWestern(int day, int month, std::int32_t year, bool gregorian) {

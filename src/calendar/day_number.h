@@ -69,7 +69,10 @@ std::int64_t DayNumberFromDate(int day, int month, std::int32_t year, const Refo
 // 1 = Monday ... 7 = Sunday. With n = 0 and a year other than 0, n is first taken from the
 // main calendar's date and written back.
 int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n, const Reform& reform);
-int WeekdayOf(DayNumber n);
+inline int WeekdayOf(DayNumber n) {
+    const int w = n % 7 + 1;
+    return w < 1 ? w + 7 : w;
+}
 
 // The result of a check of a typed date: code 0 is valid, otherwise the German message.
 struct Validation {

@@ -1,6 +1,7 @@
 #include "store/holidays.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "base/text.h"
 #include "store/file_io.h"
@@ -11,7 +12,43 @@ namespace merido::store {
 
 namespace {
 
-std::string TextOf(std::string_view file, std::int32_t key) { return FindText(file, key); }
+std::string_view TextOf(std::string_view file, std::int32_t key) { return FindTextView(file, key); }
+
+// A stored text of the Easter and Advent tables split by its colour digit, in place.
+struct ColouredView {
+    std::string_view red;
+    std::string_view white;
+};
+
+ColouredView SplitColourView(std::string_view stored) {
+    ColouredView t;
+    if (stored.empty()) return t;
+    (stored[0] == '0' ? t.white : t.red) = stored.substr(1);
+    return t;
+}
+
+ColouredText TextsOf(ColouredView view) { return {std::string(view.red), std::string(view.white)}; }
+
+ColouredView EasterDayView(DayNumber n, std::int32_t year, calendar::Reform reform) {
+    return SplitColourView(TextOf(kEasterDayFile, EasterOffsetOf(n, year, reform)));
+}
+
+ColouredView AdventDayView(DayNumber n, std::int32_t year, calendar::Reform reform) {
+    return SplitColourView(TextOf(kAdventDayFile, AdventOffsetOf(n, year, reform)));
+}
+
+std::string_view WeekdayHolidayText(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
+    std::string_view text = TextOf(kWeekdayHolidayFile, WeekdayHolidayKey(n, day, month, year, reform));
+    const bool sunday = calendar::WeekdayOf(n) == 7;
+    // Harvest festival falls on the Sunday after 29 September, which may be the 30th.
+    static constexpr std::string_view kHarvest = "Erntedankfest";
+    if (month == 9 && day == 30 && sunday && text.empty()) {
+        text = TextOf(kWeekdayHolidayFile, 1017);
+        if (text != kHarvest) text = {};
+    }
+    if (month == 10 && day == 7 && sunday && text == kHarvest) text = {};
+    return text;
+}
 
 std::int32_t DayKey(int day, int month) { return 100 * month + day; }
 
@@ -46,16 +83,11 @@ struct YearCache {
 
 }  // namespace
 
-ColouredText SplitColourDigit(std::string_view stored) {
-    ColouredText t;
-    if (stored.empty()) return t;
-    (stored[0] == '0' ? t.white : t.red) = stored.substr(1);
-    return t;
-}
+ColouredText SplitColourDigit(std::string_view stored) { return TextsOf(SplitColourView(stored)); }
 
-std::string FixedHolidayOf(int day, int month) { return TextOf(kFixedHolidayFile, DayKey(day, month)); }
+std::string FixedHolidayOf(int day, int month) { return std::string(TextOf(kFixedHolidayFile, DayKey(day, month))); }
 
-std::string NameDayOf(int day, int month) { return TextOf(kNameDayFile, DayKey(day, month)); }
+std::string NameDayOf(int day, int month) { return std::string(TextOf(kNameDayFile, DayKey(day, month))); }
 
 calendar::EasterRule EasterRuleOf(DayNumber n, std::int32_t year, calendar::Reform reform) {
     const std::int32_t key = reform.LastJulianDateKey;
@@ -75,7 +107,7 @@ std::int32_t EasterOffsetOf(DayNumber n, std::int32_t year, calendar::Reform ref
 }
 
 ColouredText EasterDayOf(DayNumber n, int /*day*/, int /*month*/, std::int32_t year, calendar::Reform reform) {
-    return SplitColourDigit(TextOf(kEasterDayFile, EasterOffsetOf(n, year, reform)));
+    return TextsOf(EasterDayView(n, year, reform));
 }
 
 DayNumber FirstAdventSunday(std::int32_t year, calendar::Reform reform) {
@@ -91,7 +123,7 @@ std::int32_t AdventOffsetOf(DayNumber n, std::int32_t year, calendar::Reform ref
 }
 
 ColouredText AdventDayOf(DayNumber n, std::int32_t year, calendar::Reform reform) {
-    return SplitColourDigit(TextOf(kAdventDayFile, AdventOffsetOf(n, year, reform)));
+    return TextsOf(AdventDayView(n, year, reform));
 }
 
 int WeekdayOccurrence(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
@@ -109,16 +141,7 @@ std::int32_t WeekdayHolidayKey(DayNumber n, int day, int month, std::int32_t yea
 }
 
 std::string WeekdayHolidayOf(DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
-    std::string text = TextOf(kWeekdayHolidayFile, WeekdayHolidayKey(n, day, month, year, reform));
-    const bool sunday = calendar::WeekdayOf(n) == 7;
-    // Harvest festival falls on the Sunday after 29 September, which may be the 30th.
-    static constexpr std::string_view kHarvest = "Erntedankfest";
-    if (month == 9 && day == 30 && sunday && text.empty()) {
-        text = TextOf(kWeekdayHolidayFile, 1017);
-        if (text != kHarvest) text.clear();
-    }
-    if (month == 10 && day == 7 && sunday && text == kHarvest) text.clear();
-    return text;
+    return std::string(WeekdayHolidayText(n, day, month, year, reform));
 }
 
 std::int32_t FindNameDayKey(std::string_view search) {
@@ -129,6 +152,14 @@ std::int32_t FindNameDayKey(std::string_view search) {
         if (found == 0 && base::AsciiUpper(ProgramText(text)).find(wanted) != std::string::npos) found = key;
     });
     return found;
+}
+
+TableTexts TableTextsOf(DayNumber n, const calendar::CalendarDate& date, calendar::Reform reform) {
+    if (BatchGeneration() == 0) throw std::logic_error("the table texts of a day are read within a batch");
+    const ColouredView easter = EasterDayView(n, date.year, reform);
+    const ColouredView advent = AdventDayView(n, date.year, reform);
+    return {easter.white, advent.white, WeekdayHolidayText(n, date.day, date.month, date.year, reform),
+            TextOf(kFixedHolidayFile, DayKey(date.day, date.month)), easter.red, advent.red};
 }
 
 }  // namespace merido::store

@@ -49,4 +49,18 @@ std::string WeekdayHolidayOf(DayNumber n, int day, int month, std::int32_t year,
 // regard to case): its key, or 0 when there is none.
 std::int32_t FindNameDayKey(std::string_view search);
 
+// The texts the tables hold for a day, in place as FindTextView leaves them, for a caller that
+// reads them at once: the white and red texts of the Easter and Advent tables, the weekday
+// holiday and the fixed holiday. Only within a read batch (std::logic_error outside one): the
+// texts stay valid until it ends or one of its files changes.
+struct TableTexts {
+    std::string_view easterWhite;
+    std::string_view adventWhite;
+    std::string_view weekdayHoliday;
+    std::string_view fixedHoliday;
+    std::string_view easterRed;
+    std::string_view adventRed;
+};
+TableTexts TableTextsOf(DayNumber n, const calendar::CalendarDate& date, calendar::Reform reform);
+
 }  // namespace merido::store

@@ -112,6 +112,51 @@ bool AppendPart(std::string& cell, std::string_view prefix, std::string_view par
     return true;
 }
 
+enum class HolidayKind { kWhite, kRed, kOther };
+
+template <typename Holidays>
+void Note(Holidays& day, HolidayKind kind) {
+    if (kind == HolidayKind::kRed) day.red = true;
+    if (kind == HolidayKind::kOther) day.other = true;
+}
+
+// Hands the holidays of a day to `take(prefix, name, kind)` in the order they are shown, none
+// with an empty name: those of the tables when "Feiertage" is on, the white ones first, then
+// each tradition that is on. The texts stay valid only while `take` runs, within a read batch.
+template <typename Take>
+void ForEachHolidayOfDay(const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date, Take take) {
+    const auto offer = [&](std::string_view prefix, std::string_view name, HolidayKind kind) {
+        if (!name.empty()) take(prefix, name, kind);
+    };
+    if (OptionOn(settings.OptionWord, base::kOptHolidays)) {
+        const TableTexts texts = TableTextsOf(n, date, calendar::ReformOf(settings));
+        offer("", texts.easterWhite, HolidayKind::kWhite);
+        offer("", texts.adventWhite, HolidayKind::kWhite);
+        for (std::string_view red : {texts.weekdayHoliday, texts.fixedHoliday, texts.easterRed, texts.adventRed})
+            offer("", red, HolidayKind::kRed);
+    }
+    struct Tradition {
+        int option;
+        std::string_view prefix;
+        std::vector<std::string> (*holidaysOn)(DayNumber, const base::SettingsState&);
+    };
+    using Names = std::vector<std::string>;
+    static constexpr std::array<Tradition, 5> kTraditions = {{
+        {base::kOptJewishHolidays, "Jüdisch: ", [](DayNumber x, const base::SettingsState&) { return Names{JewishHolidayOn(x)}; }},
+        {base::kOptOrthodoxHolidays, "Orthodox: ",
+         [](DayNumber x, const base::SettingsState& s) { return OrthodoxHolidaysOn(x, calendar::ReformOf(s)); }},
+        {base::kOptCopticHolidays, "Koptisch: ",
+         [](DayNumber x, const base::SettingsState& s) { return CopticHolidaysOn(x, calendar::ReformOf(s)); }},
+        {base::kOptIslamicHolidays, "Islamisch: ",
+         [](DayNumber x, const base::SettingsState& s) { return Names{IslamicHolidayOn(x, s.IslamicVariant)}; }},
+        {base::kOptChineseHolidays, "Chinesisch: ",
+         [](DayNumber x, const base::SettingsState& s) { return Names{ChineseHolidayOn(x, calendar::ChineseSkyOf(s))}; }},
+    }};
+    for (const Tradition& t : kTraditions)
+        if (OptionOn(settings.OptionWord, t.option))
+            for (const std::string& name : t.holidaysOn(n, settings)) offer(t.prefix, name, HolidayKind::kOther);
+}
+
 void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
     base::AppendDigits(out, d.day);
     out += '.';
@@ -182,54 +227,25 @@ void WriteHtmlHead(Replacement& file, std::string_view title, std::string_view d
 }
 
 DayHolidays HolidaysOfDay(const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
-    const calendar::Reform reform = calendar::ReformOf(settings);
+    const ReadBatch batch;
     DayHolidays day;
-    auto add = [&](std::string_view prefix, const std::string& name) {
-        if (name.empty()) return false;
+    ForEachHolidayOfDay(settings, n, date, [&](std::string_view prefix, std::string_view name, HolidayKind kind) {
         std::string& added = day.names.emplace_back();
         added.reserve(prefix.size() + name.size());
         added += prefix;
         added += name;
-        return true;
-    };
-    if (OptionOn(settings.OptionWord, base::kOptHolidays)) {
-        const ColouredText easter = EasterDayOf(n, date.day, date.month, date.year, reform);
-        const ColouredText advent = AdventDayOf(n, date.year, reform);
-        add("", easter.white);
-        add("", advent.white);
-        const std::string weekdayHoliday = WeekdayHolidayOf(n, date.day, date.month, date.year, reform);
-        const std::string fixedHoliday = FixedHolidayOf(date.day, date.month);
-        for (const std::string* red : {&weekdayHoliday, &fixedHoliday, &easter.red, &advent.red})
-            if (add("", *red)) day.red = true;
-    }
-    struct Tradition {
-        int option;
-        std::string_view prefix;
-        std::vector<std::string> (*holidaysOn)(DayNumber, const base::SettingsState&);
-    };
-    using Names = std::vector<std::string>;
-    static constexpr std::array<Tradition, 5> kTraditions = {{
-        {base::kOptJewishHolidays, "Jüdisch: ", [](DayNumber x, const base::SettingsState&) { return Names{JewishHolidayOn(x)}; }},
-        {base::kOptOrthodoxHolidays, "Orthodox: ",
-         [](DayNumber x, const base::SettingsState& s) { return OrthodoxHolidaysOn(x, calendar::ReformOf(s)); }},
-        {base::kOptCopticHolidays, "Koptisch: ",
-         [](DayNumber x, const base::SettingsState& s) { return CopticHolidaysOn(x, calendar::ReformOf(s)); }},
-        {base::kOptIslamicHolidays, "Islamisch: ",
-         [](DayNumber x, const base::SettingsState& s) { return Names{IslamicHolidayOn(x, s.IslamicVariant)}; }},
-        {base::kOptChineseHolidays, "Chinesisch: ",
-         [](DayNumber x, const base::SettingsState& s) { return Names{ChineseHolidayOn(x, calendar::ChineseSkyOf(s))}; }},
-    }};
-    for (const Tradition& t : kTraditions)
-        if (OptionOn(settings.OptionWord, t.option))
-            for (const std::string& name : t.holidaysOn(n, settings))
-                if (add(t.prefix, name)) day.other = true;
+        Note(day, kind);
+    });
     return day;
 }
 
 HolidayCell HolidayCellText(const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
-    const DayHolidays day = HolidaysOfDay(settings, n, date);
-    HolidayCell cell{"", day.red, day.other};
-    for (const std::string& name : day.names) AppendPart(cell.text, "", name);
+    const ReadBatch batch;
+    HolidayCell cell;
+    ForEachHolidayOfDay(settings, n, date, [&](std::string_view prefix, std::string_view name, HolidayKind kind) {
+        AppendPart(cell.text, prefix, name);
+        Note(cell, kind);
+    });
     if (OptionOn(settings.OptionWord, base::kOptHolidays) && cell.text.empty()) cell.text = kEmptyCell;
     return cell;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -97,7 +98,8 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
 
 // Within a read batch the files stay as they are, so the same search gives the same record
 // again. The tables and the recurring entries are searched with the same few keys day after
-// day; their results are kept for as long as the batch's copies stay the same.
+// day; their results are kept for as long as the batch's copies stay the same, each in its
+// place (a deque does not move them as it grows), so that a caller may read one in place.
 struct SearchMemo {
     std::uint64_t generation = 0;
     // By file: for each key of its range, 1 + the place of its result in `kept` (0: not yet
@@ -107,17 +109,13 @@ struct SearchMemo {
         std::vector<std::uint32_t> places;
     };
     std::array<KeyPlaces, std::size(kDataFiles)> byKey;
-    std::vector<FoundRecord> kept;
+    std::deque<FoundRecord> kept;
     std::unordered_map<std::uint64_t, FoundRecord> found;  // keys beyond a file's range, by file, width and key
     std::array<OpenFile, std::size(kDataFiles)> opened;    // the batch's copies, by file
+    FoundRecord last;  // the result of a search that is not kept
 };
 
 SearchMemo searchMemo;
-
-// Room for the different searches of a page (its days by about four tables): kept results
-// that are moved as the memo grows leave their old places behind, a few pages of memory that a
-// start touches for nothing.
-constexpr std::size_t kPageSearches = 256;
 
 SearchMemo& Memo() { return searchMemo; }
 
@@ -170,22 +168,21 @@ inline int WidthIn(const DataFile& spec, const SettingsState* settings) {
     return std::clamp<int>(settings->*spec.widthSetting, 0, kLargestTextWidth);
 }
 
-// The search for the key, through the memo of the batch where its result may be kept; `use`
-// takes what it needs of the result.
-template <typename Use>
-auto WithSearch(const SettingsState* settings, std::string_view file, std::int32_t key, Use use) {
+// The result of the search for the key, through the memo of the batch where it may be kept:
+// a kept result stays in place until the batch's files change; any other is overwritten by
+// the next search that is not kept.
+const FoundRecord& SearchResult(const SettingsState* settings, std::string_view file, std::int32_t key) {
     const DataFile& spec = DataFileOf(file);
     const int width = WidthIn(spec, settings);
-    const std::uint64_t generation = BatchGeneration();
-    if (generation == 0) return use(Search(OpenDataFile(spec.name, FileAccess::Read), width, key));
     SearchMemo& memo = Memo();
+    const std::uint64_t generation = BatchGeneration();
+    if (generation == 0) return memo.last = Search(OpenDataFile(spec.name, FileAccess::Read), width, key);
     if (memo.generation != generation) {
         memo.found.clear();
         memo.kept.clear();
         for (SearchMemo::KeyPlaces& places : memo.byKey) places.width = -1;
         memo.opened = {};
         memo.generation = generation;
-        memo.kept.reserve(kPageSearches);
     }
     const std::size_t index = static_cast<std::size_t>(&spec - kDataFiles);
     const auto copy = [&]() -> const OpenFile& {
@@ -194,7 +191,7 @@ auto WithSearch(const SettingsState* settings, std::string_view file, std::int32
         return opened;
     };
     // Day numbers as keys hardly repeat; keeping their results would only cost.
-    if (spec.keyedByDay) return use(Search(copy(), width, key));
+    if (spec.keyedByDay) return memo.last = Search(copy(), width, key);
     if (key >= spec.lowestKey && key <= spec.highestKey) {
         SearchMemo::KeyPlaces& places = memo.byKey[index];
         if (places.width != width) {
@@ -206,21 +203,21 @@ auto WithSearch(const SettingsState* settings, std::string_view file, std::int32
             memo.kept.push_back(Search(copy(), width, key));
             place = static_cast<std::uint32_t>(memo.kept.size());
         }
-        return use(memo.kept[place - 1]);
+        return memo.kept[place - 1];
     }
     const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
                                static_cast<std::uint32_t>(key);
     auto kept = memo.found.find(slot);
     if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(copy(), width, key)).first;
-    return use(kept->second);
+    return kept->second;
 }
 
 FoundRecord FindIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
-    return WithSearch(settings, file, key, [](const FoundRecord& found) { return found; });
+    return SearchResult(settings, file, key);
 }
 
 std::string FindTextIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
-    return WithSearch(settings, file, key, [](const FoundRecord& found) { return found.text; });
+    return SearchResult(settings, file, key).text;
 }
 
 // Rewrites every record with the new width; an entry file's width setting follows and the
@@ -349,6 +346,7 @@ FoundRecord FindRecord(const SettingsState& settings, std::string_view file, std
 }
 
 std::string FindText(std::string_view file, std::int32_t key) { return FindTextIn(nullptr, file, key); }
+std::string_view FindTextView(std::string_view file, std::int32_t key) { return SearchResult(nullptr, file, key).text; }
 std::string FindText(const SettingsState& settings, std::string_view file, std::int32_t key) {
     return FindTextIn(&settings, file, key);
 }

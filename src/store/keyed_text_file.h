@@ -55,6 +55,10 @@ FoundRecord FindRecord(const base::SettingsState& settings, std::string_view fil
 // Only the text of the record with the key, "" if none.
 std::string FindText(std::string_view file, std::int32_t key);
 std::string FindText(const base::SettingsState& settings, std::string_view file, std::int32_t key);
+// The same text in place, for a caller that only reads it: within a read batch it stays valid
+// until the batch ends or one of its files changes (a file keyed by day numbers excepted);
+// otherwise until the next search.
+std::string_view FindTextView(std::string_view file, std::int32_t key);
 
 // Adds the record, or replaces the text of the record with this key. An append after the last
 // record and a replacement write one record in place; an insertion rewrites the file. An entry
