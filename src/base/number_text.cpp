@@ -21,15 +21,8 @@ std::string DigitsText(std::int64_t n) {
     return text;
 }
 
-void AppendDigits(std::string& out, std::int64_t n) {
-    if (n >= 0 && n < 100) {  // a day or a month
-        if (n >= 10) out.push_back(static_cast<char>('0' + n / 10));
-        out.push_back(static_cast<char>('0' + n % 10));
-        return;
-    }
-    // Written from the last digit on: a year's few digits cost less than a general conversion.
-    char digits[24];
-    char* const end = digits + sizeof digits;
+char* DigitsBefore(char* end, std::int64_t n) {
+    // Written from the last digit on: a date's few digits cost less than a general conversion.
     char* first = end;
     std::uint64_t magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
     do {
@@ -37,6 +30,13 @@ void AppendDigits(std::string& out, std::int64_t n) {
         magnitude /= 10;
     } while (magnitude != 0);
     if (n < 0) *--first = '-';
+    return first;
+}
+
+void AppendDigits(std::string& out, std::int64_t n) {
+    char digits[kLongestDigits];
+    char* const end = digits + sizeof digits;
+    const char* first = DigitsBefore(end, n);
     out.append(first, static_cast<std::size_t>(end - first));
 }
 

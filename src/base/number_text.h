@@ -12,6 +12,10 @@ std::string StandardNumberText(std::int64_t n);
 // The number's digits without blanks ("-1" for -1).
 std::string DigitsText(std::int64_t n);
 void AppendDigits(std::string& out, std::int64_t n);  // the same text, appended
+// The same text written just before `end`, which has room for kLongestDigits characters
+// before it; returns where the text starts.
+inline constexpr std::size_t kLongestDigits = 20;
+char* DigitsBefore(char* end, std::int64_t n);
 // The last `width` characters of `width` zeros followed by the digits (TwoDigitText(5) = "05";
 // a negative number keeps its sign within the width: -1 gives "-1").
 std::string ZeroPaddedText(std::int64_t n, int width);

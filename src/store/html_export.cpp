@@ -157,12 +157,16 @@ void ForEachHolidayOfDay(const base::SettingsState& settings, DayNumber n, const
             for (const std::string& name : t.holidaysOn(n, settings)) offer(t.prefix, name, HolidayKind::kOther);
 }
 
+// Day, month and year with dots between them, written from the end and appended at once.
 void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
-    base::AppendDigits(out, d.day);
-    out += '.';
-    base::AppendDigits(out, d.month);
-    out += '.';
-    base::AppendDigits(out, d.year);
+    char text[3 * base::kLongestDigits + 2];
+    char* const end = text + sizeof text;
+    char* first = base::DigitsBefore(end, d.year);
+    *--first = '.';
+    first = base::DigitsBefore(first, d.month);
+    *--first = '.';
+    first = base::DigitsBefore(first, d.day);
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 // The end of a cell's opening tag with the font of its colour, written in one piece.
@@ -183,6 +187,16 @@ void AppendCell(std::string& row, std::string_view opening, std::string_view fon
     row += kCellEnd;
 }
 
+// The weekday cells' texts, "Mo" ... "So", in ISO-8859-1 already.
+const std::array<std::string, 7>& WeekdayCellTexts() {
+    static const std::array<std::string, 7> texts = [] {
+        std::array<std::string, 7> made;
+        for (std::size_t i = 0; i < made.size(); ++i) AppendLatin1(made[i], base::FirstChars(data::kWeekdayNames[i], 2));
+        return made;
+    }();
+    return texts;
+}
+
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
 void AppendHtmlRow(std::string& row, const base::SettingsState& settings, DayNumber n) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
@@ -190,8 +204,10 @@ void AppendHtmlRow(std::string& row, const base::SettingsState& settings, DayNum
     const HolidayCell holidays = HolidayCellText(settings, n, d);
     const std::string_view font = FontOpening(weekday, holidays);
     row += "<TR>\r\n";
-    AppendCell(row, IsMarked(n) ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"", font,
-               base::FirstChars(data::kWeekdayNames[static_cast<std::size_t>(weekday - 1)], 2));
+    row += IsMarked(n) ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"";
+    row += font;
+    row += WeekdayCellTexts()[static_cast<std::size_t>(weekday - 1)];
+    row += kCellEnd;
     row += "<TD ALIGN=\"RIGHT\"";
     row += font;
     AppendDateText(row, d);  // digits, a dot and a sign: ISO-8859-1 already

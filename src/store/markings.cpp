@@ -1,5 +1,6 @@
 #include "store/markings.h"
 
+#include <cstdint>
 #include <string>
 
 #include "base/number_text.h"
@@ -17,6 +18,19 @@ std::int32_t NeighbourKey(std::int32_t key, int delta) {
     std::string text;
     StepRecord(kMarkingFile, key, text, delta);
     return key;
+}
+
+// Whether the marking file holds any record, known once per read batch for as long as the
+// batch's files stay the same: most folders hold none, and the export asks for every day.
+bool AnyMarkingRecord() {
+    static std::uint64_t knownFor = 0;
+    static bool any = false;
+    const std::uint64_t generation = BatchGeneration();
+    if (generation == 0 || generation != knownFor) {
+        any = HasMarkings();
+        knownFor = generation;
+    }
+    return any;
 }
 
 }  // namespace
@@ -54,8 +68,8 @@ MarkingResult AddMarkingPeriod(DayNumber start, DayNumber end) {
 }
 
 bool IsMarked(DayNumber n) {
+    if (!AnyMarkingRecord()) return false;
     FoundRecord found = FindRecord(kMarkingFile, n);
-    if (found.probeIndex == 0) return false;  // no markings at all
     if (found.exactIndex != 0) return base::Val(found.text) == 1;
     // The state of a day is that of the last boundary at or before it.
     const bool probeMarks = base::Val(found.probeText) == 1;
