@@ -173,12 +173,19 @@ void AppendDateText(std::string& out, const calendar::CalendarDate& d) {
 constexpr std::string_view kBlackFont = "><FONT COLOR=\"#000000\">";
 constexpr std::string_view kCellEnd = "</FONT></TD>\r\n";
 
-std::string_view FontOpening(int weekday, const HolidayCell& holidays) {
-    if (weekday == 7 || holidays.red) return "><FONT COLOR=\"#ff0000\">";
-    if (holidays.other) return "><FONT COLOR=\"#0000b0\">";
-    if (weekday == 6) return "><FONT COLOR=\"#00a000\">";
-    return kBlackFont;
+// The fonts of a row, by its colour.
+enum class Font { kBlack, kRed, kOther, kSaturday };
+constexpr std::array<std::string_view, 4> kFontOpenings = {
+    kBlackFont, "><FONT COLOR=\"#ff0000\">", "><FONT COLOR=\"#0000b0\">", "><FONT COLOR=\"#00a000\">"};
+
+Font FontOf(int weekday, const HolidayCell& holidays) {
+    if (weekday == 7 || holidays.red) return Font::kRed;
+    if (holidays.other) return Font::kOther;
+    if (weekday == 6) return Font::kSaturday;
+    return Font::kBlack;
 }
+
+std::string_view FontOpening(Font font) { return kFontOpenings[static_cast<std::size_t>(font)]; }
 
 void AppendCell(std::string& row, std::string_view opening, std::string_view font, std::string_view content) {
     row += opening;
@@ -197,22 +204,34 @@ const std::array<std::string, 7>& WeekdayCellTexts() {
     return texts;
 }
 
+// The lines of a row up to its date: the row's opening, the weekday cell (grey on a marked
+// day) and the date cell's tag. A week of rows has only so many of them, each made once.
+std::string_view RowStart(bool marked, Font font, int weekday) {
+    static std::array<std::string, 2 * kFontOpenings.size() * 7> made;
+    std::string& start = made[(static_cast<std::size_t>(marked) * kFontOpenings.size() + static_cast<std::size_t>(font)) * 7 +
+                              static_cast<std::size_t>(weekday - 1)];
+    if (start.empty()) {
+        start += "<TR>\r\n";
+        start += marked ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"";
+        start += FontOpening(font);
+        start += WeekdayCellTexts()[static_cast<std::size_t>(weekday - 1)];
+        start += kCellEnd;
+        start += "<TD ALIGN=\"RIGHT\"";
+        start += FontOpening(font);
+    }
+    return start;
+}
+
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
 void AppendHtmlRow(std::string& row, const base::SettingsState& settings, DayNumber n) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(settings, n, d);
-    const std::string_view font = FontOpening(weekday, holidays);
-    row += "<TR>\r\n";
-    row += IsMarked(n) ? "<TD BGCOLOR=\"#F0F0F0\" ALIGN=\"LEFT\"" : "<TD BGCOLOR=\"#FFFFFF\" ALIGN=\"LEFT\"";
-    row += font;
-    row += WeekdayCellTexts()[static_cast<std::size_t>(weekday - 1)];
-    row += kCellEnd;
-    row += "<TD ALIGN=\"RIGHT\"";
-    row += font;
+    const Font font = FontOf(weekday, holidays);
+    row += RowStart(IsMarked(n), font, weekday);
     AppendDateText(row, d);  // digits, a dot and a sign: ISO-8859-1 already
     row += kCellEnd;
-    if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", font, holidays.text);
+    if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", FontOpening(font), holidays.text);
     // The page shows the entries only while no panel covers them; the file follows it.
     if (!base::AnyPanelOptionOn(settings.OptionWord))
         AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(settings, n, d));

@@ -102,11 +102,11 @@ FoundRecord Search(const OpenFile& file, int width, std::int32_t key) {
 // place (a deque does not move them as it grows), so that a caller may read one in place.
 struct SearchMemo {
     std::uint64_t generation = 0;
-    // By file: for each key of its range, 1 + the place of its result in `kept` (0: not yet
-    // searched), for the width the results were found with.
+    // By file: for each key of its range, its result in `kept` (null: not yet searched), for
+    // the width the results were found with.
     struct KeyPlaces {
         int width = -1;
-        std::vector<std::uint32_t> places;
+        std::vector<const FoundRecord*> places;
     };
     std::array<KeyPlaces, std::size(kDataFiles)> byKey;
     std::deque<FoundRecord> kept;
@@ -195,15 +195,12 @@ const FoundRecord& SearchResult(const SettingsState* settings, std::string_view 
     if (key >= spec.lowestKey && key <= spec.highestKey) {
         SearchMemo::KeyPlaces& places = memo.byKey[index];
         if (places.width != width) {
-            places.places.assign(static_cast<std::size_t>(spec.highestKey - spec.lowestKey + 1), 0);
+            places.places.assign(static_cast<std::size_t>(spec.highestKey - spec.lowestKey + 1), nullptr);
             places.width = width;
         }
-        std::uint32_t& place = places.places[static_cast<std::size_t>(key - spec.lowestKey)];
-        if (place == 0) {
-            memo.kept.push_back(Search(copy(), width, key));
-            place = static_cast<std::uint32_t>(memo.kept.size());
-        }
-        return memo.kept[place - 1];
+        const FoundRecord*& place = places.places[static_cast<std::size_t>(key - spec.lowestKey)];
+        if (place == nullptr) place = &memo.kept.emplace_back(Search(copy(), width, key));
+        return *place;
     }
     const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
                                static_cast<std::uint32_t>(key);
