@@ -168,6 +168,39 @@ inline int WidthIn(const DataFile& spec, const SettingsState* settings) {
     return std::clamp<int>(settings->*spec.widthSetting, 0, kLargestTextWidth);
 }
 
+// The searches that miss the memo, apart from its common case (a kept result), so that the
+// common case stays short.
+[[gnu::noinline]] const OpenFile& BatchCopy(SearchMemo& memo, const DataFile& spec) {
+    OpenFile& opened = memo.opened[static_cast<std::size_t>(&spec - kDataFiles)];
+    if (!opened.content) opened = OpenDataFile(spec.name, FileAccess::Read);
+    return opened;
+}
+
+[[gnu::noinline]] void StartGeneration(SearchMemo& memo, std::uint64_t generation) {
+    memo.found.clear();
+    memo.kept.clear();
+    for (SearchMemo::KeyPlaces& places : memo.byKey) places.width = -1;
+    memo.opened = {};
+    memo.generation = generation;
+}
+
+[[gnu::noinline]] const FoundRecord& SearchUnkept(SearchMemo& memo, const DataFile& spec, int width, std::int32_t key) {
+    if (memo.generation == 0) return memo.last = Search(OpenDataFile(spec.name, FileAccess::Read), width, key);
+    return memo.last = Search(BatchCopy(memo, spec), width, key);
+}
+
+[[gnu::noinline]] const FoundRecord& SearchBeyondRange(SearchMemo& memo, const DataFile& spec, int width, std::int32_t key) {
+    const std::uint64_t slot = std::uint64_t(&spec - kDataFiles) << 48 | static_cast<std::uint64_t>(width) << 32 |
+                               static_cast<std::uint32_t>(key);
+    auto kept = memo.found.find(slot);
+    if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(BatchCopy(memo, spec), width, key)).first;
+    return kept->second;
+}
+
+[[gnu::noinline]] const FoundRecord& Keep(SearchMemo& memo, const DataFile& spec, int width, std::int32_t key) {
+    return memo.kept.emplace_back(Search(BatchCopy(memo, spec), width, key));
+}
+
 // The result of the search for the key, through the memo of the batch where it may be kept:
 // a kept result stays in place until the batch's files change; any other is overwritten by
 // the next search that is not kept.
@@ -176,37 +209,19 @@ const FoundRecord& SearchResult(const SettingsState* settings, std::string_view 
     const int width = WidthIn(spec, settings);
     SearchMemo& memo = Memo();
     const std::uint64_t generation = BatchGeneration();
-    if (generation == 0) return memo.last = Search(OpenDataFile(spec.name, FileAccess::Read), width, key);
-    if (memo.generation != generation) {
-        memo.found.clear();
-        memo.kept.clear();
-        for (SearchMemo::KeyPlaces& places : memo.byKey) places.width = -1;
-        memo.opened = {};
-        memo.generation = generation;
+    if (memo.generation != generation) StartGeneration(memo, generation);
+    // Outside a batch nothing is kept; nor are the results for day numbers as keys, which
+    // hardly repeat.
+    if (generation == 0 || spec.keyedByDay) return SearchUnkept(memo, spec, width, key);
+    if (key < spec.lowestKey || key > spec.highestKey) return SearchBeyondRange(memo, spec, width, key);
+    SearchMemo::KeyPlaces& places = memo.byKey[static_cast<std::size_t>(&spec - kDataFiles)];
+    if (places.width != width) {
+        places.places.assign(static_cast<std::size_t>(spec.highestKey - spec.lowestKey + 1), nullptr);
+        places.width = width;
     }
-    const std::size_t index = static_cast<std::size_t>(&spec - kDataFiles);
-    const auto copy = [&]() -> const OpenFile& {
-        OpenFile& opened = memo.opened[index];
-        if (!opened.content) opened = OpenDataFile(spec.name, FileAccess::Read);
-        return opened;
-    };
-    // Day numbers as keys hardly repeat; keeping their results would only cost.
-    if (spec.keyedByDay) return memo.last = Search(copy(), width, key);
-    if (key >= spec.lowestKey && key <= spec.highestKey) {
-        SearchMemo::KeyPlaces& places = memo.byKey[index];
-        if (places.width != width) {
-            places.places.assign(static_cast<std::size_t>(spec.highestKey - spec.lowestKey + 1), nullptr);
-            places.width = width;
-        }
-        const FoundRecord*& place = places.places[static_cast<std::size_t>(key - spec.lowestKey)];
-        if (place == nullptr) place = &memo.kept.emplace_back(Search(copy(), width, key));
-        return *place;
-    }
-    const std::uint64_t slot = std::uint64_t{index} << 48 | static_cast<std::uint64_t>(width) << 32 |
-                               static_cast<std::uint32_t>(key);
-    auto kept = memo.found.find(slot);
-    if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(copy(), width, key)).first;
-    return kept->second;
+    const FoundRecord*& place = places.places[static_cast<std::size_t>(key - spec.lowestKey)];
+    if (place == nullptr) place = &Keep(memo, spec, width, key);
+    return *place;
 }
 
 FoundRecord FindIn(const SettingsState* settings, std::string_view file, std::int32_t key) {
@@ -315,21 +330,30 @@ void StepIn(const SettingsState* settings, std::string_view file, std::int32_t& 
 
 }  // namespace
 
-const DataFile& DataFileOf(std::string_view file) {
-    // Nearly every call names a file by its constant: the place of its text finds it again at
-    // once, where a day of the export asks for several files a few hundred thousand times.
-    static std::array<const DataFile*, 32> byPlace{};
-    const std::size_t place = (reinterpret_cast<std::uintptr_t>(file.data()) >> 2) % byPlace.size();
-    if (const DataFile* seen = byPlace[place]; seen != nullptr && seen->name.data() == file.data() && seen->name.size() == file.size())
-        return *seen;
+namespace {
+
+// The file of a name that is not yet in DataFileOf's places, found by its constant or spelling.
+[[gnu::noinline]] const DataFile& LookUpDataFile(std::string_view file, const DataFile*& place) {
     for (const DataFile& spec : kDataFiles)
         if (spec.name.data() == file.data() && spec.name.size() == file.size()) {  // the constant itself
-            byPlace[place] = &spec;
+            place = &spec;
             return spec;
         }
     for (const DataFile& spec : kDataFiles)
         if (SameNameIgnoringCase(spec.name, file)) return spec;
     throw std::invalid_argument("not a data file: " + std::string(file));
+}
+
+}  // namespace
+
+const DataFile& DataFileOf(std::string_view file) {
+    // Nearly every call names a file by its constant: the place of its text finds it again at
+    // once, where a day of the export asks for several files a few hundred thousand times.
+    static std::array<const DataFile*, 32> byPlace{};
+    const DataFile*& place = byPlace[(reinterpret_cast<std::uintptr_t>(file.data()) >> 2) % byPlace.size()];
+    if (const DataFile* seen = place; seen != nullptr && seen->name.data() == file.data() && seen->name.size() == file.size())
+        return *seen;
+    return LookUpDataFile(file, place);
 }
 
 int TextWidthOf(const DataFile& spec, const SettingsState& settings) { return WidthIn(spec, &settings); }
