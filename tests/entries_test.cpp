@@ -6,6 +6,7 @@
 
 #include "base/settings_state.h"
 #include "store/entries.h"
+#include "store/file_io.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
 #include "store_files.h"
@@ -115,6 +116,18 @@ TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
     EXPECT_FALSE(IsMarked(12));
     EXPECT_TRUE(IsMarked(17));
     EXPECT_EQ(EntryCount(settings, "DM"), 3);
+}
+
+// Within a read batch, as the export reads: a folder without markings, then the first marking,
+// then none again; every day follows the file as it is.
+TEST_F(InTempDir, MarkingsReadInABatchFollowTheFile) {
+    const ReadBatch batch;
+    EXPECT_FALSE(IsMarked(6));
+    ASSERT_EQ(AddMarkingPeriod(5, 8), MarkingResult::kStored);
+    for (DayNumber n : {5, 6, 8}) EXPECT_TRUE(IsMarked(n)) << n;
+    for (DayNumber n : {4, 9}) EXPECT_FALSE(IsMarked(n)) << n;
+    RemoveMarkingPeriod(MarkingAt(6));
+    EXPECT_FALSE(IsMarked(6));
 }
 
 TEST_F(InTempDir, DeleteEntriesBeforeTodayShrinksTheFile) {

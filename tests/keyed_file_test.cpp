@@ -143,6 +143,25 @@ TEST_F(KeyedFile, SearchesInABatchAgreeAndFollowChanges) {
     EXPECT_EQ(FindText(kNameDayFile, 101), "");
 }
 
+// Texts read in place stay as they were while the batch keeps more results (many more than a
+// page's searches), and a change of a file gives the new text.
+TEST_F(KeyedFile, TextsReadInPlaceStayWhileTheBatchGrows) {
+    std::vector<std::pair<std::int32_t, std::string>> rows;
+    for (std::int32_t key = 101; key <= 1231; key += 2) rows.emplace_back(key, "Tag " + std::to_string(key) + " mit langem Namen");
+    std::string file;
+    for (const auto& [key, text] : rows) file += RecordBytes(key, text, 23);
+    PutFile("Namentag.dat", file);
+    const ReadBatch batch;
+    const std::string_view first = FindTextView(kNameDayFile, 101);
+    const std::string_view missing = FindTextView(kNameDayFile, 102);
+    for (const auto& [key, text] : rows) EXPECT_EQ(FindTextView(kNameDayFile, key), FindText(kNameDayFile, key));
+    for (std::int32_t key = 102; key <= 1231; key += 2) EXPECT_EQ(FindTextView(kNameDayFile, key), "") << key;
+    EXPECT_EQ(first, "Tag 101 mit langem Name");  // cut to the width
+    EXPECT_EQ(missing, "");
+    StoreRecord(kNameDayFile, 101, "Neu");
+    EXPECT_EQ(FindTextView(kNameDayFile, 101), "Neu");
+}
+
 TEST_F(KeyedFile, SearchInAnEmptyAndInAOneRecordFile) {
     FoundRecord empty = FindRecord(kFixedHolidayFile, 101);
     EXPECT_TRUE(FileExists("Feiertag.dat"));  // opening a missing file creates it
