@@ -8,7 +8,7 @@
 #      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates: into a new file (the
 #      previous export removed before each run, outside the timing), replacing the previous
 #      export (as a second export in the same folder does), and to the standard output (`-`),
-#      where hebcal writes too.
+#      where hebcal writes too; and both replacing their previous output, hebcal's in a file.
 #
 # The export is written beside its file and renamed over it, so that a killed run leaves the
 # old or the new file, never half of one. Replacing a file frees the old file's blocks at the
@@ -60,14 +60,18 @@ class Failed(Exception):
     pass
 
 
-def run(argv, folder, prepare=None):
-    """Wall time of one run in seconds; the output goes nowhere. `prepare` runs first, untimed."""
+def run(argv, folder, prepare=None, output=None):
+    """Wall time of one run in seconds; the output goes nowhere, or into the file `output`, opened
+    and cut to nothing within the timing as a shell's `>` does. `prepare` runs first, untimed."""
     os.chdir(folder)
     if prepare is not None:
         prepare()
     start = time.perf_counter()
+    out = devnull if output is None else os.open(output, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
     pid = os.posix_spawn(argv[0], argv, os.environ,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, devnull, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
+                         file_actions=[(os.POSIX_SPAWN_DUP2, out, 1), (os.POSIX_SPAWN_DUP2, devnull, 2)])
+    if out != devnull:
+        os.close(out)
     _, status = os.waitpid(pid, 0)
     elapsed = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
@@ -83,11 +87,11 @@ def which(name):
     sys.exit("peers.sh: %s not found" % name)
 
 
-def compare(title, ours, peer, folder, count, prepare=None):
+def compare(title, ours, peer, folder, count, prepare=None, peer_output=None):
     try:
         for _ in range(3):  # warm the caches; the first run may also create the data files
             run(ours, folder, prepare)
-            run(peer, folder)
+            run(peer, folder, output=peer_output)
     except Failed as failure:  # an older merido may not know the mode
         print("%s\n  not measured: %s" % (title, failure))
         return
@@ -95,9 +99,9 @@ def compare(title, ours, peer, folder, count, prepare=None):
     for _ in range(count):
         if random.random() < 0.5:
             a = run(ours, folder, prepare)
-            b = run(peer, folder)
+            b = run(peer, folder, output=peer_output)
         else:
-            b = run(peer, folder)
+            b = run(peer, folder, output=peer_output)
             a = run(ours, folder, prepare)
         ratios.append(a / b)
         our_times.append(a)
@@ -128,6 +132,11 @@ compare("A century into a new file: merido --html 1.1.2000 31.12.2099  vs  hebca
 # Each run renames its export over the one before: the system frees the old file's blocks.
 compare("The century replacing the previous export: merido --html 1.1.2000 31.12.2099  vs  hebcal",
         century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4))
+# Both replacing their previous output: hebcal's 1.6 MB cut off when its file is opened, as a
+# shell's `>` does, Merido's 7.6 MB freed at the rename.
+compare("Both replacing their previous output: merido --html 1.1.2000 31.12.2099  vs  hebcal ... > file",
+        century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4),
+        peer_output=os.path.join(work, "default", "hebcal.txt"))
 # The same written to the standard output, as hebcal writes: no file to rename.
 compare("The century to the standard output: merido --html 1.1.2000 31.12.2099 -  vs  hebcal",
         century + ["-"], hebcal_century, os.path.join(work, "default"), max(5, pairs // 4))
