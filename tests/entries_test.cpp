@@ -130,6 +130,26 @@ TEST_F(InTempDir, MarkingsReadInABatchFollowTheFile) {
     EXPECT_FALSE(IsMarked(6));
 }
 
+// A batch gives every day the state the search gives it, for periods in order and for files
+// of other shapes, where the halving decides.
+TEST_F(InTempDir, MarkingsInABatchAgreeWithTheSearch) {
+    const std::vector<testing::KeyedTexts> files = {
+        {{10, "1"}, {15, "0"}, {20, "1"}, {21, "0"}, {30, "1"}},      // in order, the last one open
+        {{10, "0"}, {15, "1"}, {20, "0"}},                            // starting with an end
+        {{10, "1"}, {12, "1"}, {15, "0"}, {20, "0"}, {25, "1"}},      // two starts and two ends in a row
+        {{20, "1"}, {10, "0"}, {30, "1"}, {25, "0"}},                 // keys out of order
+        {{10, "1"}, {10, "0"}, {15, "1"}},                            // a key twice
+        {{10, "x"}, {15, " "}, {20, "1"}, {25, "0"}},                 // texts that mark nothing
+    };
+    for (std::size_t f = 0; f < files.size(); ++f) {
+        testing::PutFile("Datebokm.dat", testing::RecordsBytes(files[f], 1));
+        std::vector<bool> searched;
+        for (DayNumber n = 0; n <= 40; ++n) searched.push_back(IsMarked(n));
+        const ReadBatch batch;
+        for (DayNumber n = 0; n <= 40; ++n) EXPECT_EQ(IsMarked(n), searched[static_cast<std::size_t>(n)]) << "file " << f << ", day " << n;
+    }
+}
+
 TEST_F(InTempDir, DeleteEntriesBeforeTodayShrinksTheFile) {
     settings.AbsoluteTextWidth = 0;
     StoreRecord(settings, kAbsoluteEntryFile, 100, "ein sehr langer alter Text");

@@ -1,7 +1,9 @@
 #include "store/markings.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/number_text.h"
 #include "store/file_io.h"
@@ -20,17 +22,42 @@ std::int32_t NeighbourKey(std::int32_t key, int delta) {
     return key;
 }
 
-// Whether the marking file holds any record, known once per read batch for as long as the
-// batch's files stay the same: most folders hold none, and the export asks for every day.
-bool AnyMarkingRecord() {
-    static std::uint64_t knownFor = 0;
-    static bool any = false;
-    const std::uint64_t generation = BatchGeneration();
-    if (generation == 0 || generation != knownFor) {
-        any = HasMarkings();
-        knownFor = generation;
-    }
-    return any;
+// The day's state as the search finds it: that of the boundary at or before it, as far as the
+// halving shows (in a file of another shape than periods in order, the halving decides).
+bool SearchedMarking(DayNumber n) {
+    FoundRecord found = FindRecord(kMarkingFile, n);
+    if (found.probeIndex == 0) return false;  // no markings at all
+    if (found.exactIndex != 0) return base::Val(found.text) == 1;
+    const bool probeMarks = base::Val(found.probeText) == 1;
+    return n < found.probeKey ? !probeMarks : probeMarks;
+}
+
+// The boundaries of the marking file as a read batch sees it, read once for as long as the
+// batch's files stay the same: the export asks for every day. Where they make periods in
+// order (keys ascending, marking and unmarking by turns), the search stops beside the day
+// whichever way the halving goes, and the last boundary at or before a day gives its state.
+struct Boundaries {
+    std::uint64_t generation = 0;
+    bool inOrder = true;
+    bool firstMarks = false;
+    std::vector<DayNumber> keys;
+};
+
+const Boundaries& BatchBoundaries(std::uint64_t generation) {
+    static Boundaries read;
+    if (read.generation == generation) return read;
+    read = Boundaries{};
+    read.generation = generation;
+    bool lastMarks = false;
+    ForEachRecord(OpenDataFile(kMarkingFile, FileAccess::Read), RecordWidthOf(kMarkingFile),
+                  [&](std::int32_t key, std::string_view text) {
+                      const bool marks = base::Val(ProgramText(text)) == 1;
+                      if (read.keys.empty()) read.firstMarks = marks;
+                      else if (key <= read.keys.back() || marks == lastMarks) read.inOrder = false;
+                      read.keys.push_back(key);
+                      lastMarks = marks;
+                  });
+    return read;
 }
 
 }  // namespace
@@ -68,12 +95,14 @@ MarkingResult AddMarkingPeriod(DayNumber start, DayNumber end) {
 }
 
 bool IsMarked(DayNumber n) {
-    if (!AnyMarkingRecord()) return false;
-    FoundRecord found = FindRecord(kMarkingFile, n);
-    if (found.exactIndex != 0) return base::Val(found.text) == 1;
-    // The state of a day is that of the last boundary at or before it.
-    const bool probeMarks = base::Val(found.probeText) == 1;
-    return n < found.probeKey ? !probeMarks : probeMarks;
+    const std::uint64_t generation = BatchGeneration();
+    if (generation == 0) return SearchedMarking(n);
+    const Boundaries& boundaries = BatchBoundaries(generation);
+    if (boundaries.keys.empty()) return false;
+    if (!boundaries.inOrder) return SearchedMarking(n);
+    // The boundaries before the day: an odd count leaves it in the first boundary's state.
+    const auto before = std::upper_bound(boundaries.keys.begin(), boundaries.keys.end(), n) - boundaries.keys.begin();
+    return before % 2 == 1 ? boundaries.firstMarks : !boundaries.firstMarks;
 }
 
 MarkedPeriod MarkingAt(DayNumber n) {
