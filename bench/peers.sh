@@ -7,14 +7,14 @@
 #   2. `merido --html 1.1.2000 31.12.2099` with the default options against
 #      `hebcal -d -o -s --years 100 2000`, a century of daily Hebrew dates: into a new file (the
 #      previous export removed before each run, outside the timing), replacing the previous
-#      export (as a second export in the same folder does), and to the standard output (`-`),
-#      where hebcal writes too; and both replacing their previous output, hebcal's in a file.
+#      export (as a second export in the same folder does) just written or already on the
+#      disk, and to the standard output (`-`), where hebcal writes too; and both replacing
+#      their previous output, hebcal's in a file.
 #
-# The export is written beside its file and renamed over it, so that a killed run leaves the
-# old or the new file, never half of one. Replacing a file frees the old file's blocks at the
-# rename; on a file system mounted with `discard` (as on the development machine) the system
-# does that before the rename returns, which costs more than writing the new file: the two
-# file lines differ by that alone.
+# The export is written beside its file and put in its place by an exchange of the two names,
+# so that a killed run leaves the old or the new file, never half of one; the old file is
+# removed after it. Removing a file frees its blocks, more of them once the system has written
+# it to the disk: the file lines differ by that alone.
 #
 # Each pair runs the two commands back to back, in a random order; a pair's ratio is Merido's
 # wall time over the peer's, and the figure is the median of the ratios (the quartiles show the
@@ -129,9 +129,14 @@ def remove_export():
 
 compare("A century into a new file: merido --html 1.1.2000 31.12.2099  vs  hebcal -d -o -s --years 100 2000",
         century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4), prepare=remove_export)
-# Each run renames its export over the one before: the system frees the old file's blocks.
+# Each run puts its export in the place of the one before, which the system then frees; the run
+# before wrote it a moment ago, and it is not yet on the disk.
 compare("The century replacing the previous export: merido --html 1.1.2000 31.12.2099  vs  hebcal",
         century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4))
+# The same with the previous export written out to the disk first (untimed), as it is once the
+# system has written it back: freeing its blocks costs more.
+compare("The century replacing an export already on the disk: merido --html 1.1.2000 31.12.2099  vs  hebcal",
+        century, hebcal_century, os.path.join(work, "default"), max(5, pairs // 4), prepare=os.sync)
 # Both replacing their previous output: hebcal's 1.6 MB cut off when its file is opened, as a
 # shell's `>` does, Merido's 7.6 MB freed at the rename.
 compare("Both replacing their previous output: merido --html 1.1.2000 31.12.2099  vs  hebcal ... > file",

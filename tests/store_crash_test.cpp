@@ -144,8 +144,9 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
     }
 }
 
-// Every replacement goes through a buffer and a rename; only the data files and the outputs not
-// marked as written again at will are synchronised. A run killed at any step of an unsynchronised
+// Every replacement goes through a buffer and a rename (an exchange of names for an
+// unsynchronised export, whose old file is removed after it); only the data files and the
+// outputs not marked as written again at will are synchronised. A run killed at any step of an unsynchronised
 // export still leaves the complete old or the complete new file under its name.
 TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole) {
     struct Case {
@@ -180,6 +181,7 @@ TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole
         EXPECT_EQ(syncs > 0, c.synchronises);
         EXPECT_EQ(renames, 1);
         EXPECT_EQ(FileBytes(c.file), newBytes);
+        EXPECT_EQ(testing::DirectoryNames(), std::vector<std::string>{c.file});  // the old file gone with its buffer
 
         bool finished = false;
         for (int stopAt = 1; !finished; ++stopAt) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -444,10 +445,22 @@ void Replacement::Commit() {
     int fd = fd_;
     fd_ = -1;
     CloseChecked(fd, buffer);
-    if (RunStep(FileStep::Rename, [&] { return ::rename(buffer.c_str(), name_.c_str()); }) != 0)
+    // An unsynchronised output exchanges names with the file it replaces, which is then removed
+    // under the buffer's name: renamed over the old file, the new one would be written out at
+    // once (ext4 does so for a file replaced by a rename) and the old one's blocks freed within
+    // the rename, while they may still be on their way to the disk — for an export of the
+    // century several times the cost of writing it. Where there is no old file, or the file
+    // system cannot exchange names, the buffer is renamed.
+    bool exchanged = false;
+    if (RunStep(FileStep::Rename, [&] {
+            exchanged = !synchronised_ && ::renameat2(AT_FDCWD, buffer.c_str(), AT_FDCWD, name_.c_str(), RENAME_EXCHANGE) == 0;
+            return exchanged ? 0 : ::rename(buffer.c_str(), name_.c_str());
+        }) != 0)
         base::RaiseFromErrno("rename " + buffer + " to " + name_);
     committed_ = true;
     Forget(name_);
+    if (exchanged && RunStep(FileStep::Remove, [&] { return ::unlink(buffer.c_str()); }) != 0)
+        base::RaiseFromErrno("remove " + buffer);
     if (synchronised_) {
         const std::size_t slash = name_.rfind('/');
         SyncDirectory(slash == std::string::npos ? "." : slash == 0 ? "/" : name_.substr(0, slash));

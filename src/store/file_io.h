@@ -99,9 +99,10 @@ void TruncateQuietly(const OpenFile& file, std::int64_t length);
 // An output of the program that is no data file (the HTML calendar at a path of the user's
 // choice) is replaced the same way through a buffer beside it, which even a read-only data
 // folder allows; the path "-" is the standard output, written as it comes. An output the program
-// can write again at any time (an export) is renamed into place without synchronising: a killed
-// run still leaves the complete old or new file, and only a crash of the whole system could
-// leave it short, which writing it again repairs.
+// can write again at any time (an export) is put into place without synchronising (it takes the
+// old file's name by an exchange, and the old file is removed after it): a killed run still
+// leaves the complete old or new file, and only a crash of the whole system could leave it
+// short, which writing it again repairs.
 struct OutputPath {
     std::string path;
     bool synchronised = true;
