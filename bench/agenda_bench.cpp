@@ -30,12 +30,12 @@ void BM_AgendaOfAYear(benchmark::State& state) {
         store::PrepareTable(folder.data, table, store::MissingTable::kInMemory);
     const DayNumber first = GregorianDay(1, 1, 2027);
     for (int i = 0; i < 350; ++i)
-        store::StoreRecord(folder.data, settings, store::kAbsoluteEntryFile, first + i, "Termin " + std::to_string(i));
+        store::StoreRecord(folder.data, store::kAbsoluteEntryFile, first + i, "Termin " + std::to_string(i));
     for (int i = 0; i < 100; ++i)
-        store::StoreRecord(folder.data, settings, store::kYearlyEntryFile, store::YearlyEntryKey(1 + i % 28, 1 + i % 12),
+        store::StoreRecord(folder.data, store::kYearlyEntryFile, store::YearlyEntryKey(1 + i % 28, 1 + i % 12),
                            "Geburtstag " + std::to_string(i));
     for (int i = 0; i < 50; ++i)
-        store::StoreRecord(folder.data, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(1 + i % 4, 1 + i % 7, 1 + i % 13),
+        store::StoreRecord(folder.data, store::kWeekdayEntryFile, store::WeekdayEntryKey(1 + i % 4, 1 + i % 7, 1 + i % 13),
                            "Treffen " + std::to_string(i));
     for (int m = 0; m < 12; ++m) store::AddMarkingPeriod(folder.data, first + 30 * m, first + 30 * m + 6);
     std::size_t bytes = 0;

@@ -15,6 +15,7 @@
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
 #include "store/record_io.h"
+#include "store/settings_file.h"
 
 namespace merido::store {
 namespace {
@@ -45,9 +46,7 @@ void PrepareFiles(const DataFolder& folder) {
         base::SetOption(settings.OptionWord, panel, false);
     for (store::StoreFile table : {kNameDayFile, kFixedHolidayFile, kEasterDayFile, kAdventDayFile, kWeekdayHolidayFile})
         CreateDefaultTable(folder, table);
-    settings.AbsoluteTextWidth = kWidth;
-    settings.YearlyTextWidth = kWidth;
-    settings.WeekdayTextWidth = kWidth;
+    for (store::StoreFile file : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) WriteEntryWidth(folder, file, kWidth);
     PutRecords(folder, kAbsoluteEntryFile, FirstDay(), FirstDay() + kDays, 3);
     PutRecords(folder, kYearlyEntryFile, 101, 1231, 4);
     PutRecords(folder, kWeekdayEntryFile, 1113, 9713, 100);

@@ -16,6 +16,7 @@
 #include "store/file_io.h"
 #include "store/keyed_text_file.h"
 #include "store/record_io.h"
+#include "store/settings_file.h"
 
 namespace merido::ical {
 namespace {
@@ -27,11 +28,10 @@ constexpr std::int32_t kFirstDay = 2451545;  // 1.1.2000
 
 std::string Text(int i) { return "Termin Nummer " + std::to_string(i) + ", Raum 4; bitte pünktlich"; }
 
-void WriteRecords(const store::DataFolder& folder, store::StoreFile file, const std::vector<std::pair<std::int32_t, std::string>>& records,
-                  std::int16_t base::SettingsState::*width) {
+void WriteRecords(const store::DataFolder& folder, store::StoreFile file, const std::vector<std::pair<std::int32_t, std::string>>& records) {
     int longest = 0;
     for (const auto& [key, text] : records) longest = std::max(longest, static_cast<int>(store::FileText(text).size()));
-    settings.*width = static_cast<std::int16_t>(longest);
+    store::WriteEntryWidth(folder, file, longest);
     store::Replacement out(folder, file);
     for (const auto& [key, text] : records) out.Append(store::EncodeRecord(key, store::FileText(text), longest));
     out.Commit();
@@ -39,7 +39,6 @@ void WriteRecords(const store::DataFolder& folder, store::StoreFile file, const 
 
 void BM_ExportEntries(benchmark::State& state) {
     const bench::BenchFolder dir;
-    settings = base::SettingsState{};
     // Every weekday-in-month key (8 x 7 x 13 = 728), every day of the year but 29 February (365),
     // and absolute entries for the rest.
     std::vector<std::pair<std::int32_t, std::string>> absolute, yearly, weekday;
@@ -53,11 +52,11 @@ void BM_ExportEntries(benchmark::State& state) {
     }
     std::sort(yearly.begin(), yearly.end());
     for (int k = 0; i < kEntries; ++k) absolute.emplace_back(kFirstDay + k, Text(i++));
-    WriteRecords(dir.data, store::kAbsoluteEntryFile, absolute, &base::SettingsState::AbsoluteTextWidth);
-    WriteRecords(dir.data, store::kYearlyEntryFile, yearly, &base::SettingsState::YearlyTextWidth);
-    WriteRecords(dir.data, store::kWeekdayEntryFile, weekday, &base::SettingsState::WeekdayTextWidth);
+    WriteRecords(dir.data, store::kAbsoluteEntryFile, absolute);
+    WriteRecords(dir.data, store::kYearlyEntryFile, yearly);
+    WriteRecords(dir.data, store::kWeekdayEntryFile, weekday);
     EntryExportReport report;
-    for (auto _ : state) report = ExportEntries(dir.data, settings, "Merido.ics");
+    for (auto _ : state) report = ExportEntries(dir.data, "Merido.ics");
     state.counters["events"] = report.events;
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size("Merido.ics"));
 }

@@ -104,12 +104,12 @@ BENCHMARK(BM_PageEveryOption)->ArgsProduct({benchmark::CreateDenseRange(0, 17, 1
 // Entries on every day, from files of 10,000 records each, and markings.
 void BM_PageWithManyEntries(benchmark::State& state) {
     PageFixture page;
-    for (DayNumber n = kStart - 5000; n < kStart + 5000; ++n) store::StoreRecord(page.folder, settings, store::kAbsoluteEntryFile, n, "Termin am Tag " + std::to_string(n));
+    for (DayNumber n = kStart - 5000; n < kStart + 5000; ++n) store::StoreRecord(page.folder, store::kAbsoluteEntryFile, n, "Termin am Tag " + std::to_string(n));
     for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 28; ++d) store::StoreRecord(page.folder, settings, store::kYearlyEntryFile, 100 * m + d, "Jährlich " + std::to_string(d));
+        for (int d = 1; d <= 28; ++d) store::StoreRecord(page.folder, store::kYearlyEntryFile, 100 * m + d, "Jährlich " + std::to_string(d));
     for (int n : {1, 2, 3, 4, 6, 7, 8, 9})
         for (int w = 1; w <= 7; ++w)
-            for (int m = 1; m <= 13; ++m) store::StoreRecord(page.folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(n, w, m), "Wochentag");
+            for (int m = 1; m <= 13; ++m) store::StoreRecord(page.folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(n, w, m), "Wochentag");
     for (DayNumber n = kStart - 20000; n < kStart + 20000; n += 4) store::AddMarkingPeriod(page.folder, n, n + 1);
     ApplyOptionCommand(settings, Command::kShowEntries);
     AllTextOptions();
@@ -133,10 +133,10 @@ void BM_PrintPageEveryOption(benchmark::State& state) {
 BENCHMARK(BM_PrintPageEveryOption)->Unit(benchmark::kMicrosecond);
 
 // The absolute entries of a heavy user: one a day for `count` days up to 1.1.2100, written as
-// the store writes a file, and their width in the settings.
-void PutAbsoluteEntries(const store::DataFolder& folder, std::int64_t count, base::SettingsState& into) {
+// the store writes a file, and their width in the settings file.
+void PutAbsoluteEntries(const store::DataFolder& folder, std::int64_t count) {
     constexpr int kWidth = 24;
-    into.AbsoluteTextWidth = kWidth;
+    store::WriteEntryWidth(folder, store::kAbsoluteEntryFile, kWidth);
     if (count == 0) return;
     const auto last = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2100, calendar::Reform{}));
     store::Replacement out(folder, store::kAbsoluteEntryFile);
@@ -151,8 +151,8 @@ void BM_PrintPageEntries(benchmark::State& state) {
     const bench::BenchFolder dir;
     base::SettingsState stored;
     base::SetOption(stored.OptionWord, base::kOptRiseSet, false);
-    PutAbsoluteEntries(dir.data, state.range(0), stored);
     store::WriteSettings(dir.data, stored);
+    PutAbsoluteEntries(dir.data, state.range(0));
     const store::DataFolder folder(dir.path.string(), store::DataFolder::Access::kReadOnly);
     const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::Reform{}));
     store::Traffic = {};
@@ -170,7 +170,7 @@ BENCHMARK(BM_PrintPageEntries)->Arg(0)->Arg(300000)->Unit(benchmark::kMicrosecon
 void BM_PageDownEntries(benchmark::State& state) {
     PageFixture page;
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
-    PutAbsoluteEntries(page.folder, state.range(0), settings);
+    PutAbsoluteEntries(page.folder, state.range(0));
     const DayNumber start = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::Reform{}));
     DayNumber first = start;
     store::Traffic = {};

@@ -8,7 +8,6 @@
 #include <random>
 #include <string>
 
-#include "base/settings_state.h"
 #include "bench_folder.h"
 #include "store/file_io.h"
 #include "store/keyed_text_file.h"
@@ -17,8 +16,6 @@
 
 namespace merido::store {
 namespace {
-
-base::SettingsState settings;  // the settings the benchmarks hand in
 
 constexpr int kRecords = 10000;
 constexpr int kWidth = 20;
@@ -29,9 +26,7 @@ constexpr std::int32_t kFirstKey = 2451545;
 const DataFolder& PrepareEntryFile() {
     static const bench::BenchFolder dir(false);
     std::filesystem::remove(dir.path / "Dateboka.dat");
-    settings = base::SettingsState{};
-    settings.AbsoluteTextWidth = kWidth;
-    WriteSettings(dir.data, settings);  // a change reads the width from the file
+    WriteEntryWidth(dir.data, kAbsoluteEntryFile, kWidth);  // every operation reads the width from the folder
     std::string bytes;
     for (int i = 0; i < kRecords; ++i) bytes += EncodeRecord(kFirstKey + 2 * i, "Termin " + std::to_string(i), kWidth);
     Replacement file(dir.data, kAbsoluteEntryFile);
@@ -56,7 +51,7 @@ void BM_FindRecord(benchmark::State& state) {
     std::mt19937 random(1);
     for (auto _ : state) {
         std::int32_t key = kFirstKey + static_cast<std::int32_t>(random() % (2 * kRecords));  // half of them missing
-        benchmark::DoNotOptimize(FindRecord(folder, settings, kAbsoluteEntryFile, key));
+        benchmark::DoNotOptimize(FindRecord(folder, kAbsoluteEntryFile, key));
     }
     ReportTraffic(state);
 }
@@ -67,7 +62,7 @@ void BM_StoreRecordReplace(benchmark::State& state) {
     std::mt19937 random(2);
     for (auto _ : state) {
         std::int32_t key = kFirstKey + 2 * static_cast<std::int32_t>(random() % kRecords);
-        StoreRecord(folder, settings, kAbsoluteEntryFile, key, "Neuer Termin");
+        StoreRecord(folder, kAbsoluteEntryFile, key, "Neuer Termin");
     }
     ReportTraffic(state);
 }
@@ -77,7 +72,7 @@ BENCHMARK(BM_StoreRecordReplace);
 void BM_StoreRecordAppend(benchmark::State& state) {
     const DataFolder& folder = PrepareEntryFile();
     std::int32_t key = kFirstKey + 2 * kRecords;
-    for (auto _ : state) StoreRecord(folder, settings, kAbsoluteEntryFile, key++, "Angehängt");
+    for (auto _ : state) StoreRecord(folder, kAbsoluteEntryFile, key++, "Angehängt");
     ReportTraffic(state);
 }
 BENCHMARK(BM_StoreRecordAppend);
@@ -87,7 +82,7 @@ void BM_StoreRecordInsert(benchmark::State& state) {
     const DataFolder& folder = PrepareEntryFile();
     std::int32_t key = kFirstKey + 1;
     for (auto _ : state) {
-        StoreRecord(folder, settings, kAbsoluteEntryFile, key, "Eingefügt");
+        StoreRecord(folder, kAbsoluteEntryFile, key, "Eingefügt");
         key += 2;
     }
     ReportTraffic(state);

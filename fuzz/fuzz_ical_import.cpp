@@ -24,20 +24,17 @@ std::map<std::string, std::string> Files() {
     return files;
 }
 
-// The settings of the run under test (the entry files' widths change with the import).
-base::SettingsState settings;
-
 // The records of the entry files and the markings (a marking is two).
 std::size_t RecordCount() {
     std::size_t count = 0;
     for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile})
-        count += testing::RecordsOf(fuzz::PrivateFolder(), settings, file).size();
-    return count + testing::RecordsOf(fuzz::PrivateFolder(), settings, store::kMarkingFile).size() / 2;
+        count += testing::RecordsOf(fuzz::PrivateFolder(), file).size();
+    return count + testing::RecordsOf(fuzz::PrivateFolder(), store::kMarkingFile).size() / 2;
 }
 
 // A text the day held is still the first part of what it holds now.
 void RequireKept(store::StoreFile file, std::int32_t key, std::string_view text) {
-    const std::string now = store::FindRecord(fuzz::PrivateFolder(), settings, file, key).text;
+    const std::string now = store::FindRecord(fuzz::PrivateFolder(), file, key).text;
     MERIDO_REQUIRE(now.rfind(std::string(text), 0) == 0);
 }
 
@@ -53,11 +50,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace merido;
     fuzz::ClearDirectory();
-    base::SettingsState& settings = fuzz::settings;
-    settings = base::SettingsState{};
+    const base::SettingsState settings;
     const calendar::DayNumber christmasEve = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(24, 12, 2026));
-    store::StoreRecord(fuzz::PrivateFolder(), settings, store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
-    store::StoreRecord(fuzz::PrivateFolder(), settings, store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
+    store::StoreRecord(fuzz::PrivateFolder(), store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
+    store::StoreRecord(fuzz::PrivateFolder(), store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
     store::AddMarkingPeriod(fuzz::PrivateFolder(), christmasEve + 10, christmasEve + 12);
     // Counted first: reading a missing entry file creates it empty.
     const std::size_t recordsBefore = fuzz::RecordCount();

@@ -2,7 +2,7 @@
 // to what the file holds, the width check at start takes another width only where the file
 // reads as records of it, and reading changes nothing in the directory.
 //
-// Input: byte 0 gives the width setting of the absolute entries, byte 1 the spelling of the file
+// Input: byte 0 gives the width line of the absolute entries, byte 1 the spelling of the file
 // names; the rest is the content of the absolute entries, the fixed holidays and the markings.
 #include <algorithm>
 #include <array>
@@ -19,14 +19,12 @@
 #include "store/entry_file_form.h"
 #include "store/keyed_text_file.h"
 #include "store/record_io.h"
+#include "store/settings_file.h"
 
 namespace merido::fuzz {
 namespace {
 
 constexpr std::size_t kHeaderBytes = 2;
-
-// The settings of the run under test: the entry file's width is the input's.
-base::SettingsState settings;
 
 struct TestedFile {
     store::StoreFile name;
@@ -40,7 +38,7 @@ constexpr std::array<TestedFile, 3> kFiles = {{
     {store::kMarkingFile, "datebokm.DAT", false},
 }};
 
-// The widths a setting can hold, small ones most often.
+// The widths a width line can hold, small ones most often.
 int WidthOf(std::uint8_t byte) { return byte < 128 ? byte : (byte - 128) * 258; }
 
 // The file as the program must read it: its whole records in the order they stand, up to the
@@ -75,7 +73,7 @@ bool StrictlyAscending(const std::vector<Record>& records) {
 
 store::FoundRecord CheckFind(store::StoreFile file, const std::vector<Record>& records, std::int32_t key) {
     const auto count = static_cast<std::int64_t>(records.size());
-    const store::FoundRecord found = store::FindRecord(fuzz::PrivateFolder(), settings, file, key);
+    const store::FoundRecord found = store::FindRecord(fuzz::PrivateFolder(), file, key);
     if (count == 0) {
         MERIDO_REQUIRE(found.appendIndex == 1 && found.exactIndex == 0 && found.probeIndex == 0 && found.text.empty());
         return found;
@@ -108,7 +106,7 @@ void CheckStep(store::StoreFile file, const std::vector<Record>& records, std::i
                const store::FoundRecord& found, std::int64_t delta) {
     std::int32_t stepped = key;
     std::string text = "unchanged";
-    store::StepRecord(fuzz::PrivateFolder(), settings, file, stepped, text, delta);
+    store::StepRecord(fuzz::PrivateFolder(), file, stepped, text, delta);
     const std::int64_t target = found.probeIndex + delta;
     if (!records.empty() && target >= 1 && target <= static_cast<std::int64_t>(records.size())) {
         const Record& r = records[static_cast<std::size_t>(target - 1)];
@@ -122,18 +120,18 @@ void CheckEnds(store::StoreFile file, const std::vector<Record>& records) {
     constexpr std::int32_t kUntouched = 0x5EED;
     std::int32_t key = kUntouched;
     std::string text = "unchanged";
-    store::ReadFirstRecord(fuzz::PrivateFolder(), settings, file, key, text);
+    store::ReadFirstRecord(fuzz::PrivateFolder(), file, key, text);
     if (records.empty()) MERIDO_REQUIRE(key == kUntouched && text.empty());
     else MERIDO_REQUIRE(key == records.front().key && text == records.front().text);
     key = kUntouched;
     text = "unchanged";
-    store::ReadLastRecord(fuzz::PrivateFolder(), settings, file, key, text);
+    store::ReadLastRecord(fuzz::PrivateFolder(), file, key, text);
     if (records.empty()) MERIDO_REQUIRE(key == kUntouched && text.empty());
     else MERIDO_REQUIRE(key == records.back().key && text == records.back().text);
 }
 
 void CheckLongest(const TestedFile& tested, const std::vector<Record>& records, int width) {
-    const int longest = store::LongestTextWidth(fuzz::PrivateFolder(), settings, tested.name);
+    const int longest = store::LongestTextWidth(fuzz::PrivateFolder(), tested.name);
     if (!tested.entryFile) {
         MERIDO_REQUIRE(longest == width);
         return;
@@ -143,11 +141,12 @@ void CheckLongest(const TestedFile& tested, const std::vector<Record>& records, 
     MERIDO_REQUIRE(longest == static_cast<int>(expected));
 }
 
-// The width with which the absolute entries are read at start: the setting, or another width
-// only where the file reads as records of it (keys of days, ascending, texts without NUL bytes).
-void CheckRecognisedWidth(std::string_view content, int setting) {
-    const int width = store::CheckedTextWidth(fuzz::PrivateFolder(), store::kAbsoluteEntryFile, setting);
-    if (width == setting) return;
+// The width with which the absolute entries are read: the width line, or another width only
+// where the file reads as records of it (keys of days, ascending, texts without NUL bytes).
+void CheckRecognisedWidth(std::string_view content, int line) {
+    const int width = store::RecordWidthOf(fuzz::PrivateFolder(), store::kAbsoluteEntryFile);
+    MERIDO_REQUIRE(width == store::CheckedTextWidth(fuzz::PrivateFolder(), store::kAbsoluteEntryFile, line));
+    if (width == line) return;
     MERIDO_REQUIRE(width >= 1 && width <= store::kLargestTextWidth);
     const std::size_t length = 4 + static_cast<std::size_t>(width);
     MERIDO_REQUIRE(content.size() >= length);
@@ -182,14 +181,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written.emplace_back(otherSpelling ? f.otherSpelling : store::FileName(f.name));
         fuzz::PutFile(written.back(), content);
     }
+    base::SettingsState lines;
+    store::SetWidthLine(lines, store::kAbsoluteEntryFile, entryWidth);
+    written.emplace_back(store::FileName(store::kSettingsFile));
+    fuzz::PutFile(written.back(), store::SettingsFileText(lines));
     std::sort(written.begin(), written.end());
-    base::SettingsState& settings = fuzz::settings;
-    settings = base::SettingsState{};
-    settings.AbsoluteTextWidth = static_cast<std::int16_t>(entryWidth);
 
     for (const fuzz::TestedFile& f : fuzz::kFiles) {
-        const int width = store::RecordWidthOf(settings, f.name);
-        MERIDO_REQUIRE(!f.entryFile || width == entryWidth);
+        const int width = store::RecordWidthOf(fuzz::PrivateFolder(), f.name);
         // Checked through first, as the program's start does: a search alone sees only the damage
         // of the records it probes.
         store::CheckThrough(fuzz::PrivateFolder(), store::DataFileOf(f.name), width);
@@ -218,8 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::CheckRecognisedWidth(content, entryWidth);
 
     // Reading writes nothing and creates nothing.
-    for (const std::string& name : written) MERIDO_REQUIRE(fuzz::FileBytes(name) == content);
+    for (const std::string& name : written)
+        MERIDO_REQUIRE(name == store::FileName(store::kSettingsFile) || fuzz::FileBytes(name) == content);
     MERIDO_REQUIRE(fuzz::DirectoryNames() == written);
-    MERIDO_REQUIRE(settings.AbsoluteTextWidth == entryWidth);
     return 0;
 }

@@ -1,6 +1,6 @@
-// The conversion of an entry file of the old text form, on any content, with the width setting
-// at 0: the file is either left as it is or holds records of the width that the settings now
-// give, in ascending order of their keys; no entry of the old file is lost.
+// The conversion of an entry file of the old text form, on any content, with no width line: the
+// file is either left as it is or holds records of the width that the folder now gives, in
+// ascending order of their keys; no entry of the old file is lost.
 //
 // Input: byte 0 chooses the entry file (absolute, yearly, weekday); the rest is its content.
 #include <algorithm>
@@ -24,15 +24,14 @@ namespace {
 
 struct EntryFile {
     store::StoreFile name;
-    std::int16_t base::SettingsState::*width;
     std::int32_t lowestKey;
     std::int32_t highestKey;
 };
 
 constexpr std::array<EntryFile, 3> kEntryFiles = {{
-    {store::kAbsoluteEntryFile, &base::SettingsState::AbsoluteTextWidth, 0, 2914694},
-    {store::kYearlyEntryFile, &base::SettingsState::YearlyTextWidth, 101, 1231},
-    {store::kWeekdayEntryFile, &base::SettingsState::WeekdayTextWidth, 1101, 9713},
+    {store::kAbsoluteEntryFile, 0, 2914694},
+    {store::kYearlyEntryFile, 101, 1231},
+    {store::kWeekdayEntryFile, 1101, 9713},
 }};
 
 struct Entry {
@@ -100,8 +99,8 @@ bool KeysAscend(const std::vector<Entry>& records) {
     return std::is_sorted(records.begin(), records.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 
-// The width as the settings file now holds it.
-int StoredWidth(const EntryFile& file) { return store::ReadSettings(fuzz::PrivateFolder()).*file.width; }
+// The width line as the settings file now holds it.
+int StoredWidth(const EntryFile& file) { return store::WidthLine(store::StoredSettings(fuzz::PrivateFolder()), file.name); }
 
 }  // namespace
 }  // namespace merido::fuzz
@@ -121,12 +120,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     fuzz::ClearDirectory();
     fuzz::PutFile(name, content);
-    base::SettingsState settings;
-    settings.AbsoluteTextWidth = settings.YearlyTextWidth = settings.WeekdayTextWidth = 0;
-    store::ConvertOldEntryFile(fuzz::PrivateFolder(), settings, file.name);
+    store::ConvertOldEntryFile(fuzz::PrivateFolder(), file.name);
 
     const std::string after = fuzz::FileBytes(name);
-    const int width = settings.*file.width;
+    const int width = store::RecordWidthOf(fuzz::PrivateFolder(), file.name);
     MERIDO_REQUIRE(width >= 0);
     const std::optional<std::vector<Entry>> plain = fuzz::PlainOldEntries(content, file);
 
@@ -138,20 +135,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
 
-    std::vector<std::string> names = {name, std::string(store::FileName(store::kSettingsFile))};
-    std::sort(names.begin(), names.end());
-    MERIDO_REQUIRE(fuzz::DirectoryNames() == names);
-    MERIDO_REQUIRE(fuzz::StoredWidth(file) == width);
     const std::vector<Entry> records = fuzz::RecordsOf(after, width);
     MERIDO_REQUIRE(fuzz::KeysAscend(records));
     if (after == content) {
-        // Records already, which only gave the setting its width back; a torn record at the
-        // end may stay.
+        // Records already, read at the width they show and left as they are; a torn record at
+        // the end may stay.
+        MERIDO_REQUIRE(fuzz::DirectoryNames() == std::vector<std::string>{name});
         MERIDO_REQUIRE(!plain);
         MERIDO_REQUIRE(!records.empty());
         for (const Entry& r : records) MERIDO_REQUIRE(r.key >= file.lowestKey && r.key <= file.highestKey);
         return 0;
     }
+    std::vector<std::string> names = {name, std::string(store::FileName(store::kSettingsFile))};
+    std::sort(names.begin(), names.end());
+    MERIDO_REQUIRE(fuzz::DirectoryNames() == names);
+    MERIDO_REQUIRE(fuzz::StoredWidth(file) == width);
 
     // Converted: whole records, every entry of the old file among them.
     MERIDO_REQUIRE(after.size() % (4 + static_cast<std::size_t>(width)) == 0);

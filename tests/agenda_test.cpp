@@ -28,9 +28,9 @@ protected:
         InTempDir::SetUp();
         base::SetOption(settings.OptionWord, base::kOptNameDays, false);
         store::WriteSettings(folder, settings);
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(5, 10, 2027), "Zahnarzt 9 Uhr");
-        store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(3, 10), "Geburtstag Anna");
-        store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 13), "Chorprobe");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(5, 10, 2027), "Zahnarzt 9 Uhr");
+        store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(3, 10), "Geburtstag Anna");
+        store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 13), "Chorprobe");
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(27, 9, 2027), GregorianDay(1, 10, 2027)), store::MarkingResult::kStored);
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(7, 10, 2027), GregorianDay(7, 10, 2027)), store::MarkingResult::kStored);
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(9, 10, 2027), GregorianDay(20, 10, 2027)), store::MarkingResult::kStored);

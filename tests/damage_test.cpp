@@ -93,9 +93,7 @@ TEST_F(Damage, EveryFileKindIsReadAsFarAsItIsSoundAndNeverWritten) {
     for (const FileKind& kind : kinds) {
         for (const Case& c : cases) {
             ForgetSoundness(folder);
-            base::SettingsState settings;
-            settings.AbsoluteTextWidth = settings.YearlyTextWidth = settings.WeekdayTextWidth = 8;
-            store::WriteSettings(folder, settings);  // a change takes the widths from the file
+            testing::SetEntryWidths(folder, 8);
             const std::string bytes = c.bytes(kind);
             const std::string name(FileName(kind.file));
             PutFile(name, bytes);
@@ -109,15 +107,15 @@ TEST_F(Damage, EveryFileKindIsReadAsFarAsItIsSoundAndNeverWritten) {
             KeyedTexts readable;
             for (int i = 0; i < c.readable; ++i)
                 readable.emplace_back(DecodeKey(bytes.data() + i * (4 + kind.width)), TextOf(kind, i + 1));
-            EXPECT_EQ(RecordsOf(folder, settings, kind.file), readable) << what;
+            EXPECT_EQ(RecordsOf(folder, kind.file), readable) << what;
             if (!c.damaged) continue;
             const std::string refusal = name + " ist beschädigt und bleibt unverändert: " +
                                         std::to_string(c.readable) + " von " + std::to_string(records) + " lesbar";
-            using Change = void (*)(const DataFolder&, base::SettingsState&, const FileKind&);
-            for (Change change : {+[](const DataFolder& f, base::SettingsState& s, const FileKind& k) { StoreRecord(f, s, k.file, k.keys[2] + 1, "1"); },
-                                  +[](const DataFolder& f, base::SettingsState& s, const FileKind& k) { DeleteRecord(f, s, k.file, k.keys[0], TextOf(k, 1)); }}) {
+            using Change = void (*)(const DataFolder&, const FileKind&);
+            for (Change change : {+[](const DataFolder& f, const FileKind& k) { StoreRecord(f, k.file, k.keys[2] + 1, "1"); },
+                                  +[](const DataFolder& f, const FileKind& k) { DeleteRecord(f, k.file, k.keys[0], TextOf(k, 1)); }}) {
                 try {
-                    change(folder, settings, kind);
+                    change(folder, kind);
                     ADD_FAILURE() << what << ": changed";
                 } catch (const DamagedFile& refused) {
                     EXPECT_EQ(refused.what(), refusal) << what;
@@ -149,8 +147,7 @@ TEST_F(Damage, MarkingsGoByTurnsFromAStart) {
 // first search of a page finds it damaged; it is said once, and the rest of the run reads only
 // its sound part.
 TEST_F(Damage, ASearchFindsDamageOnItsWayAndItIsSaidOnce) {
-    base::SettingsState settings;
-    settings.AbsoluteTextWidth = 8;
+    WriteEntryWidth(folder, kAbsoluteEntryFile, 8);
     PutFile("Dateboka.dat", RecordBytes(2451545, "Termin", 8) + std::string(12 * 1000, '\0'));
     {
         const ReadBatch batch(folder);
@@ -160,7 +157,7 @@ TEST_F(Damage, ASearchFindsDamageOnItsWayAndItIsSaidOnce) {
     EXPECT_EQ(TakeDamageNotes(folder),
               std::vector<std::string>{"Dateboka.dat ist beschädigt und bleibt unverändert: 1 von 1001 lesbar"});
     EXPECT_TRUE(TakeDamageNotes(folder).empty());
-    EXPECT_EQ(StepAbsoluteEntry(folder, settings, EntryStep::kLast, 0), 2451545);
+    EXPECT_EQ(StepAbsoluteEntry(folder, EntryStep::kLast, 0), 2451545);
 }
 
 }  // namespace

@@ -82,11 +82,11 @@ TEST_F(DataFolderTest, ReadOnlyFolderReadsTheBuiltInTablesAndRefusesEveryWrite) 
                                    store::kAdventDayFile, store::kWeekdayHolidayFile})
         EXPECT_FALSE(store::PrepareTable(readOnly, table).damaged) << table;
     EXPECT_EQ(store::FindRecord(readOnly, store::kFixedHolidayFile, 101).text, "Hochfest Mariens");
-    EXPECT_EQ(store::FindRecord(readOnly, settings, store::kAbsoluteEntryFile, 2451545).exactIndex, 0);
+    EXPECT_EQ(store::FindRecord(readOnly, store::kAbsoluteEntryFile, 2451545).exactIndex, 0);
     const std::function<void()> writes[] = {
-        [&] { store::StoreRecord(readOnly, settings, store::kAbsoluteEntryFile, 2451545, "Neu"); },
+        [&] { store::StoreRecord(readOnly, store::kAbsoluteEntryFile, 2451545, "Neu"); },
         [&] { store::StoreRecord(readOnly, store::kFixedHolidayFile, 1231, "Silvester"); },
-        [&] { store::DeleteRecord(readOnly, settings, store::kYearlyEntryFile, 1224, "Heiligabend"); },
+        [&] { store::DeleteRecord(readOnly, store::kYearlyEntryFile, 1224, "Heiligabend"); },
         [&] { store::WriteSettings(readOnly, settings); },
         [&] { store::RemoveDataFile(readOnly, store::kYearlyEntryFile); },
     };
@@ -109,21 +109,20 @@ TEST_F(DataFolderTest, DamagedTableReadsWhatItCanAndIsNeverWritten) {
     EXPECT_TRUE(reading.damaged);
     EXPECT_EQ(reading.records, 5);
     EXPECT_EQ(reading.readable, 1);  // up to the first record that cannot be one
-    EXPECT_EQ(RecordsOf(folder, settings, store::kFixedHolidayFile), (KeyedTexts{{101, "Neujahr"}}));
+    EXPECT_EQ(RecordsOf(folder, store::kFixedHolidayFile), (KeyedTexts{{101, "Neujahr"}}));
     EXPECT_EQ(ErrorOf([&] { store::StoreRecord(folder, store::kFixedHolidayFile, 1231, "Silvester"); }), base::kErrPathAccess);
     EXPECT_EQ(ErrorOf([&] { store::DeleteRecord(folder, store::kFixedHolidayFile, 101, "Neujahr"); }), base::kErrPathAccess);
     EXPECT_EQ(FileBytes("Feiertag.dat"), damaged);
 
     EXPECT_FALSE(store::PrepareTable(folder, store::kEasterDayFile).damaged);
     store::StoreRecord(folder, store::kEasterDayFile, 1, "0Ostermontag");
-    EXPECT_EQ(RecordsOf(folder, settings, store::kEasterDayFile), (KeyedTexts{{-2, "1Karfreitag"}, {0, "1Ostersonntag"}, {1, "0Ostermontag"}}));
+    EXPECT_EQ(RecordsOf(folder, store::kEasterDayFile), (KeyedTexts{{-2, "1Karfreitag"}, {0, "1Ostersonntag"}, {1, "0Ostermontag"}}));
 }
 
 TEST_F(DataFolderTest, DamagedFilesAreNamedOnceAtStartAndKept) {
     const std::string table = RecordBytes(1225, "Weihnachten", 23) + RecordBytes(101, "Neujahr", 23);
     PutFile("Feiertag.dat", table);
-    settings.AbsoluteTextWidth = 8;
-    store::WriteSettings(folder, settings);
+    store::WriteEntryWidth(folder, store::kAbsoluteEntryFile, 8);
     const std::string entries = RecordBytes(GregorianDay(1, 1, 2000), "Neujahr", 8) + std::string(12, '\0');
     PutFile("Dateboka.dat", entries);
     screen.Snap().Key(keys::kEnter).Snap().Key(keys::kEnter).Snap().Key(keys::kEsc);
@@ -172,7 +171,7 @@ TEST_F(DataFolderTest, FailedWriteKeepsTheDialogOpenWithTheText) {
     for (int r = 1; r <= 25; ++r)
         dialogStillOpen |= program.SnapRow(1, r).find("Absoluter Text: Zahnarzt") != std::string::npos;
     EXPECT_TRUE(dialogStillOpen);
-    EXPECT_EQ(store::FindRecord(folder, store::ReadSettings(folder), store::kAbsoluteEntryFile, day).text, "Zahnarzt");
+    EXPECT_EQ(store::FindRecord(folder, store::kAbsoluteEntryFile, day).text, "Zahnarzt");
 
     failures = 1;
     InitToolkit(tk, screen);  // the program gave it back at its end

@@ -46,13 +46,13 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
         {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt",
          [&] { return EditAbsoluteEntry(tk, folder, settings, changed); }},
         {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt",
-         [&] { return EditYearlyEntry(tk, folder, settings, 14, 3); }},
+         [&] { return EditYearlyEntry(tk, folder, 14, 3); }},
         {"Tag im Monat", "Zahnarzt", "Zahnarzt", [&] { return EditWeekdayEntries(tk, folder, settings, day); }},
         {"Lösche Eintrag", "", "",
          [&] {
-             store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, day, "Steuer");
+             store::StoreRecord(folder, store::kAbsoluteEntryFile, day, "Steuer");
              const bool removed = DeleteEntriesOfDay(tk, folder, settings, day, std::nullopt);
-             return removed || store::FindRecord(folder, settings, store::kAbsoluteEntryFile, day).text != "Steuer";
+             return removed || store::FindRecord(folder, store::kAbsoluteEntryFile, day).text != "Steuer";
          }},
         {"Kalendermarkierung", "9", "21.3.20009", [&] { return AddMarking(tk, folder, settings, day); }},
         {"Feiertag", "Zahnarzt", "Zahnarzt", [&] { return EditFixedHoliday(tk, folder, day, calendar::ReformOf(settings)); }},
@@ -89,8 +89,8 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
         }
     }
     // Esc stored nothing.
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kAbsoluteEntryFile, day).text, "Steuer");
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 3)).text, "");
+    EXPECT_EQ(store::FindRecord(folder, store::kAbsoluteEntryFile, day).text, "Steuer");
+    EXPECT_EQ(store::FindRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(14, 3)).text, "");
 }
 
 }  // namespace

@@ -26,10 +26,10 @@ using testing::InTempDir;
 
 TEST_F(InTempDir, FifthWeekdayIsTheLast) {
     // March 2000: Wednesdays on 1, 8, 15, 22 and 29.
-    StoreRecord(folder, settings, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
-    StoreRecord(folder, settings, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
-    StoreRecord(folder, settings, kWeekdayEntryFile, WeekdayEntryKey(7, 3, 13), "vorletzter Mittwoch");
-    StoreRecord(folder, settings, kWeekdayEntryFile, WeekdayEntryKey(1, 3, 3), "erster Mittwoch im März");
+    StoreRecord(folder, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
+    StoreRecord(folder, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
+    StoreRecord(folder, kWeekdayEntryFile, WeekdayEntryKey(7, 3, 13), "vorletzter Mittwoch");
+    StoreRecord(folder, kWeekdayEntryFile, WeekdayEntryKey(1, 3, 3), "erster Mittwoch im März");
     std::vector<KeyedEntry> last = WeekdayEntriesOfDate(folder, settings, GregorianDay(29, 3, 2000));
     ASSERT_EQ(last.size(), 2u);
     EXPECT_EQ(last[0].key, 6303);
@@ -40,8 +40,8 @@ TEST_F(InTempDir, FifthWeekdayIsTheLast) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].text, "erster Mittwoch im März");
     // The recurring text joins the yearly text and the weekday texts.
-    StoreRecord(folder, settings, kYearlyEntryFile, YearlyEntryKey(29, 3), "Jahrestag");
-    StoreRecord(folder, settings, kAbsoluteEntryFile, GregorianDay(29, 3, 2000), "Zahnarzt");
+    StoreRecord(folder, kYearlyEntryFile, YearlyEntryKey(29, 3), "Jahrestag");
+    StoreRecord(folder, kAbsoluteEntryFile, GregorianDay(29, 3, 2000), "Zahnarzt");
     DayTexts texts = CollectDayTexts(folder, settings, GregorianDay(29, 3, 2000));
     EXPECT_EQ(texts.absolute, "Zahnarzt");
     EXPECT_EQ(texts.recurring, "Jahrestag | letzter Mittwoch im März | letzter Mittwoch");
@@ -49,7 +49,7 @@ TEST_F(InTempDir, FifthWeekdayIsTheLast) {
 }
 
 TEST_F(InTempDir, LeapDayEntriesShowOnlyWhereTheCalendarHasTheDay) {
-    StoreRecord(folder, settings, kYearlyEntryFile, 229, "Schalttag");
+    StoreRecord(folder, kYearlyEntryFile, 229, "Schalttag");
     EXPECT_EQ(CollectDayTexts(folder, settings, GregorianDay(29, 2, 2000)).recurring, "Schalttag");
     EXPECT_EQ(CollectDayTexts(folder, settings, GregorianDay(1, 3, 2001)).recurring, "");
     EXPECT_EQ(CollectDayTexts(folder, settings, GregorianDay(28, 2, 2001)).recurring, "");
@@ -62,7 +62,7 @@ TEST_F(InTempDir, LeapDayEntriesShowOnlyWhereTheCalendarHasTheDay) {
 }
 
 TEST_F(InTempDir, StepThroughAbsoluteEntries) {
-    for (DayNumber n : {100, 200, 300}) StoreRecord(folder, settings, kAbsoluteEntryFile, n, "Termin " + std::to_string(n));
+    for (DayNumber n : {100, 200, 300}) StoreRecord(folder, kAbsoluteEntryFile, n, "Termin " + std::to_string(n));
     constexpr EntryStep kFirst = EntryStep::kFirst, kLast = EntryStep::kLast, kNext = EntryStep::kNext,
                         kPrevious = EntryStep::kPrevious;
     struct Case {
@@ -76,10 +76,10 @@ TEST_F(InTempDir, StepThroughAbsoluteEntries) {
         {kNext, 50, 100},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StepAbsoluteEntry(folder, settings, c.step, c.from), c.to) << static_cast<int>(c.step) << " " << c.from;
+        EXPECT_EQ(StepAbsoluteEntry(folder, c.step, c.from), c.to) << static_cast<int>(c.step) << " " << c.from;
     std::filesystem::remove(dir_ / "Dateboka.dat");
-    EXPECT_EQ(StepAbsoluteEntry(folder, settings, kFirst, 77), 77);
-    EXPECT_EQ(StepAbsoluteEntry(folder, settings, kNext, 77), 77);
+    EXPECT_EQ(StepAbsoluteEntry(folder, kFirst, 77), 77);
+    EXPECT_EQ(StepAbsoluteEntry(folder, kNext, 77), 77);
 }
 
 TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
@@ -118,7 +118,7 @@ TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
     RemoveMarkingPeriod(folder, last);
     EXPECT_FALSE(IsMarked(folder, 12));
     EXPECT_TRUE(IsMarked(folder, 17));
-    EXPECT_EQ(EntryCount(folder, settings, EntryKind::kMarking), 3);
+    EXPECT_EQ(EntryCount(folder, EntryKind::kMarking), 3);
 }
 
 // Within a read batch, as the export reads: a folder without markings, then the first marking,
@@ -154,28 +154,27 @@ TEST_F(InTempDir, MarkingsInABatchAgreeWithTheSearch) {
 }
 
 TEST_F(InTempDir, DeleteEntriesBeforeTodayShrinksTheFile) {
-    settings.AbsoluteTextWidth = 0;
-    StoreRecord(folder, settings, kAbsoluteEntryFile, 100, "ein sehr langer alter Text");
-    StoreRecord(folder, settings, kAbsoluteEntryFile, 200, "kurz");
-    StoreRecord(folder, settings, kAbsoluteEntryFile, 300, "mittel lang");
-    EXPECT_EQ(EntriesBeforeDay(folder, settings, 250), 2);
-    EXPECT_EQ(EntriesBeforeDay(folder, settings, 200), 1);
-    EXPECT_EQ(EntriesBeforeDay(folder, settings, 50), 0);
-    DeleteEntriesBefore(folder, settings, 250);
-    EXPECT_EQ(settings.AbsoluteTextWidth, 11);
+    StoreRecord(folder, kAbsoluteEntryFile, 100, "ein sehr langer alter Text");
+    StoreRecord(folder, kAbsoluteEntryFile, 200, "kurz");
+    StoreRecord(folder, kAbsoluteEntryFile, 300, "mittel lang");
+    EXPECT_EQ(EntriesBeforeDay(folder, 250), 2);
+    EXPECT_EQ(EntriesBeforeDay(folder, 200), 1);
+    EXPECT_EQ(EntriesBeforeDay(folder, 50), 0);
+    DeleteEntriesBefore(folder, 250);
+    EXPECT_EQ(RecordWidthOf(folder, kAbsoluteEntryFile), 11);
     EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"), std::string("\x2c\x01\0\0", 4) + "mittel lang");
-    DeleteEntriesBefore(folder, settings, 50);  // none before the day: nothing changes
+    DeleteEntriesBefore(folder, 50);  // none before the day: nothing changes
     EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"), std::string("\x2c\x01\0\0", 4) + "mittel lang");
-    DeleteEntriesBefore(folder, settings, 301);  // the one record left: the file goes, its width stays
+    DeleteEntriesBefore(folder, 301);  // the one record left: the file goes, its width stays
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Dateboka.dat"));
-    EXPECT_EQ(settings.AbsoluteTextWidth, 11);
+    EXPECT_EQ(RecordWidthOf(folder, kAbsoluteEntryFile), 11);
 }
 
 TEST_F(InTempDir, UmlautsAreStoredAsCodePage437) {
-    StoreRecord(folder, settings, kYearlyEntryFile, 101, "Grüße an Jürgen, Straße");
+    StoreRecord(folder, kYearlyEntryFile, 101, "Grüße an Jürgen, Straße");
     EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), std::string("\x65\0\0\0", 4) + "Gr\x81\xE1" "e an J\x81rgen, Stra\xE1" "e");
-    EXPECT_EQ(FindRecord(folder, settings, kYearlyEntryFile, 101).text, "Grüße an Jürgen, Straße");
-    EXPECT_EQ(settings.YearlyTextWidth, 23);
+    EXPECT_EQ(FindRecord(folder, kYearlyEntryFile, 101).text, "Grüße an Jürgen, Straße");
+    EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 23);
 }
 
 TEST(EntryLayout, TextsShareTheColumnAndScroll) {

@@ -10,6 +10,7 @@
 #include "store/entries.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
+#include "store/settings_file.h"
 #include "ui/entry_dialogs.h"
 #include "ui/main_loop.h"
 #include "store_files.h"
@@ -80,16 +81,16 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     // The files, byte for byte (code page 437, width = longest text).
     EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"),
               RecordBytes(GregorianDay(4, 3, 2000), "Ein langer Text, der nicht in die Spalte passt und daher l\x84" "uft", 62));
-    EXPECT_EQ(settings.AbsoluteTextWidth, 62);
+    EXPECT_EQ(store::WidthLine(store::StoredSettings(folder), store::kAbsoluteEntryFile), 62);
     EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), RecordBytes(302, "Geburtstag J\x81rgen", 17));
     EXPECT_EQ(FileBytes(dir_ / "Datebokw.dat"), RecordBytes(1503, "Stammtisch", 10));
     EXPECT_EQ(FileBytes(dir_ / "Datebokm.dat"), "");
 }
 
 TEST_F(EntrySession, RecurringTextsJoinAndTheEntryKindQuestion) {
-    store::StoreRecord(folder, settings, store::kYearlyEntryFile, 329, "Jahrestag");
-    store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
-    store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
+    store::StoreRecord(folder, store::kYearlyEntryFile, 329, "Jahrestag");
+    store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
+    store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 3, 13), "letzter Mittwoch");
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
     // Enter asks for the kind; Esc there stores nothing.
     screen.Snap().Key(keys::kEnter).Snap().Key(keys::kEsc).Key(keys::kEsc);
@@ -103,17 +104,17 @@ TEST_F(EntrySession, RecurringTextsJoinAndTheEntryKindQuestion) {
 TEST_F(EntrySession, DeleteAllAsksWithTheCount) {
     for (DayNumber n : {10, 20, 30}) store::AddMarkingPeriod(folder, n, n + 2);
     screen.Snap().Type("n");
-    DeleteAllEntriesDialog(tk, folder, settings, store::EntryKind::kMarking);
+    DeleteAllEntriesDialog(tk, folder, store::EntryKind::kMarking);
     EXPECT_NE(Row(0, 2).find("Die Datei enthält 3 Einträge, alle löschen? (Ja / Nein)"), std::string::npos) << Row(0, 2);
     EXPECT_TRUE(store::HasMarkings(folder));
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, 5, "eins");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, 5, "eins");
     screen.Snap().Type("j");
-    DeleteAllEntriesDialog(tk, folder, settings, store::EntryKind::kAbsolute);
+    DeleteAllEntriesDialog(tk, folder, store::EntryKind::kAbsolute);
     EXPECT_NE(Row(1, 2).find("Die Datei enthält 1 Eintrag, löschen? (Ja / Nein)"), std::string::npos) << Row(1, 2);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Dateboka.dat"));
-    EXPECT_EQ(settings.AbsoluteTextWidth, 0);
+    EXPECT_EQ(store::WidthLine(store::StoredSettings(folder), store::kAbsoluteEntryFile), 0);
     screen.Snap().Key(keys::kEnter);
-    DeleteAllEntriesDialog(tk, folder, settings, store::EntryKind::kAbsolute);
+    DeleteAllEntriesDialog(tk, folder, store::EntryKind::kAbsolute);
     EXPECT_NE(Row(2, 2).find("Die Datei hat keine Einträge"), std::string::npos);
 }
 
@@ -148,21 +149,21 @@ TEST_F(EntrySession, WeekdayDialogKeepsAListSelectionPerTextLine) {
     screen.Type("Ende März").Key(keys::kEnter).Key(keys::kEnter);
     EXPECT_TRUE(EditWeekdayEntries(tk, folder, settings, day));
     EXPECT_NE(Row(0, 6).find("( ) Erster"), std::string::npos) << Row(0, 6);
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kWeekdayEntryFile, 6303).text, "Ende März");
+    EXPECT_EQ(store::FindRecord(folder, store::kWeekdayEntryFile, 6303).text, "Ende März");
     // Reopened with one entry: change its month to "Jeden Monat" in the list and store again.
     screen.Key(keys::kShiftTab);
     for (int i = 0; i < 10; ++i) screen.Key(keys::kDown);
     screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
     EXPECT_TRUE(EditWeekdayEntries(tk, folder, settings, day));
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kWeekdayEntryFile, 6313).text, "Ende März");
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kWeekdayEntryFile, 6303).text, "Ende März");  // the old key stays
+    EXPECT_EQ(store::FindRecord(folder, store::kWeekdayEntryFile, 6313).text, "Ende März");
+    EXPECT_EQ(store::FindRecord(folder, store::kWeekdayEntryFile, 6303).text, "Ende März");  // the old key stays
 }
 
 // The most weekday entries a day can have (two occurrences, each for its month and for every
 // month): the dialog still fits 25 lines with its bottom border, above the status line.
 TEST_F(EntrySession, WeekdayDialogWithFourEntriesFitsTwentyFiveLines) {
     const DayNumber day = GregorianDay(29, 3, 2000);  // the fifth and the last Wednesday
-    for (std::int32_t key : {5303, 5313, 6303, 6313}) store::StoreRecord(folder, settings, store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
+    for (std::int32_t key : {5303, 5313, 6303, 6313}) store::StoreRecord(folder, store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
     const std::string status(80, 'x');
     WriteText(tk, 25, 1, status, 11);
     screen.Snap().Key(keys::kEsc);

@@ -143,15 +143,15 @@ TEST_F(PlantedFiles, DataFileThatIsALinkIsRefusedEveryTime) {
     PutFile("../fremd/eintraege.dat", entries);
     fs::create_symlink("../fremd/eintraege.dat", "Dateboka.dat");
     fs::create_symlink("../fremd/fehlt", "Feiertag.dat");
-    settings.AbsoluteTextWidth = 5;
+    WriteEntryWidth(folder, kAbsoluteEntryFile, 5);
     struct Case {
         const char* name;
         std::function<void()> op;
     };
     const Case cases[] = {
-        {"read", [&] { FindRecord(folder, settings, kAbsoluteEntryFile, 2451545); }},
-        {"add in place", [&] { StoreRecord(folder, settings, kAbsoluteEntryFile, 2451546, "Neu"); }},
-        {"widen and rewrite", [&] { StoreRecord(folder, settings, kAbsoluteEntryFile, 2451544, "Ein langer Text"); }},
+        {"read", [&] { FindRecord(folder, kAbsoluteEntryFile, 2451545); }},
+        {"add in place", [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451546, "Neu"); }},
+        {"widen and rewrite", [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451544, "Ein langer Text"); }},
         {"a table that leads nowhere", [this] { StoreRecord(folder, kFixedHolidayFile, 101, "Neujahr"); }},
         {"a change of several files", [this] { ReplaceDataFiles(folder, {{kAbsoluteEntryFile, ""}, {kMarkingFile, ""}}); }},
         {"the check at the start", [this] { CheckDataFolderWritable(folder, {FileName(kAbsoluteEntryFile), FileName(kFixedHolidayFile)}); }},

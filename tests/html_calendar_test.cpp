@@ -76,9 +76,9 @@ void CreateTables(const store::DataFolder& folder) {
 void PutOctoberFixture(const store::DataFolder& folder, base::SettingsState& settings) {
     base::SetOption(settings.OptionWord, base::kOptJewishHolidays, true);
     settings.HomePageAddress = "https://example.org/kalender?jahr=2004&ansicht=<alle>";
-    StoreRecord(folder, settings, kAbsoluteEntryFile, Day(2, 10, 2004), "Grillfest <b>bei</b> \"Jörg\" & Co");
-    StoreRecord(folder, settings, kYearlyEntryFile, YearlyEntryKey(4, 10), "Welttierschutztag");
-    StoreRecord(folder, settings, kWeekdayEntryFile, WeekdayEntryKey(1, 1, 13), "Büro ═ Café");  // every first Monday
+    StoreRecord(folder, kAbsoluteEntryFile, Day(2, 10, 2004), "Grillfest <b>bei</b> \"Jörg\" & Co");
+    StoreRecord(folder, kYearlyEntryFile, YearlyEntryKey(4, 10), "Welttierschutztag");
+    StoreRecord(folder, kWeekdayEntryFile, WeekdayEntryKey(1, 1, 13), "Büro ═ Café");  // every first Monday
     ASSERT_EQ(AddMarkingPeriod(folder, Day(3, 10, 2004), Day(4, 10, 2004)), MarkingResult::kStored);
 }
 
@@ -189,7 +189,7 @@ TEST_F(HtmlExportTest, EntriesInIsoLatin1) {
     };
     const DayNumber day = Day(5, 10, 2004);
     for (const Case& c : cases) {
-        StoreRecord(folder, settings, kAbsoluteEntryFile, day, c.text);
+        StoreRecord(folder, kAbsoluteEntryFile, day, c.text);
         const std::vector<std::string> cells = CellLines(Export(day, day));
         ASSERT_EQ(cells.size(), 4u);
         EXPECT_EQ(cells[3], "<TD ALIGN=\"LEFT\"><FONT COLOR=\"#000000\">" + c.cell + "</FONT></TD>\r");

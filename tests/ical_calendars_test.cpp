@@ -37,7 +37,7 @@ protected:
 // 1 Nisan 5760 is 6.4.2000; Nisan has 30 days, Iyyar 29. A Gregorian month would give 6.6.
 TEST_F(IcalCalendarsTest, AHebrewMonthlyRuleFollowsTheHebrewMonths) {
     ImportRule("VALUE=DATE:20000406", "RSCALE=HEBREW;FREQ=MONTHLY;COUNT=3");
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile),
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile),
               (KeyedTexts{{GregorianDay(6, 4, 2000), "Monat"}, {GregorianDay(6, 5, 2000), "Monat"}, {GregorianDay(4, 6, 2000), "Monat"}}));
 }
 
@@ -49,18 +49,18 @@ TEST_F(IcalCalendarsTest, EndlessRulesOfAnotherCalendarBecomeItsSingleDays) {
     KeyedTexts passover;
     for (auto [day, month, year] : {std::array{20, 4, 2000}, {8, 4, 2001}, {28, 3, 2002}, {17, 4, 2003}, {6, 4, 2004}, {24, 4, 2005}})
         passover.push_back({GregorianDay(day, month, year), "Monat"});
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile), passover);
-    EXPECT_TRUE(RecordsOf(folder, settings, store::kYearlyEntryFile).empty());
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile), passover);
+    EXPECT_TRUE(RecordsOf(folder, store::kYearlyEntryFile).empty());
     const ImportReport weekday = ImportRule("VALUE=DATE:20000408", "RSCALE=HEBREW;FREQ=MONTHLY;BYDAY=2SA");
     EXPECT_GT(weekday.expanded.at(ICAL_MONTHLY_RECURRENCE), 60);
-    EXPECT_TRUE(RecordsOf(folder, settings, store::kWeekdayEntryFile).empty());
+    EXPECT_TRUE(RecordsOf(folder, store::kWeekdayEntryFile).empty());
 }
 
 // A leap month ("5L", Adar I) is no month that no day can meet: 1 Adar I of the leap years
 // 5760, 5763 and 5765.
 TEST_F(IcalCalendarsTest, ALeapMonthRuleMeetsTheLeapYears) {
     ImportRule("VALUE=DATE:20000207", "RSCALE=HEBREW;FREQ=YEARLY;BYMONTH=5L;BYMONTHDAY=1");
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile),
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile),
               (KeyedTexts{{GregorianDay(7, 2, 2000), "Monat"}, {GregorianDay(3, 2, 2003), "Monat"}, {GregorianDay(10, 2, 2005), "Monat"}}));
 }
 

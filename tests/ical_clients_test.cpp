@@ -68,13 +68,13 @@ protected:
         InTempDir::SetUp();
         fs::create_directory("data");
         data_ = std::make_unique<store::DataFolder>((dir_ / "data").string(), store::DataFolder::Access::kReadWrite);
-        store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
-        store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
-        store::StoreRecord(*data_, settings, store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
-        store::StoreRecord(*data_, settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
-        store::StoreRecord(*data_, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
-        store::StoreRecord(*data_, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
-        store::StoreRecord(*data_, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 5), "Zweiter Montag im Mai");
+        store::StoreRecord(*data_, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
+        store::StoreRecord(*data_, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
+        store::StoreRecord(*data_, store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
+        store::StoreRecord(*data_, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
+        store::StoreRecord(*data_, store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
+        store::StoreRecord(*data_, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
+        store::StoreRecord(*data_, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 5), "Zweiter Montag im Mai");
         // The page shows the entries while no panel covers them.
         for (int bit : {base::kOptSunPosition, base::kOptFarmersRules, base::kOptRiseSet, base::kOptMoonPosition})
             base::SetOption(settings.OptionWord, bit, false);
@@ -294,8 +294,8 @@ TEST_F(IcalClientTest, AVdirSyncedToACalDavServerFollowsChangesWithoutDuplicates
                          "merido-wochentag-6513 1900-01-26 Letzter Freitag\n"
                          "merido-wochentag-9711 1900-11-04 Viertletzter Sonntag\n");
     // One entry changed, one deleted: one event changed, one gone, none doubled.
-    store::StoreRecord(*data_, settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
-    store::DeleteRecord(*data_, settings, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
+    store::StoreRecord(*data_, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
+    store::DeleteRecord(*data_, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
     ASSERT_EQ(Merido("--vdir vdir").status, 0);
     sync();
     EXPECT_EQ(list(), "merido-absolut-" + christmas + " 2026-12-24 Heiligabend, Geschenke; früh\n"
@@ -317,10 +317,10 @@ TEST_F(IcalClientTest, ThePhoneAndTheProgramAreAlikeAfterOneRoundAndASecondChang
     const calendar::DayNumber friseur = GregorianDay(3, 3, 2027), steuer = GregorianDay(1, 4, 2027),
                               moved = GregorianDay(8, 4, 2027), zahnarzt = GregorianDay(5, 3, 2027),
                               training = GregorianDay(10, 3, 2027), umzug = GregorianDay(1, 3, 1950);
-    store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, friseur, "Friseur");
-    store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, steuer, "Steuer abgeben");
-    store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, zahnarzt, "Zahnarzt");
-    store::StoreRecord(*data_, settings, store::kYearlyEntryFile, store::YearlyEntryKey(12, 5), "Geburtstag Eva");
+    store::StoreRecord(*data_, store::kAbsoluteEntryFile, friseur, "Friseur");
+    store::StoreRecord(*data_, store::kAbsoluteEntryFile, steuer, "Steuer abgeben");
+    store::StoreRecord(*data_, store::kAbsoluteEntryFile, zahnarzt, "Zahnarzt");
+    store::StoreRecord(*data_, store::kYearlyEntryFile, store::YearlyEntryKey(12, 5), "Geburtstag Eva");
     ASSERT_EQ(Merido("--vdir vdir").status, 0);
     phone.Sync();
     auto uid = [](calendar::DayNumber n) { return "'merido-absolut-" + std::to_string(n) + "'"; };
@@ -358,8 +358,8 @@ TEST_F(IcalClientTest, ThePhoneAndTheProgramAreAlikeAfterOneRoundAndASecondChang
         "    'SUMMARY:Training\\r\\nDESCRIPTION:Halle 2\\r\\nEND:VEVENT\\r\\nEND:VCALENDAR\\r\\n')\n");
     ASSERT_EQ(edited.status, 0) << edited.err;
     // Meanwhile the same event is changed in the program, and a new entry made there.
-    store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, umzug, "Umzug (Kisten)");
-    store::StoreRecord(*data_, settings, store::kAbsoluteEntryFile, GregorianDay(20, 3, 2027), "Elternabend");
+    store::StoreRecord(*data_, store::kAbsoluteEntryFile, umzug, "Umzug (Kisten)");
+    store::StoreRecord(*data_, store::kAbsoluteEntryFile, GregorianDay(20, 3, 2027), "Elternabend");
 
     phone.Sync();
     RunResult round = Merido("--vdir vdir");
@@ -385,15 +385,14 @@ TEST_F(IcalClientTest, ThePhoneAndTheProgramAreAlikeAfterOneRoundAndASecondChang
         "merido-wochentag-9711 1900-11-04 Viertletzter Sonntag\n";
     std::string onPhone = phone.Events();
     EXPECT_EQ(onPhone, expected);
-    store::RefreshEntryWidths(*data_, settings);
-    const KeyedTexts absolute = RecordsOf(*data_, settings, store::kAbsoluteEntryFile);
+    const KeyedTexts absolute = RecordsOf(*data_, store::kAbsoluteEntryFile);
     EXPECT_EQ(absolute, (KeyedTexts{{umzug, "Umzug (Kisten) | Umzug nach Bonn"},
                                     {GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh"},
                                     {friseur, "Friseur 15 Uhr"},
                                     {training, "18:00 Training"},
                                     {GregorianDay(20, 3, 2027), "Elternabend"},
                                     {moved, "Steuer abgeben"}}));
-    const KeyedTexts yearly = RecordsOf(*data_, settings, store::kYearlyEntryFile);
+    const KeyedTexts yearly = RecordsOf(*data_, store::kYearlyEntryFile);
     EXPECT_NE(std::find(yearly.begin(), yearly.end(), KeyedTexts::value_type{store::YearlyEntryKey(12, 5), "Geburtstag Eva ?"}),
               yearly.end());
 

@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(IcalDialogTest, ExportWritesTheNamedFileAndSaysSo) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Bescherung");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Bescherung");
     screen.Snap().Key(keys::kTab).Key(keys::kEnter).Snap().Key(keys::kEnter);
     Run(Command::kExportIcs);
     EXPECT_TRUE(Shows(0, "iCalendar-Export"));
@@ -49,7 +49,7 @@ TEST_F(IcalDialogTest, ImportOffersTheDialogAgainAfterARefusedFileAndShowsTheRep
     EXPECT_EQ(Run(Command::kImportIcs), Outcome::kRedraw);
     EXPECT_TRUE(Shows(0, " Die Datei 'Merido.ics' gibt es nicht!"));
     EXPECT_TRUE(Shows(1, " 1 Eintrag übernommen, 0 schon vorhanden, 1 ausgelassen (1 Aufgabe)!"));
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile), (testing::KeyedTexts{{GregorianDay(24, 12, 2026), "Bescherung"}}));
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile), (testing::KeyedTexts{{GregorianDay(24, 12, 2026), "Bescherung"}}));
     // Esc in the dialog imports nothing and leaves the page as it is.
     screen.Key(keys::kEsc);
     EXPECT_EQ(Run(Command::kImportIcs), Outcome::kKeep);

@@ -88,15 +88,15 @@ protected:
     // month, a long text with the characters iCalendar escapes, and two markings.
     void StoreEveryKind() {
         const std::string longText = "Äpfel, Birnen; Öl " + std::string(200 - 18, 'x');
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500, calendar::Reform{})),
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500, calendar::Reform{})),
                            "vor der Reform");
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(1, 5, 2030), longText);
-        store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
-        store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
-        store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
-        store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 13), "Jeden zweiten Montag");
-        store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(1, 5, 2030), longText);
+        store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
+        store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
+        store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(9, 7, 11), "Viertletzter Sonntag");
+        store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 13), "Jeden zweiten Montag");
+        store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(1, 8, 2026), GregorianDay(14, 8, 2026)), store::MarkingResult::kStored);
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(20, 8, 2026), GregorianDay(20, 8, 2026)), store::MarkingResult::kStored);
     }
@@ -130,7 +130,7 @@ TEST_F(IcalTest, TheRecurringKindsBecomeTheirRules) {
 
 TEST_F(IcalTest, ExportEscapesFoldsAndKeepsTheUidsOfAKind) {
     StoreEveryKind();
-    ExportEntries(folder, settings, "Merido.ics");
+    ExportEntries(folder, "Merido.ics");
     const std::string text = FileBytes("Merido.ics");
     for (std::string_view line : {"BEGIN:VCALENDAR\r\n", "VERSION:2.0\r\n", "CALSCALE:GREGORIAN\r\n", "X-WR-CALNAME:Merido\r\n",
                                   "SUMMARY:Heiligabend\\, Geschenke\\; früh\r\n", "UID:merido-jaehrlich-229\r\n",
@@ -145,7 +145,7 @@ TEST_F(IcalTest, ExportEscapesFoldsAndKeepsTheUidsOfAKind) {
 
 TEST_F(IcalTest, ExportThenImportIntoAnEmptyFolderGivesTheSameFiles) {
     StoreEveryKind();
-    ExportEntries(folder, settings, "Merido.ics");
+    ExportEntries(folder, "Merido.ics");
     std::map<std::string, std::string> before = DataFiles();
     const std::string calendar = FileBytes("Merido.ics");
     for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
@@ -255,14 +255,14 @@ TEST_F(IcalTest, FixturesOfOtherProgramsGiveTheirReportAndEntries) {
         SCOPED_TRACE(c.name);
         for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
         settings = base::SettingsState{};
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
         ImportOutcome outcome = Import(c.bytes);
         ASSERT_TRUE(outcome.ok) << outcome.message;
         EXPECT_EQ(ImportReportText(outcome.report), c.report);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile), c.absolute);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kYearlyEntryFile), c.yearly);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kWeekdayEntryFile), c.weekday);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kMarkingFile), c.markings);
+        EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile), c.absolute);
+        EXPECT_EQ(RecordsOf(folder, store::kYearlyEntryFile), c.yearly);
+        EXPECT_EQ(RecordsOf(folder, store::kWeekdayEntryFile), c.weekday);
+        EXPECT_EQ(RecordsOf(folder, store::kMarkingFile), c.markings);
     }
 }
 
@@ -277,9 +277,9 @@ TEST_F(IcalTest, ARecurringRuleThatBeginsLaterIsExpandedFromItsStart) {
     // The window ends five years and a day after today, on 1.12.2031.
     EXPECT_EQ(ImportReportText(outcome.report), "59 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen "
                                                 "(monatliche Wiederholung: 54 Einzeltermine; jährliche Wiederholung: 4 Einzeltermine)");
-    EXPECT_EQ(RecordsOf(folder, settings, store::kYearlyEntryFile), (KeyedTexts{{301, "Geburtstag"}}));
-    EXPECT_TRUE(RecordsOf(folder, settings, store::kWeekdayEntryFile).empty());
-    const KeyedTexts absolute = RecordsOf(folder, settings, store::kAbsoluteEntryFile);
+    EXPECT_EQ(RecordsOf(folder, store::kYearlyEntryFile), (KeyedTexts{{301, "Geburtstag"}}));
+    EXPECT_TRUE(RecordsOf(folder, store::kWeekdayEntryFile).empty());
+    const KeyedTexts absolute = RecordsOf(folder, store::kAbsoluteEntryFile);
     ASSERT_EQ(absolute.size(), 58u);
     EXPECT_EQ(absolute.front(), (std::pair<std::int32_t, std::string>{GregorianDay(10, 6, 2027), "Stammtisch"}));
     for (const auto& [day, text] : absolute) {
@@ -292,12 +292,12 @@ TEST_F(IcalTest, ARecurringRuleThatBeginsLaterIsExpandedFromItsStart) {
 // A summary holding " | " is found again as whole parts of the day's text, alone or behind
 // another text, so a second import of the same file adds nothing.
 TEST_F(IcalTest, ASummaryWithTheJoinIsFoundAgainOnTheNextImport) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Oma besuchen");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Oma besuchen");
     const std::string calendar = Calendar(Event("UID:1\r\nDTSTART;VALUE=DATE:20261224\r\nSUMMARY:Kino | Pizza\r\n") +
                                           Event("UID:2\r\nDTSTART;VALUE=DATE:20261225\r\nSUMMARY:Kino | Pizza\r\n"));
     EXPECT_EQ(ImportReportText(Import(calendar).report), "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen");
     EXPECT_EQ(ImportReportText(Import(calendar).report), "0 Einträge übernommen, 2 schon vorhanden, 0 ausgelassen");
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile),
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile),
               (KeyedTexts{{GregorianDay(24, 12, 2026), "Oma besuchen | Kino | Pizza"}, {GregorianDay(25, 12, 2026), "Kino | Pizza"}}));
     // Only whole parts count: "Pizza" is there, "Oma" and "Pi" are not (another file's events).
     EXPECT_EQ(ImportReportText(ImportCalendarFiles(folder, settings,
@@ -319,7 +319,7 @@ TEST_F(IcalTest, LongTextsAreCutAndAFullDayTakesNoMoreThanFits) {
         many += Event("DTSTART:20271224T" + std::to_string(100000 + i % 60 * 100) + "Z\r\nUID:t" + std::to_string(i) +
                       "\r\nSUMMARY:Termin " + std::to_string(i) + "\r\n");
     ImportOutcome outcome = Import(Calendar(many));
-    const KeyedTexts absolute = RecordsOf(folder, settings, store::kAbsoluteEntryFile);
+    const KeyedTexts absolute = RecordsOf(folder, store::kAbsoluteEntryFile);
     std::size_t stored = 0;
     for (const auto& [day, text] : absolute) {
         EXPECT_LE(base::CodePointLength(text), static_cast<std::size_t>(store::kLongestEntryText));
@@ -329,7 +329,7 @@ TEST_F(IcalTest, LongTextsAreCutAndAFullDayTakesNoMoreThanFits) {
     EXPECT_EQ(outcome.report.taken + outcome.report.dayFull, 3000);
     EXPECT_EQ(outcome.report.cut, 1);
     EXPECT_EQ(absolute.front().second, std::string(250, 'x'));
-    EXPECT_EQ(settings.AbsoluteTextWidth, store::kLongestEntryText);
+    EXPECT_EQ(store::RecordWidthOf(folder, store::kAbsoluteEntryFile), store::kLongestEntryText);
     const std::vector<std::string> details = ImportReportDetails(outcome.report);
     EXPECT_NE(std::find(details.begin(), details.end(), "1 Text auf 250 Zeichen gekürzt"), details.end());
     EXPECT_NE(std::find(details.begin(), details.end(), std::to_string(outcome.report.dayFull) + " Texte ohne Platz an ihrem Tag"),
@@ -337,7 +337,7 @@ TEST_F(IcalTest, LongTextsAreCutAndAFullDayTakesNoMoreThanFits) {
 }
 
 TEST_F(IcalTest, AFileThatIsNoCalendarIsRefusedAndNothingIsWritten) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Oma besuchen");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Oma besuchen");
     const std::map<std::string, std::string> before = DataFiles();
     struct Case {
         std::string bytes;
@@ -365,8 +365,8 @@ TEST_F(IcalTest, AMarkingThatWouldTouchOneIsLeftOutButItsEntryGoesIn) {
                                             Event("DTSTART;VALUE=DATE:20260710\r\nDTEND;VALUE=DATE:20260803\r\nSUMMARY:Kurs\r\n")));
     EXPECT_EQ(ImportReportText(outcome.report),
               "2 Einträge übernommen, 0 schon vorhanden, 2 ausgelassen (2 überlappende Markierungen)");
-    EXPECT_EQ(RecordsOf(folder, settings, store::kMarkingFile), (KeyedTexts{{GregorianDay(1, 8, 2026), "1"}, {GregorianDay(15, 8, 2026), "0"}}));
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile).size(), 2u);
+    EXPECT_EQ(RecordsOf(folder, store::kMarkingFile), (KeyedTexts{{GregorianDay(1, 8, 2026), "1"}, {GregorianDay(15, 8, 2026), "0"}}));
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile).size(), 2u);
 }
 
 TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
@@ -376,7 +376,7 @@ TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
     EXPECT_EQ(ImportReportText(outcome.report), "1000 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen "
                                                 "(tägliche Wiederholung: 1000 Einzeltermine; 1 Wiederholung nach 1000 "
                                                 "Einzelterminen gekürzt; 1 Termin außerhalb des Zeitraums)");
-    KeyedTexts records = RecordsOf(folder, settings, store::kAbsoluteEntryFile);
+    KeyedTexts records = RecordsOf(folder, store::kAbsoluteEntryFile);
     ASSERT_EQ(records.size(), 1000u);
     EXPECT_GE(records.front().first, GregorianDay(15, 6, 2000) - kDaysBeforeToday);
     EXPECT_EQ((records.front().first - GregorianDay(1, 1, 1990)) % 2, 0);
@@ -404,11 +404,9 @@ TEST_F(IcalTest, AFailureAtAnyStepOfTheImportLeavesEveryFileAsItWas) {
                                           Event("DTSTART;VALUE=DATE:20000316\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Neu\r\n") +
                                           Event("DTSTART;VALUE=DATE:20270101\r\nDTEND;VALUE=DATE:20270105\r\nSUMMARY:M\r\n"));
     const std::map<std::string, std::string> before = DataFiles();
-    const base::SettingsState saved = settings;
     auto reset = [&] {
         for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
         for (const auto& [name, bytes] : before) PutFile(name, bytes);
-        settings = saved;
     };
     int failures = 0;
     for (int failAt = 1;; ++failAt) {
@@ -429,13 +427,12 @@ TEST_F(IcalTest, AFailureAtAnyStepOfTheImportLeavesEveryFileAsItWas) {
         ++failures;
         EXPECT_EQ(DataFiles(), before) << "step " << failAt;
         EXPECT_FALSE(std::filesystem::exists(std::string(store::kJournalFile))) << "step " << failAt;
-        EXPECT_EQ(settings.AbsoluteTextWidth, settings.AbsoluteTextWidth);
     }
     EXPECT_GT(failures, 20);
     reset();
     ImportOutcome outcome = Import(calendar);
     EXPECT_EQ(outcome.report.taken, 4);
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile).size(), 5u);
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile).size(), 5u);
 }
 
 // A run stopped between two replacements (here: every step from one on fails, so even the
@@ -468,21 +465,21 @@ TEST_F(IcalTest, TheVdirRewritesOnlyWhatChangedAndTakesInWhatOthersWrote) {
     PutFile("vdir/merido-absolut-1.ics", "fremd");
     const std::string name = "vdir/merido-jaehrlich-714.ics";
     const auto stamp = std::filesystem::last_write_time("vdir/merido-jaehrlich-229.ics");
-    store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
-    store::DeleteRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
+    store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße an alle");
+    store::DeleteRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
     VdirReport second = SyncVdir(folder, settings, "vdir");
     EXPECT_EQ(second.written, 1);
     EXPECT_EQ(second.unchanged, 9);  // eight of the program's and the one taken in
     EXPECT_EQ(second.removed, 1);
     EXPECT_EQ(second.takenIn, 1);
     EXPECT_EQ(second.foreign, 1);
-    const KeyedTexts absolute = RecordsOf(folder, settings, store::kAbsoluteEntryFile);
+    const KeyedTexts absolute = RecordsOf(folder, store::kAbsoluteEntryFile);
     EXPECT_NE(std::find(absolute.begin(), absolute.end(), KeyedTexts::value_type{GregorianDay(1, 1, 2026), "X"}), absolute.end());
     // A file that cannot be read is no file removed: its event keeps its text.
     std::filesystem::remove("vdir/eigene.ics");
     std::filesystem::create_directory("vdir/eigene.ics");
     EXPECT_EQ(SyncVdir(folder, settings, "vdir").takenIn, 0);
-    EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile), absolute);
+    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile), absolute);
     EXPECT_NE(FileBytes(name).find("SUMMARY:Grüße an alle\r\n"), std::string::npos);
     EXPECT_EQ(std::filesystem::last_write_time("vdir/merido-jaehrlich-229.ics"), stamp);
     EXPECT_FALSE(std::filesystem::exists("vdir/merido-absolut-" + std::to_string(GregorianDay(24, 12, 2026)) + ".ics"));
@@ -517,12 +514,12 @@ TEST_F(IcalTest, ANewImportOfAFileReplacesMovesAndRemovesTheTextsOfItsEvents) {
         SCOPED_TRACE(c.name);
         for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove(entry.path());
         settings = base::SettingsState{};
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, eve, "Oma besuchen");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, eve, "Oma besuchen");
         ASSERT_TRUE(Import(first).ok);
         ImportOutcome again = Import(c.again);
         ASSERT_TRUE(again.ok);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile), c.absolute);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kMarkingFile), c.markings);
+        EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile), c.absolute);
+        EXPECT_EQ(RecordsOf(folder, store::kMarkingFile), c.markings);
     }
 }
 
@@ -571,7 +568,7 @@ TEST_F(IcalTest, TheVdirKeepsBothSidesInStepAndBothVersionsWhereBothChanged) {
         SCOPED_TRACE(::testing::Message() << "phone " << c.phone << ", program " << c.program);
         for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
         settings = base::SettingsState{};
-        store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, day, "Friseur");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile, day, "Friseur");
         SyncVdir(folder, settings, "vdir");
         if (c.phone == kEdited) {
             std::string bytes = FileBytes(file);
@@ -580,24 +577,24 @@ TEST_F(IcalTest, TheVdirKeepsBothSidesInStepAndBothVersionsWhereBothChanged) {
             PutFile(file, bytes);
         }
         if (c.phone == kDeleted) std::filesystem::remove(file);
-        if (c.program == kEdited) store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, day, "Friseur bei Anna");
-        if (c.program == kDeleted) store::DeleteRecord(folder, settings, store::kAbsoluteEntryFile, day, "Friseur");
+        if (c.program == kEdited) store::StoreRecord(folder, store::kAbsoluteEntryFile, day, "Friseur bei Anna");
+        if (c.program == kDeleted) store::DeleteRecord(folder, store::kAbsoluteEntryFile, day, "Friseur");
         const VdirReport run = SyncVdir(folder, settings, "vdir");
         EXPECT_EQ(run.conflicts, c.conflicts);
-        const KeyedTexts records = RecordsOf(folder, settings, store::kAbsoluteEntryFile);
+        const KeyedTexts records = RecordsOf(folder, store::kAbsoluteEntryFile);
         EXPECT_EQ(records, (c.text.empty() ? KeyedTexts{} : KeyedTexts{{day, c.text}}));
         EXPECT_EQ(summaries(), c.files);
         const VdirReport second = SyncVdir(folder, settings, "vdir");
         EXPECT_EQ(second.takenIn + second.written + second.removed + second.conflicts, 0);
-        EXPECT_EQ(RecordsOf(folder, settings, store::kAbsoluteEntryFile), records);
+        EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile), records);
     }
 }
 
 // The page of these days (default options, Munich) shows 4. Advent, "21.51 Winteranfang",
 // " 2.29 Vollmond" and Weihnachten; in June, in summer time, "10.26 Sommeranfang".
 TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Bescherung");
-    store::StoreRecord(folder, settings, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Bescherung");
+    store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(6, 5, 13), "Letzter Freitag");
     store::CreateDefaultTable(folder, store::kFixedHolidayFile);
     store::CreateDefaultTable(folder, store::kAdventDayFile);
     store::CreateDefaultTable(folder, store::kNameDayFile);
@@ -618,7 +615,7 @@ TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
         return byText;
     };
     const auto before = uids();
-    store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(24, 12), "Bescherung");
+    store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(24, 12), "Bescherung");
     const auto after = uids();
     const std::string day = std::to_string(GregorianDay(24, 12, 2026));
     ASSERT_EQ(before.count("Vollmond"), 1u);
@@ -627,7 +624,7 @@ TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
     ASSERT_EQ(after.count("Bescherung"), 2u);
     EXPECT_EQ(after.find("Bescherung")->second, before.find("Bescherung")->second);
     EXPECT_EQ(std::next(after.find("Bescherung"))->second, before.find("Bescherung")->second + "-2");
-    store::DeleteRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(24, 12), "Bescherung");
+    store::DeleteRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(24, 12), "Bescherung");
     bool summer = false;
     for (const PeriodEvent& e : PeriodEvents(folder, settings, GregorianDay(21, 6, 2026), GregorianDay(21, 6, 2026)))
         if (e.summary == "Sommeranfang") summer = e.timed && e.utcMinute == 8 * 60 + 26;

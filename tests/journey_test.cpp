@@ -265,8 +265,8 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
     EXPECT_EQ(settings.MayaLongCountEpoch, 584283);
     EXPECT_EQ(settings.ReferenceDay, kNewYear2000 - 7);
     EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptEasterMoon));
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kAbsoluteEntryFile, kNewYear2000).text, "Neujahrsempfang");
-    EXPECT_EQ(store::FindRecord(folder, settings, store::kYearlyEntryFile, 102).text, "Geburtstag Jürgen");
+    EXPECT_EQ(store::FindRecord(folder, store::kAbsoluteEntryFile, kNewYear2000).text, "Neujahrsempfang");
+    EXPECT_EQ(store::FindRecord(folder, store::kYearlyEntryFile, 102).text, "Geburtstag Jürgen");
 
     // And the program shows it all again.
     settings = base::SettingsState{};

@@ -39,41 +39,59 @@ std::string SettingsLine(int k) {
 
 // An entry file from its first record to its last: appended in place, replaced and inserted
 // through the buffer, widened for a longer text, shrunk when the longest text goes, and back to
-// width 0 when the last record goes. The file and the width setting are checked byte for byte.
+// width 0 when the last record goes. The file and the width line are checked byte for byte.
 TEST_F(KeyedFile, EntryFileLifecycleByteForByte) {
-    StoreRecord(folder, settings, kYearlyEntryFile, 101, "Neujahr");
+    StoreRecord(folder, kYearlyEntryFile, 101, "Neujahr");
     EXPECT_EQ(FileBytes("Datebokj.dat"), std::string("\x65\x00\x00\x00Neujahr", 11));
-    EXPECT_EQ(settings.YearlyTextWidth, 7);
+    EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 7);
     EXPECT_EQ(SettingsLine(17), "7");
 
     Traffic = {};
-    StoreRecord(folder, settings, kYearlyEntryFile, 1224, "Abend");  // append: one record written
+    StoreRecord(folder, kYearlyEntryFile, 1224, "Abend");  // append: one record written
     EXPECT_EQ(Traffic.writes, 1);
     EXPECT_EQ(Traffic.bytesWritten, 11);
-    StoreRecord(folder, settings, kYearlyEntryFile, 101, "Neujahr");  // replace through the buffer
+    StoreRecord(folder, kYearlyEntryFile, 101, "Neujahr");  // replace through the buffer
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {1224, "Abend"}}, 7));
 
-    StoreRecord(folder, settings, kYearlyEntryFile, 301, "März");  // insert: code page 437 in the file
+    StoreRecord(folder, kYearlyEntryFile, 301, "März");  // insert: code page 437 in the file
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}, {1224, "Abend"}}, 7));
-    EXPECT_EQ(FindRecord(folder, settings, kYearlyEntryFile, 301).text, "März");
+    EXPECT_EQ(FindRecord(folder, kYearlyEntryFile, 301).text, "März");
     EXPECT_EQ(testing::BuffersIn(), std::vector<std::string>{});
 
-    StoreRecord(folder, settings, kYearlyEntryFile, 1224, "Heiliger Abend");  // widen, then replace
-    EXPECT_EQ(settings.YearlyTextWidth, 14);
+    StoreRecord(folder, kYearlyEntryFile, 1224, "Heiliger Abend");  // widen, then replace
+    EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 14);
     EXPECT_EQ(SettingsLine(17), "14");
     EXPECT_EQ(FileBytes("Datebokj.dat"),
               RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}, {1224, "Heiliger Abend"}}, 14));
 
-    DeleteRecord(folder, settings, kYearlyEntryFile, 1224, "Heiliger Abend");  // the longest goes: shrink
-    EXPECT_EQ(settings.YearlyTextWidth, 7);
+    DeleteRecord(folder, kYearlyEntryFile, 1224, "Heiliger Abend");  // the longest goes: shrink
+    EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 7);
     EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}}, 7));
 
-    DeleteRecord(folder, settings, kYearlyEntryFile, 301, "März");  // shorter than the width: no shrink
-    EXPECT_EQ(settings.YearlyTextWidth, 7);
-    DeleteRecord(folder, settings, kYearlyEntryFile, 101, "Neujahr");
+    DeleteRecord(folder, kYearlyEntryFile, 301, "März");  // shorter than the width: no shrink
+    EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 7);
+    DeleteRecord(folder, kYearlyEntryFile, 101, "Neujahr");
     EXPECT_EQ(FileBytes("Datebokj.dat"), "");
-    EXPECT_EQ(settings.YearlyTextWidth, 0);
+    EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 0);
     EXPECT_EQ(SettingsLine(17), "0");
+}
+
+// Another process widens and shrinks an entry file (here a second folder object on the same
+// path, which shares nothing with the first but the files): the first reads the file and
+// writes its next record at the width of now, without being told.
+TEST_F(KeyedFile, AWidthAnotherProcessGaveIsUsedAtTheNextUse) {
+    StoreRecord(folder, kYearlyEntryFile, 101, "Neujahr");
+    EXPECT_EQ(FindText(folder, kYearlyEntryFile, 101), "Neujahr");
+    const DataFolder other(dir_.string(), DataFolder::Access::kReadWrite);
+    StoreRecord(other, kYearlyEntryFile, 1224, "Heiliger Abend");
+    EXPECT_EQ(FindText(folder, kYearlyEntryFile, 1224), "Heiliger Abend");
+    StoreRecord(folder, kYearlyEntryFile, 1231, "Silvester");  // appended in place
+    EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {1224, "Heiliger Abend"}, {1231, "Silvester"}}, 14));
+    DeleteRecord(other, kYearlyEntryFile, 1224, "Heiliger Abend");
+    EXPECT_EQ(SettingsLine(17), "9");
+    EXPECT_EQ(RecordsOf(folder, kYearlyEntryFile), (KeyedTexts{{101, "Neujahr"}, {1231, "Silvester"}}));
+    StoreRecord(folder, kYearlyEntryFile, 615, "Sommer");
+    EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {615, "Sommer"}, {1231, "Silvester"}}, 9));
 }
 
 // Five records 110 ... 150: every key is found, and a missing key stops the search beside its
@@ -110,7 +128,7 @@ TEST_F(KeyedFile, SearchesInABatchAgreeAndFollowChanges) {
     PutFile("Feiertag.dat", RecordsBytes({{110, "a"}, {120, "b"}, {130, "c"}, {140, "d"}, {150, "e"}}, 23));
     PutFile("Datebokm.dat", RecordsBytes({{20, "1"}, {40, "0"}}, 1));
     PutFile("Datebokj.dat", RecordsBytes({{101, "Neujahr"}, {1224, "Abend"}}, 7));
-    settings.YearlyTextWidth = 7;
+    WriteEntryWidth(folder, kYearlyEntryFile, 7);
     const auto fields = [](const FoundRecord& f) {
         return std::tie(f.text, f.exactIndex, f.appendIndex, f.probeIndex, f.probeKey, f.probeText);
     };
@@ -130,9 +148,9 @@ TEST_F(KeyedFile, SearchesInABatchAgreeAndFollowChanges) {
     StoreRecord(folder, kFixedHolidayFile, 130, "neu");
     EXPECT_EQ(FindText(folder, kFixedHolidayFile, 130), "neu");
     EXPECT_EQ(FindRecord(folder, kFixedHolidayFile, 130).exactIndex, 3);
-    EXPECT_EQ(FindText(folder, settings, kYearlyEntryFile, 1224), "Abend");
-    ChangeRecordWidth(folder, settings, kYearlyEntryFile, 7, 3);
-    EXPECT_EQ(FindText(folder, settings, kYearlyEntryFile, 1224), "Abe");
+    EXPECT_EQ(FindText(folder, kYearlyEntryFile, 1224), "Abend");
+    ChangeRecordWidth(folder, kYearlyEntryFile, 7, 3);
+    EXPECT_EQ(FindText(folder, kYearlyEntryFile, 1224), "Abe");
     EXPECT_EQ(FindText(folder, kNameDayFile, 101), "");
     SetStandIn(folder, FileName(kNameDayFile), RecordsBytes({{101, "Maria"}}, 23));
     EXPECT_EQ(FindText(folder, kNameDayFile, 101), "Maria");
@@ -216,15 +234,12 @@ TEST_F(KeyedFile, FixedWidthTablesKeepTheirWidth) {
     StoreRecord(folder, kFixedHolidayFile, 1003, "Tag der Deutschen Einheit");  // 25 characters
     EXPECT_EQ(FileBytes("Feiertag.dat"), RecordBytes(1003, "Tag der Deutschen Einhe", 23));
     EXPECT_EQ(LongestTextWidth(folder, kFixedHolidayFile), 23);
-    EXPECT_EQ(RecordWidthOf(kEasterDayFile), 24);
-    EXPECT_EQ(RecordWidthOf(kMarkingFile), 1);
+    EXPECT_EQ(RecordWidthOf(folder, kEasterDayFile), 24);
+    EXPECT_EQ(RecordWidthOf(folder, kMarkingFile), 1);
     EXPECT_THROW(ChangeRecordWidth(folder, kFixedHolidayFile, 23, 30), std::invalid_argument);
-    EXPECT_THROW(RecordWidthOf(StoreFile::kSettings), std::invalid_argument);
-    // An entry file's width is a setting: the forms without the settings refuse it, before they
-    // touch the file.
-    EXPECT_THROW(RecordWidthOf(kYearlyEntryFile), std::invalid_argument);
-    EXPECT_THROW(FindText(folder, kAbsoluteEntryFile, 1), std::invalid_argument);
-    EXPECT_THROW(StoreRecord(folder, kWeekdayEntryFile, 1101, "Sitzung"), std::invalid_argument);
+    EXPECT_THROW(RecordWidthOf(folder, StoreFile::kSettings), std::invalid_argument);
+    // Several records at once go only into a file whose width cannot grow.
+    EXPECT_THROW(ReplaceRecords(folder, kWeekdayEntryFile, {}, {{1101, "Sitzung"}}), std::invalid_argument);
     EXPECT_FALSE(std::filesystem::exists("Datebokw.dat"));
 
     // Deleting a key that is not there rewrites the file unchanged.
@@ -257,15 +272,15 @@ TEST_F(KeyedFile, GarbageReadsWithoutHarm) {
     for (int round = 0; round < 200; ++round) {
         std::string garbage(random() % 300, '\0');
         for (char& c : garbage) c = static_cast<char>(random());
-        settings.AbsoluteTextWidth = static_cast<std::int16_t>(random() % 40);
+        WriteEntryWidth(folder, kAbsoluteEntryFile, static_cast<int>(random() % 40));
         PutFile("Dateboka.dat", garbage);
         std::int32_t key = static_cast<std::int32_t>(random());
         std::string text;
-        FindRecord(folder, settings, kAbsoluteEntryFile, key);
-        StepRecord(folder, settings, kAbsoluteEntryFile, key, text, static_cast<int>(random() % 5) - 2);
-        ReadFirstRecord(folder, settings, kAbsoluteEntryFile, key, text);
-        ReadLastRecord(folder, settings, kAbsoluteEntryFile, key, text);
-        LongestTextWidth(folder, settings, kAbsoluteEntryFile);
+        FindRecord(folder, kAbsoluteEntryFile, key);
+        StepRecord(folder, kAbsoluteEntryFile, key, text, static_cast<int>(random() % 5) - 2);
+        ReadFirstRecord(folder, kAbsoluteEntryFile, key, text);
+        ReadLastRecord(folder, kAbsoluteEntryFile, key, text);
+        LongestTextWidth(folder, kAbsoluteEntryFile);
         ASSERT_EQ(FileBytes("Dateboka.dat"), garbage);
     }
 }
@@ -289,7 +304,7 @@ TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
     for (const Table& t : tables) {
         CreateDefaultTable(folder, t.file);
         EXPECT_EQ(FileBytes(std::string(FileName(t.file))), encoded(t)) << t.file;
-        EXPECT_EQ(RecordsOf(folder, settings, t.file).size(), t.rows.size()) << t.file;
+        EXPECT_EQ(RecordsOf(folder, t.file).size(), t.rows.size()) << t.file;
     }
     EXPECT_EQ(FileBytes("Ostertag.dat").substr(5 * 28, 28), RecordBytes(-46, "0Aschermittwoch", 24));
     EXPECT_EQ(FileBytes("Feiertag.dat").substr(7 * 27, 27), RecordBytes(1226, "M\x84rtyrer Stephanus", 23));
@@ -344,7 +359,7 @@ TEST_F(KeyedFile, NamesMatchWhateverTheirCase) {
     EXPECT_EQ(testing::DirectoryNames(), (std::vector<std::string>{"Datebok.lck", "FEIERTAG.DAT"}));
     StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag");  // rewrite
     EXPECT_EQ(testing::DirectoryNames(), (std::vector<std::string>{"Datebok.lck", "Feiertag.dat"}));
-    EXPECT_EQ(RecordsOf(folder, settings, kFixedHolidayFile),
+    EXPECT_EQ(RecordsOf(folder, kFixedHolidayFile),
               (KeyedTexts{{101, "Neujahr"}, {501, "Maifeiertag"}, {1225, "Weihnachten"}, {1226, "Stephanstag"}}));
 }
 
@@ -352,7 +367,7 @@ TEST_F(KeyedFile, NamesMatchWhateverTheirCase) {
 TEST_F(KeyedFile, StaleBufferIsNeverData) {
     PutFile("Datebokm.dat", RecordsBytes({{10, "1"}, {20, "0"}}, 1));
     PutFile("DbPuffer.tmp", RecordsBytes({{99, "1"}}, 1));
-    EXPECT_EQ(RecordsOf(folder, settings, kMarkingFile), (KeyedTexts{{10, "1"}, {20, "0"}}));
+    EXPECT_EQ(RecordsOf(folder, kMarkingFile), (KeyedTexts{{10, "1"}, {20, "0"}}));
     StoreRecord(folder, kMarkingFile, 15, "0");
     EXPECT_EQ(FileBytes("Datebokm.dat"), RecordsBytes({{10, "1"}, {15, "0"}, {20, "0"}}, 1));
     EXPECT_EQ(testing::BuffersIn(), std::vector<std::string>{});

@@ -55,10 +55,9 @@ std::string EntryText(int i) { return "Eintrag " + std::to_string(i) + std::stri
 // The numbers of the entries in the entry file, as the program reads it at start.
 std::set<int> StoredEntries(const store::DataFolder& folder, store::StoreFile entryFile) {
     const store::FolderLock start(folder);  // which undoes a change that the kill left half made
-    base::SettingsState settings = store::ReadSettings(folder);
-    store::ConvertOldEntryFile(folder, settings, entryFile);
+    store::ConvertOldEntryFile(folder, entryFile);
     std::set<int> found;
-    const int width = store::RecordWidthOf(settings, entryFile);
+    const int width = store::RecordWidthOf(folder, entryFile);
     store::OpenFile file = store::OpenDataFile(folder, entryFile, store::FileAccess::Read);
     EXPECT_EQ(store::FileLength(file) % (4 + width), 0) << "a torn record in a file of width " << width;
     std::int32_t previous = -1;

@@ -127,7 +127,7 @@ TEST_F(MainLoopTest, WheelMovesThreeDaysANotch) {
 // While an entry text scrolls, other keys draw the page anew; a cursor step on the page does
 // not: holding a cursor key would redraw (and drop the keys typed ahead) at every step.
 TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000),
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000),
                        "Ein langer Text, der nicht in die Spalte passt und daher läuft");
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
     auto readsOfARun = [&](int steps) {
@@ -135,6 +135,7 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
         InitToolkit(tk, screen);
         for (int i = 0; i < steps; ++i) screen.Key(i % 2 == 0 ? keys::kDown : keys::kUp);
         screen.Snap().Key(keys::kEsc);
+        store::ForgetSoundness(folder);  // each run checks the files anew
         store::Traffic = {};
         Run(1, 3, 2000);
         EXPECT_NE(Row(0, 5).find("Ein langer Text"), std::string::npos) << Row(0, 5);

@@ -59,7 +59,7 @@ std::map<DayNumber, std::string> StoredEntries(const store::DataFolder& folder) 
     const store::FolderLock start(folder);
     const base::SettingsState settings = store::ReadSettings(folder);
     std::map<DayNumber, std::string> entries;
-    for (const auto& [key, text] : RecordsOf(folder, settings, store::kAbsoluteEntryFile)) entries[key] = text;
+    for (const auto& [key, text] : RecordsOf(folder, store::kAbsoluteEntryFile)) entries[key] = text;
     return entries;
 }
 
@@ -145,7 +145,7 @@ TEST_F(SharedFolder, AStartDuringAnImportsChangeDoesNotUndoIt) {
 // that only reads sees the state before it and leaves the folder as it is, saying so; the next
 // change undoes it.
 TEST_F(SharedFolder, AReaderSeesTheStateBeforeAChangeLeftHalfMade) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, kFirstDay, "vorher");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, kFirstDay, "vorher");
     int renames = 0;
     store::FileStepHook = [&](store::FileStep step) {
         // Two backups, the journal, the entry file; then the system fails for good.
@@ -167,7 +167,7 @@ TEST_F(SharedFolder, AReaderSeesTheStateBeforeAChangeLeftHalfMade) {
     EXPECT_TRUE(store::NameExists(folder, store::kJournalFile));
     EXPECT_EQ(FileBytes("Dateboka.dat"), half);
 
-    store::StoreRecord(folder, settings, store::kYearlyEntryFile, 101, "Neujahr");  // a change: the stop undone first
+    store::StoreRecord(folder, store::kYearlyEntryFile, 101, "Neujahr");  // a change: the stop undone first
     EXPECT_FALSE(store::NameExists(folder, store::kJournalFile));
     EXPECT_EQ(StoredEntries(folder), (std::map<DayNumber, std::string>{{kFirstDay, "vorher"}}));
 }

@@ -75,9 +75,9 @@ void ClearDirectory(base::SettingsState& settings) {
 std::string StateAfterRestart(const DataFolder& folder, StoreFile file) {
     const FolderLock start(folder);  // which undoes a change that a stop left half made
     base::SettingsState settings = ReadSettings(folder);
-    for (StoreFile entry : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) ConvertOldEntryFile(folder, settings, entry);
+    for (StoreFile entry : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) ConvertOldEntryFile(folder, entry);
     std::string state;
-    for (const auto& [key, text] : testing::RecordsOf(folder, settings, file)) state += std::to_string(key) + "=" + text + ";";
+    for (const auto& [key, text] : testing::RecordsOf(folder, file)) state += std::to_string(key) + "=" + text + ";";
     return state + " rows " + std::to_string(settings.ScreenRows);
 }
 
@@ -92,12 +92,12 @@ struct CrashCase {
 
 TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
     const KeyedTexts entries = {{2451545, "Silvester feiern"}, {2451546, "Neujahr"}, {2451600, "Termin"}};
-    auto entryFile = [this](const KeyedTexts& records, int width, const char* name = "Dateboka.dat",
-                            std::int16_t base::SettingsState::*setting = &base::SettingsState::AbsoluteTextWidth) {
-        return [records, width, name, setting, this] {
-            PutFile(name, RecordsBytes(records, width));
-            settings.*setting = static_cast<std::int16_t>(width);
-            WriteSettings(folder, settings);
+    auto entryFile = [this](const KeyedTexts& records, int width, StoreFile file = kAbsoluteEntryFile) {
+        return [records, width, file, this] {
+            PutFile(std::string(FileName(file)), RecordsBytes(records, width));
+            base::SettingsState lines = settings;
+            SetWidthLine(lines, file, width);
+            WriteSettings(folder, lines);
         };
     };
     const KeyedTexts holidays = {{101, "Neujahr"}, {1225, "Weihnachten"}};
@@ -110,23 +110,23 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
          [] { PutFile("Feiertag.dat", RecordsBytes({{101, "Neujahr"}, {1225, "Weihnachten"}}, 23)); },
          [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }, "Feiertag.dat", kFixedHolidayFile, true},
         {"delete the longest entry, then shrink", entryFile(entries, 16),
-         [&] { DeleteRecord(folder, settings, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
+         [&] { DeleteRecord(folder, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
          false},
         {"widen, then insert", entryFile({entries[1], entries[2]}, 7),
-         [&] { StoreRecord(folder, settings, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
+         [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
          false},
         {"convert the old text form", [] { PutFile("Dateboka.dat", "2451546,\"Neujahr\"\r\n2451600,\"Termin\"\r\n"); },
-         [&] { ConvertOldEntryFile(folder, settings, kAbsoluteEntryFile); }, "Dateboka.dat", kAbsoluteEntryFile, true},
+         [&] { ConvertOldEntryFile(folder, kAbsoluteEntryFile); }, "Dateboka.dat", kAbsoluteEntryFile, true},
         {"fill a default table", [] { PutFile("Wotagmon.dat", ""); }, [this] { CreateDefaultTable(folder, kWeekdayHolidayFile); },
          "Wotagmon.dat", kWeekdayHolidayFile, true},
         {"add a marking", markings(oneMarking), [this] { AddMarkingPeriod(folder, 200, 207); }, "Datebokm.dat", kMarkingFile, true},
         {"remove a marking", markings(twoMarkings), [this] { RemoveMarkingPeriod(folder, MarkingAt(folder, 205)); }, "Datebokm.dat",
          kMarkingFile, true},
-        {"widen a yearly entry", entryFile({{101, "Neujahr"}, {1224, "Abend"}}, 7, "Datebokj.dat", &base::SettingsState::YearlyTextWidth),
-         [&] { StoreRecord(folder, settings, kYearlyEntryFile, 1224, "Heiliger Abend"); }, "Datebokj.dat", kYearlyEntryFile, false},
+        {"widen a yearly entry", entryFile({{101, "Neujahr"}, {1224, "Abend"}}, 7, kYearlyEntryFile),
+         [&] { StoreRecord(folder, kYearlyEntryFile, 1224, "Heiliger Abend"); }, "Datebokj.dat", kYearlyEntryFile, false},
         {"insert a weekday entry",
-         entryFile({{1113, "Jour fixe"}, {3113, "Stammtisch"}}, 10, "Datebokw.dat", &base::SettingsState::WeekdayTextWidth),
-         [&] { StoreRecord(folder, settings, kWeekdayEntryFile, secondMonday, "Chorprobe"); }, "Datebokw.dat", kWeekdayEntryFile, true},
+         entryFile({{1113, "Jour fixe"}, {3113, "Stammtisch"}}, 10, kWeekdayEntryFile),
+         [&] { StoreRecord(folder, kWeekdayEntryFile, secondMonday, "Chorprobe"); }, "Datebokw.dat", kWeekdayEntryFile, true},
         {"rename a holiday", [&] { PutFile("Feiertag.dat", RecordsBytes(holidays, 23)); },
          [this] { StoreRecord(folder, kFixedHolidayFile, 1225, "1. Weihnachtstag"); }, "Feiertag.dat", kFixedHolidayFile, true},
         {"delete a holiday", [&] { PutFile("Feiertag.dat", RecordsBytes(holidays, 23)); },

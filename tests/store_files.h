@@ -81,16 +81,16 @@ inline std::string RecordsBytes(const KeyedTexts& records, int width) {
 
 // Every record of a file, walked from the first with the store's own steps (a file out of
 // order may walk in circles: the walk ends after 10000 steps).
-inline KeyedTexts RecordsOf(const store::DataFolder& folder, const base::SettingsState& settings, store::StoreFile file) {
+inline KeyedTexts RecordsOf(const store::DataFolder& folder, store::StoreFile file) {
     KeyedTexts records;
     std::int32_t key = 0;
     std::string text;
-    store::ReadFirstRecord(folder, settings, file, key, text);
-    if (text.empty() && store::FindRecord(folder, settings, file, key).exactIndex == 0) return records;
+    store::ReadFirstRecord(folder, file, key, text);
+    if (text.empty() && store::FindRecord(folder, file, key).exactIndex == 0) return records;
     while (records.size() < 10000) {
         records.emplace_back(key, text);
         std::int32_t next = key;
-        store::StepRecord(folder, settings, file, next, text, 1);
+        store::StepRecord(folder, file, next, text, 1);
         if (next == key) return records;
         key = next;
     }

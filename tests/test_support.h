@@ -13,6 +13,8 @@
 #include "base/system_clock.h"
 #include "calendar/day_number.h"
 #include "store/data_folder.h"
+#include "store/keyed_text_file.h"
+#include "store/settings_file.h"
 #include "ui/error_messages.h"
 
 namespace merido::testing {
@@ -40,6 +42,13 @@ protected:
     void TearDown() override { base::SetSystemClock(nullptr); }
     base::SettingsState settings;  // the settings of the run under test
 };
+
+// The width lines of the three entry files in the folder's settings file, where the store takes
+// the widths from, for the entry files a test writes by hand.
+inline void SetEntryWidths(const store::DataFolder& folder, int width) {
+    for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile})
+        store::WriteEntryWidth(folder, file, width);
+}
 
 // A fresh empty directory for the test: its data folder, open for writing (`folder`), the current
 // directory (for the test's own file helpers; the store does not depend on it), and the data

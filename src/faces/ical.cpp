@@ -38,9 +38,9 @@ std::string OutputArgument(const store::DataFolder& folder, Arguments args, std:
 
 }  // namespace
 
-int EntriesCalendarFace(const store::DataFolder& folder, base::SettingsState& settings, Arguments args) {
+int EntriesCalendarFace(const store::DataFolder& folder, base::SettingsState&, Arguments args) {
     const std::string path = OutputArgument(folder, args, 0, ical::kDefaultCalendarFile);
-    ical::EntryExportReport report = ical::ExportEntries(folder, settings, path);
+    ical::EntryExportReport report = ical::ExportEntries(folder, path);
     // The report names the file as the user gave it.
     const std::string shown = args.empty() || args[0][0] == '\0' ? std::string(ical::kDefaultCalendarFile) : path;
     if (report.leftOut > 0) Say(ical::EntryExportText(report, shown));

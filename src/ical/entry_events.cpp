@@ -52,12 +52,10 @@ std::string EntryUid(PlaceKind kind, std::int32_t key) {
     return "merido-absolut-" + Digits(key);
 }
 
-std::vector<std::pair<std::int32_t, std::string>> StoredRecords(const store::DataFolder& folder, const base::SettingsState& settings,
-                                                                store::StoreFile file) {
+std::vector<std::pair<std::int32_t, std::string>> StoredRecords(const store::DataFolder& folder, store::StoreFile file) {
     std::vector<std::pair<std::int32_t, std::string>> records;
     if (!store::DataFileExists(folder, file)) return records;
-    const store::DataFile& spec = store::DataFileOf(file);
-    store::ForEachSoundRecord(folder, spec, store::TextWidthOf(spec, settings), [&](std::int32_t key, std::string_view text) {
+    store::ForEachSoundRecord(folder, store::DataFileOf(file), store::RecordWidthOf(folder, file), [&](std::int32_t key, std::string_view text) {
         records.emplace_back(key, store::ProgramText(text));
     });
     return records;
@@ -94,21 +92,21 @@ EntryEvent WeekdayEntryEvent(std::int32_t key, std::string_view text, bool& vali
     return e;
 }
 
-EntryEvents CollectEntryEvents(const store::DataFolder& folder, const base::SettingsState& settings) {
+EntryEvents CollectEntryEvents(const store::DataFolder& folder) {
     EntryEvents out;
     const store::ReadBatch batch(folder);
     auto add = [&](EntryEvent e, bool valid) {
         if (valid && IcalDate(e.first) && IcalDate(e.end)) out.events.push_back(std::move(e));
         else ++out.leftOut;
     };
-    for (const auto& [key, text] : StoredRecords(folder, settings, store::kAbsoluteEntryFile))
+    for (const auto& [key, text] : StoredRecords(folder, store::kAbsoluteEntryFile))
         add(EntryEvent{EntryUid(PlaceKind::kAbsolute, key), text, key, key + 1, ""}, true);
-    for (const auto& [key, text] : StoredRecords(folder, settings, store::kYearlyEntryFile)) {
+    for (const auto& [key, text] : StoredRecords(folder, store::kYearlyEntryFile)) {
         bool valid = false;
         EntryEvent e = YearlyEntryEvent(key, text, valid);
         add(std::move(e), valid);
     }
-    for (const auto& [key, text] : StoredRecords(folder, settings, store::kWeekdayEntryFile)) {
+    for (const auto& [key, text] : StoredRecords(folder, store::kWeekdayEntryFile)) {
         bool valid = false;
         EntryEvent e = WeekdayEntryEvent(key, text, valid);
         add(std::move(e), valid);
@@ -116,7 +114,7 @@ EntryEvents CollectEntryEvents(const store::DataFolder& folder, const base::Sett
     // Boundaries alternate: the first day of a marking ("1"), the day after its last ("0").
     bool open = false;
     std::int32_t start = 0;
-    for (const auto& [key, text] : StoredRecords(folder, settings, store::kMarkingFile)) {
+    for (const auto& [key, text] : StoredRecords(folder, store::kMarkingFile)) {
         if (text == "1") {
             open = true;
             start = key;

@@ -44,8 +44,7 @@ struct EntryEvents {
 
 // Every record of a data file as (key, text), in the file's order; nothing when the file does
 // not exist (which creates nothing).
-std::vector<std::pair<std::int32_t, std::string>> StoredRecords(const store::DataFolder& folder, const base::SettingsState& settings,
-                                                                store::StoreFile file);
+std::vector<std::pair<std::int32_t, std::string>> StoredRecords(const store::DataFolder& folder, store::StoreFile file);
 
 // The rules of the two recurring kinds. A yearly entry's first event is its first day on or
 // after 1.1.1900 (29 February: 1904); a weekday-in-month entry's likewise its first day then.
@@ -53,7 +52,7 @@ EntryEvent YearlyEntryEvent(std::int32_t key, std::string_view text, bool& valid
 EntryEvent WeekdayEntryEvent(std::int32_t key, std::string_view text, bool& valid);
 
 // The absolute, yearly and weekday-in-month entries, then the markings.
-EntryEvents CollectEntryEvents(const store::DataFolder& folder, const base::SettingsState& settings);
+EntryEvents CollectEntryEvents(const store::DataFolder& folder);
 
 // The VEVENT of an entry, with the given time stamp (none: the component holds no DTSTAMP).
 Component NewEntryEvent(const EntryEvent& event, const icaltimetype* stamp);

@@ -326,29 +326,28 @@ void WriteChanges(VdirRun& run, const icaltimetype& stamp) {
 
 }  // namespace
 
-EntryExportReport ExportEntries(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& path) {
-    EntryEvents collected = CollectEntryEvents(folder, settings);
+EntryExportReport ExportEntries(const store::DataFolder& folder, const std::string& path) {
+    EntryEvents collected = CollectEntryEvents(folder);
     WriteOutput(path, EntryCalendarText(collected.events), {});
     return {static_cast<int>(collected.events.size()), collected.leftOut};
 }
 
-VdirReport SyncVdir(const store::DataFolder& folder, base::SettingsState& settings, const std::string& vdir) {
+VdirReport SyncVdir(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& vdir) {
     MakeFolder(vdir);
     store::RemoveStaleOutputBuffers(vdir);
     VdirReport report;
     icalerror_set_errors_are_fatal(0);
     std::optional<QuietStandardError> quiet(std::in_place);
     const store::FolderLock lock(folder);
-    store::RefreshEntryWidths(folder, settings);
-    RequireSoundEntryFiles(folder, settings);
-    VdirRun run{vdir, FullPath(vdir), store::ReadEntrySet(folder, settings), ReadSyncState(folder), {}, {}, report};
+    RequireSoundEntryFiles(folder);
+    VdirRun run{vdir, FullPath(vdir), store::ReadEntrySet(folder), ReadSyncState(folder), {}, {}, report};
     ReadFolderFiles(run);
     TakeInChanges(run, WindowOf(settings));
     quiet.reset();
     WriteChanges(run, NowUtc());
     // The folder's files are written first: a run stopped before the state is written finds
     // them changed next time, and taking in the program's own texts again changes nothing.
-    WriteEntriesAndState(folder, run.store, run.state, settings);
+    WriteEntriesAndState(folder, run.store, run.state);
     return report;
 }
 

@@ -18,7 +18,7 @@ struct EntryExportReport {
     int leftOut = 0;  // entries before 1.1.1, which iCalendar cannot hold
 };
 // Writes every entry and marking as one VCALENDAR to the path ("-": the standard output).
-EntryExportReport ExportEntries(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& path);
+EntryExportReport ExportEntries(const store::DataFolder& folder, const std::string& path);
 
 struct VdirReport {
     int written = 0;    // new or changed
@@ -42,7 +42,7 @@ struct VdirReport {
 // characters outside code page 437). Where both sides changed one event, the folder's texts
 // come in and the program's stay beside them as an event of their own. The folder is created
 // when missing.
-VdirReport SyncVdir(const store::DataFolder& folder, base::SettingsState& settings, const std::string& vdir);
+VdirReport SyncVdir(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& vdir);
 
 // The German one-line summaries of the reports.
 std::string EntryExportText(const EntryExportReport& report, std::string_view path);

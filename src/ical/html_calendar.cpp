@@ -303,8 +303,8 @@ HolidayCell HolidayCellText(const store::DataFolder& folder, const base::Setting
 
 std::string EntryCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
     std::string cell;
-    AppendPart(cell, "", FindText(folder, settings, kAbsoluteEntryFile, n));
-    AppendPart(cell, "", FindText(folder, settings, kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
+    AppendPart(cell, "", FindText(folder, kAbsoluteEntryFile, n));
+    AppendPart(cell, "", FindText(folder, kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
     for (const KeyedEntry& e : WeekdayEntriesOfDate(folder, settings, n)) AppendPart(cell, "", e.text);
     return cell.empty() ? std::string(kEmptyCell) : cell;
 }

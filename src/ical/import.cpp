@@ -128,19 +128,16 @@ std::string StoredBytes(const store::DataFolder& folder, store::StoreFile file) 
 
 }  // namespace
 
-void RequireSoundEntryFiles(const store::DataFolder& folder, const base::SettingsState& settings) {
-    for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile, store::kMarkingFile}) {
-        const store::DataFile& spec = store::DataFileOf(file);
-        store::RequireSound(folder, spec, store::TextWidthOf(spec, settings));
-    }
+void RequireSoundEntryFiles(const store::DataFolder& folder) {
+    for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile, store::kMarkingFile})
+        store::RequireSound(folder, store::DataFileOf(file), store::RecordWidthOf(folder, file));
 }
 
-void WriteEntriesAndState(const store::DataFolder& folder, const store::EntrySet& entries, const SyncState& state,
-                          base::SettingsState& settings) {
+void WriteEntriesAndState(const store::DataFolder& folder, const store::EntrySet& entries, const SyncState& state) {
     std::vector<store::NewFileContent> alongside;
     if (std::string bytes = SyncStateText(state); bytes != StoredBytes(folder, kSyncStateFile))
         alongside.push_back({kSyncStateFile, std::move(bytes)});
-    store::ReplaceEntries(folder, entries, settings, std::move(alongside));
+    store::ReplaceEntries(folder, entries, std::move(alongside));
 }
 
 namespace {
@@ -740,7 +737,7 @@ void TakeInFile(store::EntrySet& s, SyncState& state, const SyncedEvent& file, c
     }
 }
 
-ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, base::SettingsState& settings, const std::vector<SourceFile>& files) {
+ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, const base::SettingsState& settings, const std::vector<SourceFile>& files) {
     icalerror_set_errors_are_fatal(0);
     std::optional<QuietStandardError> quiet(std::in_place);
     std::vector<Component> calendars;
@@ -754,25 +751,24 @@ ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, base::Setting
     }
     // One change of the files as they are now, with the widths of now.
     const store::FolderLock lock(folder);
-    store::RefreshEntryWidths(folder, settings);
     try {
-        RequireSoundEntryFiles(folder, settings);
+        RequireSoundEntryFiles(folder);
     } catch (const store::DamagedFile& damaged) {
         return Refused(damaged.what());
     }
     ImportOutcome outcome{true, "", {}};
-    store::EntrySet s = store::ReadEntrySet(folder, settings);
+    store::EntrySet s = store::ReadEntrySet(folder);
     SyncState state = ReadSyncState(folder);
     const std::vector<EventsByUid> events = EventsOfCalendars(roots, WindowOf(settings), outcome.report);
     for (std::size_t i = 0; i < files.size(); ++i)
         TakeInFile(s, state, SyncedEvent{files[i].origin.empty() ? files[i].name : files[i].origin, "", "", "", {}}, events[i],
                    Unchanged::kTakenAgain, outcome.report);
     quiet.reset();
-    WriteEntriesAndState(folder, s, state, settings);
+    WriteEntriesAndState(folder, s, state);
     return outcome;
 }
 
-ImportOutcome ImportCalendarPath(const store::DataFolder& folder, base::SettingsState& settings, const std::string& path,
+ImportOutcome ImportCalendarPath(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& path,
                                  PathBase base) {
     const std::string found = base == PathBase::kDataFolder ? folder.PathOf(path) : path;
     struct stat st;

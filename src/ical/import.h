@@ -88,14 +88,14 @@ struct ImportOutcome {
 
 // Reads the file, or every .ics file of the folder, and imports it. A file that cannot be read
 // or is no iCalendar file stops the import before anything is written. The settings give the
-// reform and the observer; an entry file that widens changes its width in them.
+// reform and the observer.
 // A relative path is taken from the current directory, or (the file names typed in the program)
 // from the data folder; the messages name it as given.
 enum class PathBase { kCurrentDirectory, kDataFolder };
-ImportOutcome ImportCalendarPath(const store::DataFolder& folder, base::SettingsState& settings, const std::string& path,
+ImportOutcome ImportCalendarPath(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& path,
                                  PathBase base = PathBase::kCurrentDirectory);
 // The same for files already read.
-ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, base::SettingsState& settings, const std::vector<SourceFile>& files);
+ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, const base::SettingsState& settings, const std::vector<SourceFile>& files);
 
 // "12 Einträge übernommen, 3 schon vorhanden, 2 ausgelassen (wöchentliche Wiederholung: 40
 // Einzeltermine)": the head, then the details in parentheses, joined by "; ".
@@ -107,10 +107,9 @@ std::vector<std::string> ImportReportDetails(const ImportReport& report);
 
 // store::DamagedFile when an entry file or the markings are damaged: a damaged file stays as it
 // is, since a change would write back only what could be read of it.
-void RequireSoundEntryFiles(const store::DataFolder& folder, const base::SettingsState& settings);
+void RequireSoundEntryFiles(const store::DataFolder& folder);
 // The entries and the sync state, as one change of the folder (under its lock).
-void WriteEntriesAndState(const store::DataFolder& folder, const store::EntrySet& entries, const SyncState& state,
-                          base::SettingsState& settings);
+void WriteEntriesAndState(const store::DataFolder& folder, const store::EntrySet& entries, const SyncState& state);
 
 // The days an import takes, and the observer whose zone and summer time give a timed event its
 // local day.

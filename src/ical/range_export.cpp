@@ -92,8 +92,8 @@ void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsSta
             if (std::string names = store::NameDayOf(folder, d.day, d.month); !names.empty())
                 add(PeriodEventKind::kNameDay, "Namenstag: " + names);
         for (const std::string& text :
-             {store::FindText(folder, settings, store::kAbsoluteEntryFile, n),
-              store::FindText(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
+             {store::FindText(folder, store::kAbsoluteEntryFile, n),
+              store::FindText(folder, store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
             if (!text.empty()) add(PeriodEventKind::kEntry, text);
         for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(folder, settings, n)) add(PeriodEventKind::kEntry, e.text);
         const int zone = ZoneMinutesOn(d, observer);

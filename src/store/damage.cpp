@@ -169,6 +169,11 @@ std::vector<std::string> TakeDamageNotes(const DataFolder& folder) {
     return notes;
 }
 
-void ForgetSoundness(const DataFolder& folder) { folder.State().soundness.reset(); }
+void ForgetSoundness(const DataFolder& folder) {
+    FolderState& state = folder.State();
+    state.soundness.reset();
+    state.checkedWidths = {};
+    ForgetEntryWidths(state);
+}
 
 }  // namespace merido::store

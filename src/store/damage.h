@@ -70,7 +70,7 @@ void LimitToSound(const DataFolder& folder, const DataFile& spec, int width, Ope
 
 // The notes on the files found damaged since the last call, each file once in a run.
 std::vector<std::string> TakeDamageNotes(const DataFolder& folder);
-// Forgets what was found (a new run on the folder).
+// Forgets what was found, also of the entry files' widths (a new run on the folder).
 void ForgetSoundness(const DataFolder& folder);
 
 }  // namespace merido::store

@@ -1,5 +1,5 @@
-// What the store knows about each data file: its width, the setting that holds an entry file's
-// width, the keys an entry file can hold and the built-in rows of a table.
+// What the store knows about each data file: its width (an entry file's is the folder's, see
+// RecordWidthOf), the keys an entry file can hold and the built-in rows of a table.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/settings_state.h"
 #include "data/keyed_text.h"
 #include "store/data_folder.h"
 
@@ -16,7 +15,6 @@ namespace merido::store {
 struct DataFile {
     std::string_view name;
     int fixedWidth;                                    // 0 for an entry file
-    std::int16_t base::SettingsState::*widthSetting;  // entry files only
     std::int32_t lowestKey;                            // the keys an entry file can hold
     std::int32_t highestKey;
     std::span<const data::KeyedText> defaultRows;      // tables only
@@ -31,7 +29,7 @@ const DataFile& DataFileOf(StoreFile file);
 // True when the folder holds one of the data files or the settings file (any case of the letters).
 bool FolderHoldsDataFiles(const std::string& folder);
 
-// The width in use: the entry file's setting, or the fixed width.
-int TextWidthOf(const DataFile& file, const base::SettingsState& settings);
+// An entry file's width is not fixed: it follows the longest text the file holds.
+inline bool IsEntryFile(const DataFile& file) { return file.fixedWidth == 0; }
 
 }  // namespace merido::store

@@ -45,7 +45,7 @@ std::vector<KeyedEntry> WeekdayEntriesOfDate(const DataFolder& folder, const bas
     for (int occurrence : {fromStart, fromEnd}) {
         for (int month : {static_cast<int>(d.month), 13}) {
             const std::int32_t key = WeekdayEntryKey(occurrence, weekday, month);
-            std::string text = FindText(folder, settings, kWeekdayEntryFile, key);
+            std::string text = FindText(folder, kWeekdayEntryFile, key);
             if (!text.empty()) found.push_back({std::move(text), key});
         }
     }
@@ -55,8 +55,8 @@ std::vector<KeyedEntry> WeekdayEntriesOfDate(const DataFolder& folder, const bas
 DayTexts CollectDayTexts(const DataFolder& folder, const base::SettingsState& settings, DayNumber n) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
     DayTexts texts;
-    texts.absolute = FindText(folder, settings, kAbsoluteEntryFile, n);
-    texts.recurring = FindText(folder, settings, kYearlyEntryFile, YearlyEntryKey(d.day, d.month));
+    texts.absolute = FindText(folder, kAbsoluteEntryFile, n);
+    texts.recurring = FindText(folder, kYearlyEntryFile, YearlyEntryKey(d.day, d.month));
     for (const KeyedEntry& e : WeekdayEntriesOfDate(folder, settings, n)) {
         if (!texts.recurring.empty()) texts.recurring += " | ";
         texts.recurring += e.text;
@@ -64,22 +64,22 @@ DayTexts CollectDayTexts(const DataFolder& folder, const base::SettingsState& se
     return texts;
 }
 
-DayNumber StepAbsoluteEntry(const DataFolder& folder, const base::SettingsState& settings, EntryStep step, DayNumber n) {
+DayNumber StepAbsoluteEntry(const DataFolder& folder, EntryStep step, DayNumber n) {
     std::int32_t key = n;
     std::string text;
     if (step == EntryStep::kFirst) {
-        ReadFirstRecord(folder, settings, kAbsoluteEntryFile, key, text);
+        ReadFirstRecord(folder, kAbsoluteEntryFile, key, text);
         return key;
     }
     if (step == EntryStep::kLast) {
-        ReadLastRecord(folder, settings, kAbsoluteEntryFile, key, text);
+        ReadLastRecord(folder, kAbsoluteEntryFile, key, text);
         return key;
     }
     const bool next = step == EntryStep::kNext;
-    FoundRecord found = FindRecord(folder, settings, kAbsoluteEntryFile, n);
+    FoundRecord found = FindRecord(folder, kAbsoluteEntryFile, n);
     if (found.exactIndex == 0 && found.probeIndex != 0 && (next ? found.probeKey > n : found.probeKey < n))
         return found.probeKey;  // the search stopped at the neighbour asked for
-    StepRecord(folder, settings, kAbsoluteEntryFile, key, text, next ? 1 : -1);
+    StepRecord(folder, kAbsoluteEntryFile, key, text, next ? 1 : -1);
     // A step from the neighbour on the other side may not pass the day.
     if (next ? key > n : key < n) return key;
     return n;
@@ -95,37 +95,33 @@ StoreFile FileOfEntryKind(EntryKind kind) {
     return kMarkingFile;  // no other kind
 }
 
-std::int64_t EntryCount(const DataFolder& folder, const base::SettingsState& settings, EntryKind kind) {
+std::int64_t EntryCount(const DataFolder& folder, EntryKind kind) {
     const StoreFile file = FileOfEntryKind(kind);
-    const int width = RecordWidthOf(settings, file);
+    const int width = RecordWidthOf(folder, file);
     const std::int64_t records = RecordCount(FileLength(OpenRecords(folder, DataFileOf(file), width)), width);
     return file == kMarkingFile ? records / 2 : records;
 }
 
-void DeleteAllEntries(const DataFolder& folder, base::SettingsState& settings, EntryKind kind) {
+void DeleteAllEntries(const DataFolder& folder, EntryKind kind) {
     const StoreFile file = FileOfEntryKind(kind);
     const FolderLock lock(folder);
     const DataFile& spec = DataFileOf(file);
-    RefreshEntryWidths(folder, settings);
-    RequireSound(folder, spec, TextWidthOf(spec, settings));
+    RequireSound(folder, spec, RecordWidthOf(folder, file));
     // The file first: a stop before the width is written leaves no file, which any width reads.
     RemoveDataFile(folder, file);
-    if (spec.widthSetting == nullptr) return;
-    settings.*spec.widthSetting = 0;
-    WriteEntryWidth(folder, file, 0);
+    if (IsEntryFile(spec)) WriteEntryWidth(folder, file, 0);
 }
 
-std::int64_t EntriesBeforeDay(const DataFolder& folder, const base::SettingsState& settings, DayNumber today) {
-    FoundRecord found = FindRecord(folder, settings, kAbsoluteEntryFile, today);
+std::int64_t EntriesBeforeDay(const DataFolder& folder, DayNumber today) {
+    FoundRecord found = FindRecord(folder, kAbsoluteEntryFile, today);
     return found.probeIndex - (found.probeKey >= today ? 1 : 0);
 }
 
-void DeleteEntriesBefore(const DataFolder& folder, base::SettingsState& settings, DayNumber today) {
+void DeleteEntriesBefore(const DataFolder& folder, DayNumber today) {
     const FolderLock lock(folder);
-    RefreshEntryWidths(folder, settings);
-    const std::int64_t count = EntriesBeforeDay(folder, settings, today);
+    const std::int64_t count = EntriesBeforeDay(folder, today);
     if (count == 0) return;
-    const int width = RecordWidthOf(settings, kAbsoluteEntryFile);
+    const int width = RecordWidthOf(folder, kAbsoluteEntryFile);
     RequireSound(folder, DataFileOf(kAbsoluteEntryFile), width);
     std::int64_t records = 0;
     {
@@ -137,7 +133,7 @@ void DeleteEntriesBefore(const DataFolder& folder, base::SettingsState& settings
         return;
     }
     // Two replacements, each complete: a stop between them leaves the file without the old
-    // entries at the width the settings still hold.
+    // entries at the width its line still holds.
     int longest = 0;
     {
         OpenFile source = OpenDataFile(folder, kAbsoluteEntryFile, FileAccess::Read);
@@ -150,7 +146,7 @@ void DeleteEntriesBefore(const DataFolder& folder, base::SettingsState& settings
         });
         buffer.Commit();
     }
-    if (longest != width) ChangeRecordWidth(folder, settings, kAbsoluteEntryFile, width, longest);
+    if (longest != width) ChangeRecordWidth(folder, kAbsoluteEntryFile, width, longest);
 }
 
 }  // namespace merido::store

@@ -1,6 +1,6 @@
 // The personal entries: absolute (one date), yearly (day and month) and weekday-in-month (the
 // n-th or n-th-last weekday of one month or of every month), matched to a day. The settings
-// handed in give the reform of the days and the widths of the entry files.
+// handed in give the reform of the days.
 #pragma once
 
 #include <cstdint>
@@ -52,7 +52,7 @@ DayTexts CollectDayTexts(const DataFolder& folder, const base::SettingsState& se
 // The first or the last absolute entry, or the next or the previous one from a day; the day
 // stays where there is none.
 enum class EntryStep { kFirst, kLast, kNext, kPrevious };
-DayNumber StepAbsoluteEntry(const DataFolder& folder, const base::SettingsState& settings, EntryStep step, DayNumber n);
+DayNumber StepAbsoluteEntry(const DataFolder& folder, EntryStep step, DayNumber n);
 
 // What a file of entries holds: one of the three kinds of entry, or the markings, which are
 // counted and deleted as a whole as the entries are.
@@ -60,13 +60,13 @@ enum class EntryKind { kAbsolute, kYearly, kWeekdayInMonth, kMarking };
 
 // The file of a kind and the number of its entries (a marking is two records).
 StoreFile FileOfEntryKind(EntryKind kind);
-std::int64_t EntryCount(const DataFolder& folder, const base::SettingsState& settings, EntryKind kind);
-// Deletes the file; an entry file's width setting becomes 0 and the settings are written.
-void DeleteAllEntries(const DataFolder& folder, base::SettingsState& settings, EntryKind kind);
+std::int64_t EntryCount(const DataFolder& folder, EntryKind kind);
+// Deletes the file; an entry file's width line becomes 0.
+void DeleteAllEntries(const DataFolder& folder, EntryKind kind);
 
 // The number of absolute entries before a day, and their deletion as the file holds them when
 // it is made (the file shrinks to its longest remaining text; a file of one record is deleted).
-std::int64_t EntriesBeforeDay(const DataFolder& folder, const base::SettingsState& settings, DayNumber today);
-void DeleteEntriesBefore(const DataFolder& folder, base::SettingsState& settings, DayNumber today);
+std::int64_t EntriesBeforeDay(const DataFolder& folder, DayNumber today);
+void DeleteEntriesBefore(const DataFolder& folder, DayNumber today);
 
 }  // namespace merido::store

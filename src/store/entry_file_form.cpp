@@ -9,6 +9,8 @@
 #include "store/data_files.h"
 #include "store/file_io.h"
 #include "store/folder_lock.h"
+#include "store/folder_state.h"
+#include "store/keyed_text_file.h"
 #include "store/record_io.h"
 #include "store/settings_file.h"
 
@@ -78,12 +80,8 @@ std::vector<OldEntry> ReadOldEntries(std::string_view content) {
     return entries;
 }
 
-}  // namespace
-
-int CheckedTextWidth(const DataFolder& folder, StoreFile file, int width) {
-    const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting == nullptr || !DataFileExists(folder, file)) return width;
-    OpenFile source = OpenDataFile(folder, spec.name, FileAccess::Read);
+// The width the records of the open file show, for a file whose width line says `width`.
+int WidthTheRecordsShow(const DataFile& spec, const OpenFile& source, int width) {
     const std::int64_t length = FileLength(source);
     if (length == 0) return width;
     // Whole records first: a torn record at the end can make a narrower width look right.
@@ -95,17 +93,26 @@ int CheckedTextWidth(const DataFolder& folder, StoreFile file, int width) {
     return width;
 }
 
-void ConvertOldEntryFile(const DataFolder& folder, base::SettingsState& settings, StoreFile file) {
+}  // namespace
+
+int CheckedTextWidth(const DataFolder& folder, StoreFile file, int width) {
     const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting == nullptr || settings.*spec.widthSetting != 0) return;
-    // The caller read the settings under the same lock (the start holds it), so no other
-    // process has converted the file since.
+    if (!IsEntryFile(spec) || !DataFileExists(folder, file)) return width;
+    OpenFile source = OpenDataFile(folder, spec.name, FileAccess::Read);
+    // Content held in memory in place of the file has no identity to keep the result by.
+    FolderState::CheckedWidth& checked = folder.State().checkedWidths.at(static_cast<std::size_t>(file));
+    const bool kept = source.identity.inode != 0;
+    if (kept && checked.line == width && checked.identity == source.identity) return checked.width;
+    const int found = WidthTheRecordsShow(spec, source, width);
+    if (kept) checked = {width, source.identity, found};
+    return found;
+}
+
+void ConvertOldEntryFile(const DataFolder& folder, StoreFile file) {
+    const DataFile& spec = DataFileOf(file);
+    if (!IsEntryFile(spec)) return;
     const FolderLock lock(folder);
-    if (int width = CheckedTextWidth(folder, file, 0); width != 0) {
-        settings.*spec.widthSetting = static_cast<std::int16_t>(width);
-        WriteEntryWidth(folder, file, width);
-        return;
-    }
+    if (RecordWidthOf(folder, file) != 0) return;
     OpenFile source = OpenDataFile(folder, spec.name, FileAccess::Read);
     const std::int64_t length = FileLength(source);
     if (length == 0 || length > kLargestOldEntryFile) return;
@@ -131,8 +138,7 @@ void ConvertOldEntryFile(const DataFolder& folder, base::SettingsState& settings
         for (const OldEntry& entry : entries) buffer.Append(EncodeRecord(entry.key, entry.text, width));
         buffer.Commit();
     }
-    // Only now: a stop before this leaves the setting at 0 and a file that reads as records.
-    settings.*spec.widthSetting = static_cast<std::int16_t>(width);
+    // Only now: a stop before this leaves the line at 0 and a file that reads as records.
     WriteEntryWidth(folder, file, width);
 }
 

@@ -18,24 +18,23 @@ namespace {
 
 // Every readable record of a file at its width (none when the file is missing).
 template <typename Take>
-void ForEachStoredRecord(const DataFolder& folder, const base::SettingsState& settings, StoreFile file, Take take) {
-    const DataFile& spec = DataFileOf(file);
-    ForEachSoundRecord(folder, spec, TextWidthOf(spec, settings), take);
+void ForEachStoredRecord(const DataFolder& folder, StoreFile file, Take take) {
+    ForEachSoundRecord(folder, DataFileOf(file), RecordWidthOf(folder, file), take);
 }
 
-EntryRecords ReadEntryRecords(const DataFolder& folder, const base::SettingsState& settings, StoreFile file) {
+EntryRecords ReadEntryRecords(const DataFolder& folder, StoreFile file) {
     EntryRecords records;
-    ForEachStoredRecord(folder, settings, file,
+    ForEachStoredRecord(folder, file,
                         [&](std::int32_t key, std::string_view text) { records.emplace(key, ProgramText(text)); });
     return records;
 }
 
 // The boundaries alternate: the first day of a marking ("1"), the day after its last ("0").
-Markings ReadMarkings(const DataFolder& folder, const base::SettingsState& settings) {
+Markings ReadMarkings(const DataFolder& folder) {
     Markings markings;
     bool open = false;
     DayNumber start = 0;
-    ForEachStoredRecord(folder, settings, kMarkingFile, [&](std::int32_t key, std::string_view text) {
+    ForEachStoredRecord(folder, kMarkingFile, [&](std::int32_t key, std::string_view text) {
         if (text == "1") {
             open = true;
             start = key;
@@ -73,40 +72,35 @@ std::string StoredBytes(const DataFolder& folder, StoreFile file) {
 
 }  // namespace
 
-EntrySet ReadEntrySet(const DataFolder& folder, const base::SettingsState& settings) {
+EntrySet ReadEntrySet(const DataFolder& folder) {
     const ReadBatch batch(folder);
-    return {ReadEntryRecords(folder, settings, kAbsoluteEntryFile), ReadEntryRecords(folder, settings, kYearlyEntryFile),
-            ReadEntryRecords(folder, settings, kWeekdayEntryFile), ReadMarkings(folder, settings)};
+    return {ReadEntryRecords(folder, kAbsoluteEntryFile), ReadEntryRecords(folder, kYearlyEntryFile),
+            ReadEntryRecords(folder, kWeekdayEntryFile), ReadMarkings(folder)};
 }
 
-void ReplaceEntries(const DataFolder& folder, const EntrySet& entries, base::SettingsState& settings,
-                    std::vector<NewFileContent> alongside) {
+void ReplaceEntries(const DataFolder& folder, const EntrySet& entries, std::vector<NewFileContent> alongside) {
     std::vector<NewFileContent> changes = std::move(alongside);
-    base::SettingsState widened = settings;
+    base::SettingsState lines = StoredSettings(folder);
+    bool widthsChange = false;
     struct EntryFile {
         StoreFile file;
         const EntryRecords& records;
     };
     for (const EntryFile& f : {EntryFile{kAbsoluteEntryFile, entries.absolute}, EntryFile{kYearlyEntryFile, entries.yearly},
                                EntryFile{kWeekdayEntryFile, entries.weekday}}) {
-        const DataFile& spec = DataFileOf(f.file);
-        int width = TextWidthOf(spec, settings);
+        const int now = RecordWidthOf(folder, f.file);
+        int width = now;
         for (const auto& [key, text] : f.records) width = std::max(width, static_cast<int>(FileText(text).size()));
         std::string bytes = RecordsBytes(f.records, width);
-        widened.*spec.widthSetting = static_cast<std::int16_t>(width);
+        widthsChange = widthsChange || width != now;
+        SetWidthLine(lines, f.file, width);
         if (bytes != StoredBytes(folder, f.file)) changes.push_back({f.file, std::move(bytes)});
     }
     if (std::string bytes = MarkingBytes(entries.markings); bytes != StoredBytes(folder, kMarkingFile))
         changes.push_back({kMarkingFile, std::move(bytes)});
     if (changes.empty()) return;
-    const bool widthsChange = widened.AbsoluteTextWidth != settings.AbsoluteTextWidth ||
-                              widened.YearlyTextWidth != settings.YearlyTextWidth ||
-                              widened.WeekdayTextWidth != settings.WeekdayTextWidth;
-    if (widthsChange || !DataFileExists(folder, kSettingsFile)) changes.push_back({kSettingsFile, SettingsFileText(widened)});
+    if (widthsChange || !DataFileExists(folder, kSettingsFile)) changes.push_back({kSettingsFile, SettingsFileText(lines)});
     ReplaceDataFiles(folder, changes);
-    settings.AbsoluteTextWidth = widened.AbsoluteTextWidth;
-    settings.YearlyTextWidth = widened.YearlyTextWidth;
-    settings.WeekdayTextWidth = widened.WeekdayTextWidth;
 }
 
 }  // namespace merido::store

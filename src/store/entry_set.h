@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "store/data_folder.h"
 #include "store/file_set.h"
@@ -33,15 +32,14 @@ struct EntrySet {
 
 // What the files hold now, in one read batch. A marking file's pair whose boundary does not lie
 // after its first day (a damaged file) holds no period and is left out.
-EntrySet ReadEntrySet(const DataFolder& folder, const base::SettingsState& settings);
+EntrySet ReadEntrySet(const DataFolder& folder);
 
 // Replaces the files whose content the set changes, as one journaled change (the caller holds
 // the folder's exclusive lock): each entry file at the width its longest text needs, never
-// narrower than its width in `settings`; the settings file joins the change when a width grows
-// or when there is none yet. The new widths are taken into `settings` once every file is
-// replaced. Nothing is written when the set is what the files hold. Files `alongside` (another
-// layer's record of the entries) join the same change.
-void ReplaceEntries(const DataFolder& folder, const EntrySet& entries, base::SettingsState& settings,
-                    std::vector<NewFileContent> alongside = {});
+// narrower than its width now; the settings file, as it is now with the new width lines, joins
+// the change when a width grows or when there is none yet. Nothing is written when the set is
+// what the files hold. Files `alongside` (another layer's record of the entries) join the same
+// change.
+void ReplaceEntries(const DataFolder& folder, const EntrySet& entries, std::vector<NewFileContent> alongside = {});
 
 }  // namespace merido::store

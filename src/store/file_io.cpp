@@ -374,6 +374,7 @@ const std::vector<std::string>* BatchedFolderNames(const DataFolder& folder) {
 
 void Forget(const DataFolder& folder, std::string_view name) {
     FolderState& state = folder.State();
+    ForgetEntryWidths(state);
     if (state.batchDepth == 0) return;
     ++state.generation;
     if (auto found = state.contents.find(name); found != state.contents.end()) state.contents.erase(found);
@@ -428,7 +429,10 @@ struct BatchBlocks {
 
 ReadBatch::ReadBatch(const DataFolder& folder) : folder_(folder) {
     FolderState& state = folder.State();
-    if (state.batchDepth++ == 0) ++state.generation;
+    if (state.batchDepth++ == 0) {
+        ++state.generation;
+        if (state.lockDepth == 0) ForgetEntryWidths(state);
+    }
 }
 
 void SetStandIn(const DataFolder& folder, std::string_view name, std::string content) {
@@ -469,6 +473,7 @@ ReadBatch::~ReadBatch() {
         state.contents.clear();
         state.folderNames.reset();
         ++state.generation;
+        if (state.lockDepth == 0) ForgetEntryWidths(state);
     }
 }
 

@@ -67,6 +67,7 @@ bool ExclusiveLockTaken(const DataFolder& folder) {
 
 void Release(FolderState& s) {
     if (--s.lockDepth > 0) return;
+    if (s.batchDepth == 0) ForgetEntryWidths(s);
     if (s.lockFd >= 0) ::close(s.lockFd);  // lets go of the lock
     s.lockFd = -1;
 }
@@ -84,6 +85,8 @@ FolderLock::FolderLock(const DataFolder& folder, LockKind kind) : folder_(folder
     if (exclusive && folder.ReadOnly()) base::RaiseFatalError(base::kErrPermissionDenied, "data folder is read only");
     s.lockFd = OpenLockFile(folder, kind);
     s.lockDepth = 1;
+    // What a batch found before the lock was had may have changed meanwhile.
+    ForgetEntryWidths(s);
     try {
         if (s.lockFd < 0) {
             s.lockExclusive = exclusive;

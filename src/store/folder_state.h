@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -67,9 +68,24 @@ struct FolderState {
     int lockFd = -1;
     int lockDepth = 0;
     bool lockExclusive = false;
+    // The entry files' widths as this read batch or lock hold found them in the folder (-1: not
+    // asked yet): another process changes them only under the exclusive lock, so while this
+    // process holds a lock or a batch they stay; forgotten when both end and at every write of
+    // the program (ForgetEntryWidths).
+    std::array<int, 3> entryWidths{-1, -1, -1};
+    // What the check of an entry file against its width line found, kept while the line and the
+    // file stay the same, so that a page does not sample a large file again.
+    struct CheckedWidth {
+        int line = -1;
+        FileIdentity identity;
+        int width = 0;
+    };
+    std::array<CheckedWidth, 3> checkedWidths;
     std::unique_ptr<SearchMemo, MemoDeleter> searchMemo;
     std::unique_ptr<MarkingBoundaries, MemoDeleter> markingBoundaries;
     std::unique_ptr<FolderSoundness, MemoDeleter> soundness;
 };
+
+inline void ForgetEntryWidths(FolderState& state) { state.entryWidths.fill(-1); }
 
 }  // namespace merido::store

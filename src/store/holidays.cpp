@@ -78,7 +78,7 @@ std::string WeekdayHolidayOf(const DataFolder& folder, DayNumber n, int day, int
 std::int32_t FindNameDayKey(const DataFolder& folder, std::string_view search) {
     const std::string wanted = base::AsciiUpper(search);
     std::int32_t found = 0;
-    ForEachSoundRecord(folder, DataFileOf(kNameDayFile), RecordWidthOf(kNameDayFile), [&](std::int32_t key, std::string_view text) {
+    ForEachSoundRecord(folder, DataFileOf(kNameDayFile), RecordWidthOf(folder, kNameDayFile), [&](std::int32_t key, std::string_view text) {
         if (found == 0 && base::AsciiUpper(ProgramText(text)).find(wanted) != std::string::npos) found = key;
     });
     return found;

@@ -17,6 +17,7 @@
 #include "data/name_days.h"
 #include "store/damage.h"
 #include "store/data_files.h"
+#include "store/entry_file_form.h"
 #include "store/file_io.h"
 #include "store/file_set.h"
 #include "store/folder_lock.h"
@@ -27,8 +28,6 @@
 namespace merido::store {
 
 namespace {
-
-using base::SettingsState;
 
 // The file a table's built-in rows make, record by record as EncodeRecord(key, FileText(text),
 // width) writes them, made while the program is built.
@@ -58,18 +57,18 @@ constexpr std::string_view ImageText(const auto& image) { return {image.data(), 
 const DataFile kDataFiles[] = {
     // Entry keys: day numbers; 100 x month + day; 1000 x n + 100 x weekday + month, from the
     // first Monday of January (1101) to the fourth-to-last Sunday of every month (9713).
-    {FileName(kAbsoluteEntryFile), 0, &SettingsState::AbsoluteTextWidth, 0, calendar::kMaxDayNumber, {}, true},
-    {FileName(kYearlyEntryFile), 0, &SettingsState::YearlyTextWidth, 101, 1231, {}},
-    {FileName(kWeekdayEntryFile), 0, &SettingsState::WeekdayTextWidth, 1101, 9713, {}},
+    {FileName(kAbsoluteEntryFile), 0, 0, calendar::kMaxDayNumber, {}, true},
+    {FileName(kYearlyEntryFile), 0, 101, 1231, {}},
+    {FileName(kWeekdayEntryFile), 0, 1101, 9713, {}},
     // Marking keys: the first day of a marking, and the day after its last.
-    {FileName(kMarkingFile), 1, nullptr, 0, calendar::kMaxDayNumber + 1, {}, true, {}, true},
+    {FileName(kMarkingFile), 1, 0, calendar::kMaxDayNumber + 1, {}, true, {}, true},
     // Table keys: 100 x month + day; 100 x month + 10 x n + weekday; the days of a year
     // counted from its Easter Sunday or first Sunday of Advent lie within a year of it.
-    {FileName(kNameDayFile), 23, nullptr, 101, 1231, data::kNameDays, false, ImageText(kNameDayImage)},
-    {FileName(kFixedHolidayFile), 23, nullptr, 101, 1231, data::kFixedHolidays, false, ImageText(kFixedHolidayImage)},
-    {FileName(kWeekdayHolidayFile), 23, nullptr, 111, 1257, data::kWeekdayHolidays, false, ImageText(kWeekdayHolidayImage)},
-    {FileName(kEasterDayFile), 24, nullptr, -366, 366, data::kEasterDays, false, ImageText(kEasterDayImage)},
-    {FileName(kAdventDayFile), 24, nullptr, -366, 366, data::kAdventDays, false, ImageText(kAdventDayImage)},
+    {FileName(kNameDayFile), 23, 101, 1231, data::kNameDays, false, ImageText(kNameDayImage)},
+    {FileName(kFixedHolidayFile), 23, 101, 1231, data::kFixedHolidays, false, ImageText(kFixedHolidayImage)},
+    {FileName(kWeekdayHolidayFile), 23, 111, 1257, data::kWeekdayHolidays, false, ImageText(kWeekdayHolidayImage)},
+    {FileName(kEasterDayFile), 24, -366, 366, data::kEasterDays, false, ImageText(kEasterDayImage)},
+    {FileName(kAdventDayFile), 24, -366, 366, data::kAdventDays, false, ImageText(kAdventDayImage)},
 };
 
 // Searches a file of count records, halving between lo and hi with midpoints taken to the
@@ -197,9 +196,9 @@ using EachRecord = std::function<void(RecordWriter&, std::int32_t, std::string_v
 // Rewrites a file: `each` sees every readable record of the old width in order and writes what
 // the new content holds; a damaged file is refused before anything takes its place. The file
 // is replaced through the buffer; an entry file whose width changes is replaced together with
-// the settings file that holds its width, as one change, and the width in `settings` follows.
-// `last` writes what comes after the last record.
-void RewriteRecords(const DataFolder& folder, SettingsState* settings, const DataFile& spec, int oldWidth, int newWidth, const EachRecord& each,
+// the settings file that holds its width line, as one change. `last` writes what comes after
+// the last record.
+void RewriteRecords(const DataFolder& folder, const DataFile& spec, int oldWidth, int newWidth, const EachRecord& each,
                     const std::function<void(RecordWriter&)>& last = nullptr) {
     auto rewrite = [&](RecordWriter& out) {
         const Soundness read = ForEachSoundRecord(folder, spec, oldWidth,
@@ -207,7 +206,7 @@ void RewriteRecords(const DataFolder& folder, SettingsState* settings, const Dat
         if (read.damaged) RequireSound(folder, spec, oldWidth);
         if (last) last(out);
     };
-    if (spec.widthSetting == nullptr || newWidth == oldWidth) {
+    if (!IsEntryFile(spec) || newWidth == oldWidth) {
         Replacement buffer(folder, spec.name);
         RecordWriter out{&buffer, nullptr, newWidth};
         rewrite(out);
@@ -219,23 +218,26 @@ void RewriteRecords(const DataFolder& folder, SettingsState* settings, const Dat
     rewrite(out);
     const StoreFile file = static_cast<StoreFile>(&spec - kDataFiles);
     ReplaceDataFiles(folder, {{file, std::move(bytes)}, {kSettingsFile, SettingsTextWithWidth(folder, file, newWidth)}});
-    settings->*spec.widthSetting = static_cast<std::int16_t>(newWidth);
 }
 
 void CheckWidth(int width) {
     if (width < 0 || width > kLargestTextWidth) throw std::invalid_argument("text width out of range");
 }
 
-// The width in use: an entry file's from the settings, which the forms for the fixed-width
-// files do not have.
-[[noreturn, gnu::cold, gnu::noinline]] void NoSettingsFor(const DataFile& spec) {
-    throw std::invalid_argument("the width of " + std::string(spec.name) + " is a setting");
+// An entry file's width as the folder holds it now, read once a batch or lock hold.
+[[gnu::noinline]] int EntryWidthNow(const DataFolder& folder, StoreFile file) {
+    FolderState& state = folder.State();
+    int& kept = state.entryWidths.at(static_cast<std::size_t>(file));
+    if (kept >= 0) return kept;
+    const int width = CheckedTextWidth(folder, file, WidthLine(StoredSettings(folder), file));
+    if (state.batchDepth > 0 || state.lockDepth > 0) kept = width;
+    return width;
 }
 
-inline int WidthIn(const DataFile& spec, const SettingsState* settings) {
-    if (spec.widthSetting == nullptr) return spec.fixedWidth;
-    if (settings == nullptr) NoSettingsFor(spec);
-    return std::clamp<int>(settings->*spec.widthSetting, 0, kLargestTextWidth);
+inline int WidthIn(const DataFolder& folder, const DataFile& spec) {
+    if (!IsEntryFile(spec)) return spec.fixedWidth;
+    const int kept = folder.State().entryWidths[static_cast<std::size_t>(&spec - kDataFiles)];
+    return kept >= 0 ? kept : EntryWidthNow(folder, static_cast<StoreFile>(&spec - kDataFiles));
 }
 
 // The searches that miss the memo, apart from its common case (a kept result), so that the
@@ -277,9 +279,9 @@ inline int WidthIn(const DataFile& spec, const SettingsState* settings) {
 // The result of the search for the key, through the memo of the batch where it may be kept:
 // a kept result stays in place until the batch's files change; any other is overwritten by
 // the next search that is not kept.
-const FoundRecord& SearchResult(const DataFolder& folder, const SettingsState* settings, StoreFile file, std::int32_t key) {
+const FoundRecord& SearchResult(const DataFolder& folder, StoreFile file, std::int32_t key) {
     const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(spec, settings);
+    const int width = WidthIn(folder, spec);
     SearchMemo& memo = Memo(folder);
     const std::uint64_t generation = BatchGeneration(folder);
     if (memo.generation != generation) StartGeneration(memo, generation);
@@ -297,62 +299,60 @@ const FoundRecord& SearchResult(const DataFolder& folder, const SettingsState* s
     return *place;
 }
 
-FoundRecord FindIn(const DataFolder& folder, const SettingsState* settings, StoreFile file, std::int32_t key) {
-    return SearchResult(folder, settings, file, key);
-}
-
-std::string FindTextIn(const DataFolder& folder, const SettingsState* settings, StoreFile file, std::int32_t key) {
-    return SearchResult(folder, settings, file, key).text;
-}
-
-// The start of every change: the folder's lock, then the widths as the settings file holds
-// them now, for an entry file that another process may have widened since.
-struct Change {
-    FolderLock lock;
-    Change(const DataFolder& folder, SettingsState* settings) : lock(folder) {
-        if (settings != nullptr) RefreshEntryWidths(folder, *settings);
+void ReadRecordNumber(const DataFolder& folder, StoreFile file, bool last, std::int32_t& key, std::string& text) {
+    const DataFile& spec = DataFileOf(file);
+    const int width = WidthIn(folder, spec);
+    OpenFile source = OpenRecords(folder, spec, width);
+    RawRecord record;
+    // A second read is within the sound part, where every record fits.
+    for (int read = 0; read < 2; ++read) {
+        const std::int64_t count = RecordCount(FileLength(source), width);
+        if (count == 0) {
+            text.clear();
+            return;
+        }
+        if (ReadFitting(folder, spec, source, width, last ? count : 1, nullptr, nullptr, record)) break;
     }
-};
+    key = record.key;
+    text = ProgramText(record.text);
+}
 
-// Rewrites every record with the new width; an entry file's width setting follows and the
-// settings file is written with it.
-void ChangeWidthIn(const DataFolder& folder, SettingsState* settings, StoreFile file, int oldWidth, int newWidth) {
+}  // namespace
+
+// Every change is made under the folder's lock, against the files and the widths as they are
+// at that moment: another process may have widened an entry file since.
+
+void ChangeRecordWidth(const DataFolder& folder, StoreFile file, int oldWidth, int newWidth) {
     const DataFile& spec = DataFileOf(file);
     CheckWidth(oldWidth);
     CheckWidth(newWidth);
-    if (spec.widthSetting == nullptr && newWidth != spec.fixedWidth)
-        throw std::invalid_argument("a fixed-width file keeps its width");
-    if (spec.widthSetting != nullptr && settings == nullptr) NoSettingsFor(spec);
+    if (!IsEntryFile(spec) && newWidth != spec.fixedWidth) throw std::invalid_argument("a fixed-width file keeps its width");
     const FolderLock lock(folder);
-    RewriteRecords(folder, settings, spec, oldWidth, newWidth,
-                   [](RecordWriter& out, std::int32_t k, std::string_view t) { out.Write(k, t); });
-    if (spec.widthSetting != nullptr && oldWidth == newWidth) {
-        settings->*spec.widthSetting = static_cast<std::int16_t>(newWidth);
-        WriteEntryWidth(folder, file, newWidth);
-    }
+    RewriteRecords(folder, spec, oldWidth, newWidth, [](RecordWriter& out, std::int32_t k, std::string_view t) { out.Write(k, t); });
+    if (IsEntryFile(spec) && oldWidth == newWidth) WriteEntryWidth(folder, file, newWidth);
 }
 
-int LongestIn(const DataFolder& folder, const SettingsState* settings, StoreFile file) {
+int LongestTextWidth(const DataFolder& folder, StoreFile file) {
     const DataFile& spec = DataFileOf(file);
-    if (spec.widthSetting == nullptr) return spec.fixedWidth;
+    if (!IsEntryFile(spec)) return spec.fixedWidth;
     std::size_t longest = 0;
-    ForEachSoundRecord(folder, spec, WidthIn(spec, settings), [&](std::int32_t, std::string_view text) {
+    ForEachSoundRecord(folder, spec, WidthIn(folder, spec), [&](std::int32_t, std::string_view text) {
         longest = std::max(longest, base::TrimRight(text).size());
     });
     return static_cast<int>(longest);
 }
 
-void StoreIn(const DataFolder& folder, SettingsState* settings, StoreFile file, std::int32_t key, std::string_view text) {
+void StoreRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view text) {
     const DataFile& spec = DataFileOf(file);
-    const Change change(folder, settings);
+    const FolderLock lock(folder);
     const std::string bytes = FileText(text);
-    const int width = WidthIn(spec, settings);
+    const int width = WidthIn(folder, spec);
     // Only an entry file has a width that can grow; a longer text would make a fixed-width
     // table unreadable, so there it is cut to the width.
-    const int newWidth = spec.widthSetting != nullptr && bytes.size() > static_cast<std::size_t>(width)
+    const int newWidth = IsEntryFile(spec) && bytes.size() > static_cast<std::size_t>(width)
                              ? static_cast<int>(std::min<std::size_t>(bytes.size(), kLargestTextWidth))
                              : width;
-    FoundRecord found = FindIn(folder, settings, file, key);
+    FoundRecord found = SearchResult(folder, file, key);
     if (found.appendIndex != 0 && newWidth == width) {
         WriteRecordInPlace(folder, spec, found.appendIndex, EncodeRecord(key, bytes, width));
         return;
@@ -363,8 +363,8 @@ void StoreIn(const DataFolder& folder, SettingsState* settings, StoreFile file, 
     // all the same), or after the last one.
     std::int64_t number = 0;
     bool written = false;
-    RewriteRecords(folder, 
-        settings, spec, width, newWidth,
+    RewriteRecords(
+        folder, spec, width, newWidth,
         [&](RecordWriter& out, std::int32_t k, std::string_view t) {
             ++number;
             if (!written && found.appendIndex == 0 && (number == found.exactIndex || (found.exactIndex == 0 && k > key))) {
@@ -381,10 +381,10 @@ void StoreIn(const DataFolder& folder, SettingsState* settings, StoreFile file, 
 
 // The file as it is under the lock decides: when the record removed was as long as the width,
 // an entry file shrinks to its longest remaining text, in the same change.
-void DeleteIn(const DataFolder& folder, SettingsState* settings, StoreFile file, std::int32_t key, std::string_view) {
+void DeleteRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view) {
     const DataFile& spec = DataFileOf(file);
-    const Change change(folder, settings);
-    const int width = WidthIn(spec, settings);
+    const FolderLock lock(folder);
+    const int width = WidthIn(folder, spec);
     bool found = false;
     bool widest = false;
     int longest = 0;
@@ -398,22 +398,25 @@ void DeleteIn(const DataFolder& folder, SettingsState* settings, StoreFile file,
         }
     });
     if (!found) return;
-    const int newWidth = spec.widthSetting != nullptr && widest ? longest : width;
-    RewriteRecords(folder, settings, spec, width, newWidth, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
+    const int newWidth = IsEntryFile(spec) && widest ? longest : width;
+    RewriteRecords(folder, spec, width, newWidth, [&](RecordWriter& out, std::int32_t k, std::string_view t) {
         if (k != key) out.Write(k, t);
     });
 }
 
-void ReplaceIn(const DataFolder& folder, StoreFile file, std::initializer_list<std::int32_t> removed, std::initializer_list<KeyedRecord> added) {
+void ReplaceRecords(const DataFolder& folder, StoreFile file, std::initializer_list<std::int32_t> removed,
+                    std::initializer_list<KeyedRecord> added) {
     const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(spec, nullptr);
-    const Change change(folder, nullptr);
+    // The added texts are not measured against a width that could grow.
+    if (IsEntryFile(spec)) throw std::invalid_argument("records of " + std::string(spec.name) + " are stored one by one");
+    const int width = spec.fixedWidth;
+    const FolderLock lock(folder);
     const KeyedRecord* next = added.begin();
     auto addBefore = [&](RecordWriter& out, std::int64_t key) {
         for (; next != added.end() && next->key < key; ++next) out.Write(next->key, FileText(next->text));
     };
-    RewriteRecords(folder, 
-        nullptr, spec, width, width,
+    RewriteRecords(
+        folder, spec, width, width,
         [&](RecordWriter& out, std::int32_t k, std::string_view t) {
             addBefore(out, k);
             if (std::find(removed.begin(), removed.end(), k) == removed.end()) out.Write(k, t);
@@ -421,29 +424,9 @@ void ReplaceIn(const DataFolder& folder, StoreFile file, std::initializer_list<s
         [&](RecordWriter& out) { addBefore(out, std::numeric_limits<std::int64_t>::max()); });
 }
 
-void ReadRecordNumber(const DataFolder& folder, const SettingsState* settings, StoreFile file, bool last, std::int32_t& key,
-                      std::string& text) {
+void StepRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text, std::int64_t delta) {
     const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(spec, settings);
-    OpenFile source = OpenRecords(folder, spec, width);
-    RawRecord record;
-    // A second read is within the sound part, where every record fits.
-    for (int read = 0; read < 2; ++read) {
-        const std::int64_t count = RecordCount(FileLength(source), width);
-        if (count == 0) {
-            text.clear();
-            return;
-        }
-        if (ReadFitting(folder, spec, source, width, last ? count : 1, nullptr, nullptr, record)) break;
-    }
-    key = record.key;
-    text = ProgramText(record.text);
-}
-
-void StepIn(const DataFolder& folder, const SettingsState* settings, StoreFile file, std::int32_t& key, std::string& text,
-            std::int64_t delta) {
-    const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(spec, settings);
+    const int width = WidthIn(folder, spec);
     OpenFile source = OpenRecords(folder, spec, width);
     FoundRecord found;
     RawRecord record;
@@ -463,15 +446,11 @@ void StepIn(const DataFolder& folder, const SettingsState* settings, StoreFile f
     text = ProgramText(record.text);
 }
 
-}  // namespace
-
 const DataFile& DataFileOf(StoreFile file) {
     const auto index = static_cast<std::size_t>(file);
     if (index >= std::size(kDataFiles)) throw std::invalid_argument("not a keyed file: " + std::string(FileName(file)));
     return kDataFiles[index];
 }
-
-int TextWidthOf(const DataFile& spec, const SettingsState& settings) { return WidthIn(spec, &settings); }
 
 bool FolderHoldsDataFiles(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
@@ -487,63 +466,17 @@ bool FolderHoldsDataFiles(const std::string& folder) {
     return found;
 }
 
-int RecordWidthOf(StoreFile file) { return WidthIn(DataFileOf(file), nullptr); }
-int RecordWidthOf(const SettingsState& settings, StoreFile file) { return WidthIn(DataFileOf(file), &settings); }
+int RecordWidthOf(const DataFolder& folder, StoreFile file) { return WidthIn(folder, DataFileOf(file)); }
 
-FoundRecord FindRecord(const DataFolder& folder, StoreFile file, std::int32_t key) { return FindIn(folder, nullptr, file, key); }
-FoundRecord FindRecord(const DataFolder& folder, const SettingsState& settings, StoreFile file, std::int32_t key) {
-    return FindIn(folder, &settings, file, key);
-}
-
-std::string FindText(const DataFolder& folder, StoreFile file, std::int32_t key) { return FindTextIn(folder, nullptr, file, key); }
-std::string_view FindTextView(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, nullptr, file, key).text; }
-std::string FindText(const DataFolder& folder, const SettingsState& settings, StoreFile file, std::int32_t key) {
-    return FindTextIn(folder, &settings, file, key);
-}
-
-void StoreRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view text) { StoreIn(folder, nullptr, file, key, text); }
-void StoreRecord(const DataFolder& folder, SettingsState& settings, StoreFile file, std::int32_t key, std::string_view text) {
-    StoreIn(folder, &settings, file, key, text);
-}
-
-void DeleteRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view text) { DeleteIn(folder, nullptr, file, key, text); }
-void DeleteRecord(const DataFolder& folder, SettingsState& settings, StoreFile file, std::int32_t key, std::string_view text) {
-    DeleteIn(folder, &settings, file, key, text);
-}
-
-void ReplaceRecords(const DataFolder& folder, StoreFile file, std::initializer_list<std::int32_t> removed,
-                    std::initializer_list<KeyedRecord> added) {
-    ReplaceIn(folder, file, removed, added);
-}
-
-void ChangeRecordWidth(const DataFolder& folder, StoreFile file, int oldWidth, int newWidth) { ChangeWidthIn(folder, nullptr, file, oldWidth, newWidth); }
-void ChangeRecordWidth(const DataFolder& folder, SettingsState& settings, StoreFile file, int oldWidth, int newWidth) {
-    ChangeWidthIn(folder, &settings, file, oldWidth, newWidth);
-}
-
-int LongestTextWidth(const DataFolder& folder, StoreFile file) { return LongestIn(folder, nullptr, file); }
-int LongestTextWidth(const DataFolder& folder, const SettingsState& settings, StoreFile file) { return LongestIn(folder, &settings, file); }
+FoundRecord FindRecord(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key); }
+std::string FindText(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key).text; }
+std::string_view FindTextView(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key).text; }
 
 void ReadFirstRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(folder, nullptr, file, false, key, text);
+    ReadRecordNumber(folder, file, false, key, text);
 }
-void ReadFirstRecord(const DataFolder& folder, const SettingsState& settings, StoreFile file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(folder, &settings, file, false, key, text);
-}
-
 void ReadLastRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(folder, nullptr, file, true, key, text);
-}
-void ReadLastRecord(const DataFolder& folder, const SettingsState& settings, StoreFile file, std::int32_t& key, std::string& text) {
-    ReadRecordNumber(folder, &settings, file, true, key, text);
-}
-
-void StepRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text, std::int64_t delta) {
-    StepIn(folder, nullptr, file, key, text, delta);
-}
-void StepRecord(const DataFolder& folder, const SettingsState& settings, StoreFile file, std::int32_t& key, std::string& text,
-                std::int64_t delta) {
-    StepIn(folder, &settings, file, key, text, delta);
+    ReadRecordNumber(folder, file, true, key, text);
 }
 
 void CreateDefaultTable(const DataFolder& folder, StoreFile file) {

@@ -5,11 +5,10 @@
 // Failures of the system raise base::FatalError; the file keeps its complete old or its
 // complete new content.
 //
-// The width of an entry file is a setting, so each operation comes in two forms: one that is
-// handed the settings, for any file, and one without them for the files of fixed width (the
-// tables and the markings), to which an entry file is a programming error
-// (std::invalid_argument). An operation that can change an entry file's width changes it in the
-// settings it is handed and writes the settings file.
+// An entry file's width is the folder's: its line in the settings file, read when an operation
+// uses it (once a read batch or lock hold, store/folder_state.h), so that a file another process
+// widened is read and written at its width of now. An operation that widens or shrinks an entry
+// file writes the width line together with the file, as one change.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +16,6 @@
 #include <string>
 #include <string_view>
 
-#include "base/settings_state.h"
 #include "store/damage.h"
 #include "store/data_folder.h"
 
@@ -34,10 +32,10 @@ inline constexpr StoreFile kEasterDayFile = StoreFile::kEasterDays;
 inline constexpr StoreFile kAdventDayFile = StoreFile::kAdventDays;
 inline constexpr StoreFile kWeekdayHolidayFile = StoreFile::kWeekdayHolidays;
 
-// The text width of a file: the width setting of an entry file, the fixed width of the others.
-// The settings file is a programming error here (std::invalid_argument).
-int RecordWidthOf(StoreFile file);
-int RecordWidthOf(const base::SettingsState& settings, StoreFile file);
+// The text width of a file: an entry file's as the folder holds it now (its line in the settings
+// file, checked against the file's records), the fixed width of the others. The settings file is
+// a programming error here (std::invalid_argument).
+int RecordWidthOf(const DataFolder& folder, StoreFile file);
 
 // The result of the binary search. Record numbers count from 1.
 struct FoundRecord {
@@ -52,10 +50,8 @@ struct FoundRecord {
 // record with a smaller key or the first with a greater one, as the halving goes. Markings and
 // entries rely on exactly this stop.
 FoundRecord FindRecord(const DataFolder& folder, StoreFile file, std::int32_t key);
-FoundRecord FindRecord(const DataFolder& folder, const base::SettingsState& settings, StoreFile file, std::int32_t key);
 // Only the text of the record with the key, "" if none.
 std::string FindText(const DataFolder& folder, StoreFile file, std::int32_t key);
-std::string FindText(const DataFolder& folder, const base::SettingsState& settings, StoreFile file, std::int32_t key);
 // The same text in place, for a caller that only reads it: within a read batch it stays valid
 // until the batch ends or one of its files changes (a file keyed by day numbers excepted);
 // otherwise until the next search.
@@ -65,13 +61,11 @@ std::string_view FindTextView(const DataFolder& folder, StoreFile file, std::int
 // record and a replacement write one record in place; an insertion rewrites the file. An entry
 // file is first widened to a longer text; the fixed-width files cut it to their width.
 void StoreRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view text);
-void StoreRecord(const DataFolder& folder, base::SettingsState& settings, StoreFile file, std::int32_t key, std::string_view text);
 
 // Removes the record with this key, if the file still holds it. The text is the removed
 // record's text as the caller showed it; the record as the file holds it decides: when it is as
 // long as the width, an entry file shrinks to its longest remaining text.
 void DeleteRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view text);
-void DeleteRecord(const DataFolder& folder, base::SettingsState& settings, StoreFile file, std::int32_t key, std::string_view text);
 
 // Takes out the records of the keys `removed` and puts in those of `added` (in ascending order of
 // their keys, each before a record of a greater key) in one rewrite of a fixed-width file, so
@@ -83,26 +77,20 @@ struct KeyedRecord {
 void ReplaceRecords(const DataFolder& folder, StoreFile file, std::initializer_list<std::int32_t> removed,
                     std::initializer_list<KeyedRecord> added);
 
-// Rewrites every record with the new width (texts cut or padded); for an entry file the width
-// setting follows and the settings file is written.
+// Rewrites every record with the new width (texts cut or padded); for an entry file its width
+// line in the settings file follows.
 void ChangeRecordWidth(const DataFolder& folder, StoreFile file, int oldWidth, int newWidth);
-void ChangeRecordWidth(const DataFolder& folder, base::SettingsState& settings, StoreFile file, int oldWidth, int newWidth);
 
 // The fixed width of a fixed-width file; for an entry file the length of its longest text.
 int LongestTextWidth(const DataFolder& folder, StoreFile file);
-int LongestTextWidth(const DataFolder& folder, const base::SettingsState& settings, StoreFile file);
 
 // Record 1 or record N. An empty file gives the text "" and leaves the key as it was.
 void ReadFirstRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text);
 void ReadLastRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text);
-void ReadFirstRecord(const DataFolder& folder, const base::SettingsState& settings, StoreFile file, std::int32_t& key, std::string& text);
-void ReadLastRecord(const DataFolder& folder, const base::SettingsState& settings, StoreFile file, std::int32_t& key, std::string& text);
 
 // Searches the key, then takes the record delta places from where the search stopped, if there
 // is one; otherwise the key stays and the text is the key's own text ("" if it has none).
 void StepRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text, std::int64_t delta);
-void StepRecord(const DataFolder& folder, const base::SettingsState& settings, StoreFile file, std::int32_t& key, std::string& text,
-                std::int64_t delta);
 
 // Fills a holiday or name-day table that is missing or empty with its built-in rows; a table
 // holding anything is never touched.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "base/number_text.h"
@@ -14,8 +15,6 @@
 #include "calendar/day_number.h"
 #include "calendar/legal_holidays.h"
 #include "store/basic_input.h"
-#include "store/data_files.h"
-#include "store/entry_file_form.h"
 #include "store/file_io.h"
 #include "store/folder_lock.h"
 #include "store/keyed_text_file.h"
@@ -154,20 +153,13 @@ base::SettingsState ParseSettings(std::string_view content) {
 
 constexpr StoreFile kEntryFiles[] = {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile};
 
-// The settings file as it is now; a missing one reads as empty and stays missing.
-base::SettingsState StoredSettings(const DataFolder& folder) {
-    return ParseSettings(DataFileExists(folder, kSettingsFile) ? ReadSettingsText(folder) : std::string());
-}
-
-// The stored width when the file's length is whole records of it (the common case, seen without
-// reading the file), else the width the file's records show.
-std::int16_t FittingWidth(const DataFolder& folder, StoreFile file, std::int16_t stored) {
-    if (DataFileExists(folder, file)) {
-        OpenFile f = OpenDataFile(folder, file, FileAccess::Read);
-        const std::int64_t length = FileLength(f);
-        if (stored > 0 ? length % (kKeyBytes + stored) == 0 : length == 0) return stored;
+std::int16_t base::SettingsState::*WidthLineOf(StoreFile file) {
+    switch (file) {
+        case kYearlyEntryFile: return &base::SettingsState::YearlyTextWidth;
+        case kWeekdayEntryFile: return &base::SettingsState::WeekdayTextWidth;
+        case kAbsoluteEntryFile: return &base::SettingsState::AbsoluteTextWidth;
+        default: throw std::invalid_argument(std::string(FileName(file)) + " has no width line");
     }
-    return static_cast<std::int16_t>(CheckedTextWidth(folder, file, stored));
 }
 
 void WriteSettingsText(const DataFolder& folder, std::string_view text) {
@@ -179,22 +171,14 @@ void WriteSettingsText(const DataFolder& folder, std::string_view text) {
 
 }  // namespace
 
-base::SettingsState ReadSettings(const DataFolder& folder) {
-    base::SettingsState s = ParseSettings(ReadSettingsText(folder));
-    for (StoreFile file : kEntryFiles) {
-        std::int16_t base::SettingsState::*width = DataFileOf(file).widthSetting;
-        s.*width = static_cast<std::int16_t>(CheckedTextWidth(folder, file, s.*width));
-    }
-    return s;
+base::SettingsState ReadSettings(const DataFolder& folder) { return ParseSettings(ReadSettingsText(folder)); }
+
+base::SettingsState StoredSettings(const DataFolder& folder) {
+    return ParseSettings(DataFileExists(folder, kSettingsFile) ? ReadSettingsText(folder) : std::string());
 }
 
-void RefreshEntryWidths(const DataFolder& folder, base::SettingsState& settings) {
-    const base::SettingsState stored = StoredSettings(folder);
-    for (StoreFile file : kEntryFiles) {
-        std::int16_t base::SettingsState::*width = DataFileOf(file).widthSetting;
-        if (stored.*width != settings.*width) settings.*width = FittingWidth(folder, file, stored.*width);
-    }
-}
+int WidthLine(const base::SettingsState& s, StoreFile file) { return s.*WidthLineOf(file); }
+void SetWidthLine(base::SettingsState& s, StoreFile file, int width) { s.*WidthLineOf(file) = static_cast<std::int16_t>(width); }
 
 std::string SettingsFileText(const base::SettingsState& s) {
     std::string text;
@@ -253,16 +237,13 @@ void WriteSettingsChanges(const DataFolder& folder, const base::SettingsState& b
     take(&S::AutoEndSeconds);
     take(&S::HomePageAddress);
     take(&S::LegalHolidayLand);
-    for (StoreFile file : kEntryFiles) {
-        std::int16_t S::*width = DataFileOf(file).widthSetting;
-        merged.*width = FittingWidth(folder, file, merged.*width);
-    }
+    for (StoreFile file : kEntryFiles) SetWidthLine(merged, file, RecordWidthOf(folder, file));
     WriteSettingsText(folder, SettingsFileText(merged));
 }
 
 std::string SettingsTextWithWidth(const DataFolder& folder, StoreFile file, int width) {
     base::SettingsState s = StoredSettings(folder);
-    s.*DataFileOf(file).widthSetting = static_cast<std::int16_t>(width);
+    SetWidthLine(s, file, width);
     return SettingsFileText(s);
 }
 

@@ -20,22 +20,25 @@ inline constexpr StoreFile kSettingsFile = StoreFile::kSettings;
 inline constexpr std::string_view kSettingsFormatTag = "20001120";
 
 // Reads the settings (creating an empty file when there is none). Missing, zero and unusable
-// values get their defaults; the observer values in use are set from the stored ones, and each
-// entry file's width is checked against the file. The caller switches the screen to the
-// settings' ScreenRows.
+// values get their defaults; the observer values in use are set from the stored ones. The entry
+// widths are the file's lines as they stand: they size no record (RecordWidthOf gives the width
+// an entry file is read and written with). The caller switches the screen to the settings'
+// ScreenRows.
 base::SettingsState ReadSettings(const DataFolder& folder);
-// Writes the settings, replacing the file as a whole.
+// Writes the settings, replacing the file as a whole, the width lines as `settings` holds them.
 void WriteSettings(const DataFolder& folder, const base::SettingsState& settings);
 // Writes over the settings file as it is now only the values that `after` changed against
 // `before` (what this run read), under the folder's lock, so that a value another process has
 // saved meanwhile stays. The entry widths are never taken from the run: they are the files'.
 void WriteSettingsChanges(const DataFolder& folder, const base::SettingsState& before, const base::SettingsState& after);
 
-// Sets the entry widths of `settings` to those of the settings file as it is now (another
-// process may have widened a file); a width that does not fit its file's length is checked
-// against the file's records. Writes nothing.
-void RefreshEntryWidths(const DataFolder& folder, base::SettingsState& settings);
-// The settings file as it is now with one entry file's width changed, and the same written.
+// The settings file as it is now, its width lines unchecked; a missing one reads as empty and
+// stays missing.
+base::SettingsState StoredSettings(const DataFolder& folder);
+// The line of the settings that holds an entry file's width.
+int WidthLine(const base::SettingsState& s, StoreFile file);
+void SetWidthLine(base::SettingsState& s, StoreFile file, int width);
+// The settings file as it is now with one entry file's width line changed, and the same written.
 std::string SettingsTextWithWidth(const DataFolder& folder, StoreFile file, int width);
 void WriteEntryWidth(const DataFolder& folder, StoreFile file, int width);
 // The content WriteSettings gives the file for these settings.

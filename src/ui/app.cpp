@@ -102,13 +102,17 @@ std::vector<std::string> PrepareDataFiles(const store::DataFolder& folder, DataF
                                    store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::PrepareTable(folder, table, missing);
     // The faces for scripts check the entry files and the markings as far as they read them (a
-    // page only the records its searches probe); the interactive program reads them through
-    // once here, so that it says what is damaged before anything is typed.
-    if (use != DataFileUse::kInteractive) return store::TakeDamageNotes(folder);
-    for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile}) {
-        const store::DataFile& spec = store::DataFileOf(file);
-        if (store::TextWidthOf(spec, settings) == 0) store::ConvertOldEntryFile(folder, settings, file);
-        if (store::TextWidthOf(spec, settings) != 0) store::CheckThrough(folder, spec, store::TextWidthOf(spec, settings));
+    // page only the records its searches probe), after their widths, which refuse an entry file
+    // that is no file; the interactive program reads them through once here, so that it says
+    // what is damaged before anything is typed.
+    constexpr store::StoreFile kEntryFiles[] = {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile};
+    if (use != DataFileUse::kInteractive) {
+        for (store::StoreFile file : kEntryFiles) store::RecordWidthOf(folder, file);
+        return store::TakeDamageNotes(folder);
+    }
+    for (store::StoreFile file : kEntryFiles) {
+        store::ConvertOldEntryFile(folder, file);
+        if (const int width = store::RecordWidthOf(folder, file); width != 0) store::CheckThrough(folder, store::DataFileOf(file), width);
     }
     const store::DataFile& markings = store::DataFileOf(store::kMarkingFile);
     store::CheckThrough(folder, markings, markings.fixedWidth);

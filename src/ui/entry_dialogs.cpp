@@ -63,7 +63,7 @@ bool EditAbsoluteEntry(Toolkit& tk, const store::DataFolder& folder, base::Setti
         AddTextField(tk, d, 2, 2, "Datum.........:", 2, 18, 11,
                      calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(settings))));
     const int textField = AddTextField(tk, d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
-                                       store::FindRecord(folder, settings, store::kAbsoluteEntryFile, day).text);
+                                       store::FindRecord(folder, store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, textField);
@@ -72,7 +72,7 @@ bool EditAbsoluteEntry(Toolkit& tk, const store::DataFolder& folder, base::Setti
     const bool stored = RunUntilAccepted(tk, d, apply, cancel, [&] {
         text = base::Trim(DialogText(d, textField));
         return CheckedDate(tk, settings, DialogText(d, dateField), date) && RequireText(tk, text) && TrySave(tk, [&] {
-                   store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, DayOf(settings, date), text);
+                   store::StoreRecord(folder, store::kAbsoluteEntryFile, DayOf(settings, date), text);
                });
     });
     CloseDialog(tk, d);
@@ -81,13 +81,13 @@ bool EditAbsoluteEntry(Toolkit& tk, const store::DataFolder& folder, base::Setti
     return true;
 }
 
-bool EditYearlyEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, int day, int month) {
+bool EditYearlyEntry(Toolkit& tk, const store::DataFolder& folder, int day, int month) {
     SetFieldWidthLimit(tk, kEntryFieldWidth);
     Dialog* d = OpenDialog(tk, 0, 0, 9, 59, " Eingabe eines jährlichen Textes ");
     const int dateField =
         AddTextField(tk, d, 2, 2, "Tag und Monat..:", 2, 19, 5, base::DigitsText(day) + "." + base::DigitsText(month));
     const int textField = AddTextField(tk, d, 4, 2, "Jährlicher Text:", 4, 19, kEntryTextLength,
-                                       store::FindRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(day, month)).text);
+                                       store::FindRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(day, month)).text);
     const int apply = AddButton(d, 6, 45, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
     FocusControl(d, textField);
@@ -103,7 +103,7 @@ bool EditYearlyEntry(Toolkit& tk, const store::DataFolder& folder, base::Setting
         }
         text = base::Trim(DialogText(d, textField));
         return RequireText(tk, text) && TrySave(tk, [&] {
-                   store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month),
+                   store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month),
                                       text);
                });
     });
@@ -153,7 +153,7 @@ bool EditWeekdayEntries(Toolkit& tk, const store::DataFolder& folder, base::Sett
             for (std::size_t k = 0; k < texts.size(); ++k) {
                 if (texts[k].empty()) continue;  // removing goes through the delete dialog
                 const WeekdaySelection& s = selections[k];
-                store::StoreRecord(folder, settings, store::kWeekdayEntryFile,
+                store::StoreRecord(folder, store::kWeekdayEntryFile,
                                    store::WeekdayEntryKey(OccurrenceOfPosition(s.position), s.weekday, s.month), texts[k]);
                 any = true;
             }
@@ -180,7 +180,7 @@ bool NewEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState&
     switch (kind) {
         case store::EntryKind::kYearly: {
             calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
-            return EditYearlyEntry(tk, folder, settings, d.day, d.month);
+            return EditYearlyEntry(tk, folder, d.day, d.month);
         }
         case store::EntryKind::kAbsolute: return EditAbsoluteEntry(tk, folder, settings, day);
         case store::EntryKind::kWeekdayInMonth: return EditWeekdayEntries(tk, folder, settings, day);
@@ -212,9 +212,9 @@ bool DeleteEntriesOfDay(Toolkit& tk, const store::DataFolder& folder, base::Sett
     }
     const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
     const std::int32_t yearlyKey = store::YearlyEntryKey(date.day, date.month);
-    const std::string yearly = store::FindRecord(folder, settings, store::kYearlyEntryFile, yearlyKey).text;
+    const std::string yearly = store::FindRecord(folder, store::kYearlyEntryFile, yearlyKey).text;
     if (offered(store::EntryKind::kYearly) && !yearly.empty()) items.push_back({store::kYearlyEntryFile, yearlyKey, yearly});
-    const std::string absolute = store::FindRecord(folder, settings, store::kAbsoluteEntryFile, day).text;
+    const std::string absolute = store::FindRecord(folder, store::kAbsoluteEntryFile, day).text;
     if (offered(store::EntryKind::kAbsolute) && !absolute.empty()) items.push_back({store::kAbsoluteEntryFile, day, absolute});
     if (items.empty()) return false;
     std::string list;
@@ -238,31 +238,30 @@ bool DeleteEntriesOfDay(Toolkit& tk, const store::DataFolder& folder, base::Sett
         for (int k = n - 1; k >= 0; --k) {
             const Item& item = items[static_cast<std::size_t>(k)];
             if (item.file == store::kWeekdayEntryFile || !((ticked >> k) & 1u)) continue;
-            store::DeleteRecord(folder, settings, item.file, item.key, item.text);
+            store::DeleteRecord(folder, item.file, item.key, item.text);
         }
         for (int k = 0; k < n; ++k) {
             const Item& item = items[static_cast<std::size_t>(k)];
             if (item.file == store::kWeekdayEntryFile && ((ticked >> k) & 1u))
-                store::DeleteRecord(folder, settings, item.file, item.key, item.text);
+                store::DeleteRecord(folder, item.file, item.key, item.text);
         }
     });
 }
 
-void DeleteAllEntriesDialog(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings,
-                            store::EntryKind kind) {
-    const std::int64_t count = store::EntryCount(folder, settings, kind);
+void DeleteAllEntriesDialog(Toolkit& tk, const store::DataFolder& folder, store::EntryKind kind) {
+    const std::int64_t count = store::EntryCount(folder, kind);
     if (count == 0) {
         ShowMessage(tk, "Die Datei hat keine Einträge");
         return;
     }
     const std::string question = "Die Datei enthält" + base::StandardNumberText(count) +
                                  (count == 1 ? " Eintrag," : " Einträge, alle") + " löschen? ('J'a / 'N'ein)";
-    if (Confirmed(tk, question)) TrySave(tk, [&] { store::DeleteAllEntries(folder, settings, kind); });
+    if (Confirmed(tk, question)) TrySave(tk, [&] { store::DeleteAllEntries(folder, kind); });
 }
 
 bool DeleteEntriesBeforeToday(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings) {
     const DayNumber today = DayOf(settings, Today());
-    const std::int64_t count = store::EntriesBeforeDay(folder, settings, today);
+    const std::int64_t count = store::EntriesBeforeDay(folder, today);
     if (count == 0) {
         ShowMessage(tk, "Die Datei hat keine Einträge vor dem heutigen Datum");
         return false;
@@ -271,7 +270,7 @@ bool DeleteEntriesBeforeToday(Toolkit& tk, const store::DataFolder& folder, base
                                             : "Die" + base::StandardNumberText(count) +
                                                   " Einträge vor dem heutigen Datum löschen? ('J'a / 'N'ein)";
     if (!Confirmed(tk, question)) return false;
-    return TrySave(tk, [&] { store::DeleteEntriesBefore(folder, settings, today); });
+    return TrySave(tk, [&] { store::DeleteEntriesBefore(folder, today); });
 }
 
 bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::string& title, DayNumber& start,

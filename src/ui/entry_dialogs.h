@@ -24,7 +24,7 @@ bool NewEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState&
 bool NewEntryOfAskedKind(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day);
 
 bool EditAbsoluteEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber& day);
-bool EditYearlyEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, int day, int month);
+bool EditYearlyEntry(Toolkit& tk, const store::DataFolder& folder, int day, int month);
 bool EditWeekdayEntries(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day);
 
 // The entries of the day to tick for deletion: those of one kind, or of all three kinds
@@ -32,8 +32,7 @@ bool EditWeekdayEntries(Toolkit& tk, const store::DataFolder& folder, base::Sett
 bool DeleteEntriesOfDay(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day,
                         std::optional<store::EntryKind> only);
 // The whole file of a kind after a question.
-void DeleteAllEntriesDialog(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings,
-                            store::EntryKind kind);
+void DeleteAllEntriesDialog(Toolkit& tk, const store::DataFolder& folder, store::EntryKind kind);
 // The absolute entries before today. True when some were deleted.
 bool DeleteEntriesBeforeToday(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings);
 

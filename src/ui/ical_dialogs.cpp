@@ -53,12 +53,12 @@ void ShowReport(Toolkit& tk, const ical::ImportReport& report) {
 
 }  // namespace
 
-void ExportIcsDialog(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings) {
+void ExportIcsDialog(Toolkit& tk, const store::DataFolder& folder) {
     std::string name(ical::kDefaultCalendarFile);
     ical::EntryExportReport report;
     do {
         if (!EnterFileName(tk, "iCalendar-Export", name)) return;
-    } while (!TrySave(tk, [&] { report = ical::ExportEntries(folder, settings, folder.PathOf(name)); }));
+    } while (!TrySave(tk, [&] { report = ical::ExportEntries(folder, folder.PathOf(name)); }));
     ShowMessage(tk, base::FirstChars(ical::EntryExportText(report, name), kMessageWidth));
 }
 

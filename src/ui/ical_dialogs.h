@@ -9,7 +9,7 @@
 
 namespace merido::ui {
 
-void ExportIcsDialog(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings);
+void ExportIcsDialog(Toolkit& tk, const store::DataFolder& folder);
 // True when the import changed an entry file (the page is drawn anew).
 bool ImportIcsDialog(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings);
 

@@ -274,7 +274,7 @@ Outcome StepThroughEntries(Session& session, const CommandCall& call) {
                                   : call.command == Command::kFirstEntry    ? store::EntryStep::kFirst
                                                                             : store::EntryStep::kLast;
     session.page.FirstDayNumber =
-        ClampFirstDay(session.toolkit, store::StepAbsoluteEntry(session.folder, session.settings, step, session.page.FirstDayNumber),
+        ClampFirstDay(session.toolkit, store::StepAbsoluteEntry(session.folder, step, session.page.FirstDayNumber),
                       calendar::ReformOf(session.settings));
     return Outcome::kRedraw;
 }
@@ -290,7 +290,7 @@ Outcome DeleteOldEntries(Session& session, const CommandCall&) {
 }
 
 Outcome DeleteAllEntries(Session& session, const CommandCall& call) {
-    DeleteAllEntriesDialog(session.toolkit, session.folder, session.settings, *EntryKindOf(call.command));
+    DeleteAllEntriesDialog(session.toolkit, session.folder, *EntryKindOf(call.command));
     return Outcome::kRedraw;
 }
 
@@ -302,7 +302,7 @@ Outcome ExportPeriod(Session& session, const CommandCall&) {
 }
 
 Outcome ExportCalendarFile(Session& session, const CommandCall&) {
-    ExportIcsDialog(session.toolkit, session.folder, session.settings);
+    ExportIcsDialog(session.toolkit, session.folder);
     return Outcome::kKeep;
 }
 
@@ -483,12 +483,11 @@ Command PageClick(Toolkit& tk, PageState& page, const base::SettingsState& setti
 namespace {
 
 // Other processes may have changed the files since the last look: the folder's shared lock is
-// taken (into `reading`) and the entry widths are made those of now, so that a page or a command
-// reads the files as they are. A lock not had in time is said, and the reading goes on without.
+// taken (into `reading`), so that a page or a command reads the files and their widths as they
+// are. A lock not had in time is said, and the reading goes on without.
 void ReadFolderNow(Session& session, std::optional<store::FolderLock>& reading) {
     try {
         reading.emplace(session.folder, store::LockKind::kShared);
-        store::RefreshEntryWidths(session.folder, session.settings);
     } catch (const base::FatalError& error) {
         reading.reset();
         ShowMessage(session.toolkit, FatalErrorMessage(error.Number()));
