@@ -89,6 +89,8 @@ struct SettingsState {
     std::int32_t MayaLongCountEpoch = 584286;
     std::int32_t TzolkinEpoch = 167;
     std::int32_t HaabEpoch = 303;
+    // The entry files' width lines as the settings file holds them; they size no record (the
+    // store reads an entry file's width from the folder when it uses it).
     std::int16_t AbsoluteTextWidth = 0;
     std::int16_t YearlyTextWidth = 0;
     std::int16_t WeekdayTextWidth = 0;

@@ -172,7 +172,7 @@ std::vector<std::string> TakeDamageNotes(const DataFolder& folder) {
 void ForgetSoundness(const DataFolder& folder) {
     FolderState& state = folder.State();
     state.soundness.reset();
-    state.checkedWidths = {};
+    state.foundWidths = {};
     ForgetEntryWidths(state);
 }
 

@@ -9,7 +9,6 @@
 #include "store/data_files.h"
 #include "store/file_io.h"
 #include "store/folder_lock.h"
-#include "store/folder_state.h"
 #include "store/keyed_text_file.h"
 #include "store/record_io.h"
 #include "store/settings_file.h"
@@ -98,14 +97,7 @@ int WidthTheRecordsShow(const DataFile& spec, const OpenFile& source, int width)
 int CheckedTextWidth(const DataFolder& folder, StoreFile file, int width) {
     const DataFile& spec = DataFileOf(file);
     if (!IsEntryFile(spec) || !DataFileExists(folder, file)) return width;
-    OpenFile source = OpenDataFile(folder, spec.name, FileAccess::Read);
-    // Content held in memory in place of the file has no identity to keep the result by.
-    FolderState::CheckedWidth& checked = folder.State().checkedWidths.at(static_cast<std::size_t>(file));
-    const bool kept = source.identity.inode != 0;
-    if (kept && checked.line == width && checked.identity == source.identity) return checked.width;
-    const int found = WidthTheRecordsShow(spec, source, width);
-    if (kept) checked = {width, source.identity, found};
-    return found;
+    return WidthTheRecordsShow(spec, OpenDataFile(folder, spec.name, FileAccess::Read), width);
 }
 
 void ConvertOldEntryFile(const DataFolder& folder, StoreFile file) {

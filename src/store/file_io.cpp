@@ -429,10 +429,7 @@ struct BatchBlocks {
 
 ReadBatch::ReadBatch(const DataFolder& folder) : folder_(folder) {
     FolderState& state = folder.State();
-    if (state.batchDepth++ == 0) {
-        ++state.generation;
-        if (state.lockDepth == 0) ForgetEntryWidths(state);
-    }
+    if (state.batchDepth++ == 0) ++state.generation;
 }
 
 void SetStandIn(const DataFolder& folder, std::string_view name, std::string content) {
@@ -490,6 +487,18 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool DataFileExists(const DataFolder& folder, std::string_view name) { return FindName(folder, name).exists; }
+
+std::optional<FileIdentity> DataFileIdentity(const DataFolder& folder, std::string_view name) {
+    if (StandInOf(folder, name)) return std::nullopt;
+    const FolderState& state = folder.State();
+    if (state.batchDepth > 0)
+        if (auto held = state.contents.find(name); held != state.contents.end()) return held->second.identity;
+    const FoundName found = FindName(folder, name);
+    if (!found.exists) return FileIdentity{};
+    struct stat st;
+    if (found.link || ::fstatat(folder.Descriptor(), found.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return IdentityOf(st);
+}
 
 bool NameExists(const DataFolder& folder, std::string_view name) { return Exists(folder.Descriptor(), std::string(name)); }
 

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -98,6 +99,10 @@ void RequireRegularFile(int fd, const std::string& name);
 void CheckDataFolderWritable(const DataFolder& folder, std::initializer_list<std::string_view> names);
 // True when a file of that name (any case) exists; creates nothing.
 bool DataFileExists(const DataFolder& folder, std::string_view name);
+// Which file of that name (any case) the folder holds now, seen without opening it (within a
+// read batch, the one the batch reads): its identity, an empty one when there is none, and
+// none where no identity tells (content in memory stands in for it, or it is a link).
+std::optional<FileIdentity> DataFileIdentity(const DataFolder& folder, std::string_view name);
 // The same for exactly this spelling, without a look through the folder: for the program's own
 // files, which it always makes under their own names.
 bool NameExists(const DataFolder& folder, std::string_view name);

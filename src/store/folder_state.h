@@ -73,14 +73,15 @@ struct FolderState {
     // process holds a lock or a batch they stay; forgotten when both end and at every write of
     // the program (ForgetEntryWidths).
     std::array<int, 3> entryWidths{-1, -1, -1};
-    // What the check of an entry file against its width line found, kept while the line and the
-    // file stay the same, so that a page does not sample a large file again.
-    struct CheckedWidth {
-        int line = -1;
-        FileIdentity identity;
-        int width = 0;
+    // The width each entry file was found to have, kept while the settings file and the entry
+    // file stay the same files (by their identities), so that the width is read anew only after
+    // a change, and a page does not sample a large file again.
+    struct FoundWidth {
+        FileIdentity settings;
+        FileIdentity file;
+        int width = -1;
     };
-    std::array<CheckedWidth, 3> checkedWidths;
+    std::array<FoundWidth, 3> foundWidths;
     std::unique_ptr<SearchMemo, MemoDeleter> searchMemo;
     std::unique_ptr<MarkingBoundaries, MemoDeleter> markingBoundaries;
     std::unique_ptr<FolderSoundness, MemoDeleter> soundness;

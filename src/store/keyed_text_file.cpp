@@ -224,13 +224,22 @@ void CheckWidth(int width) {
     if (width < 0 || width > kLargestTextWidth) throw std::invalid_argument("text width out of range");
 }
 
-// An entry file's width as the folder holds it now, read once a batch or lock hold.
+// An entry file's width as the folder holds it now, kept for the rest of a read batch or lock
+// hold, and found anew only when the settings file or the entry file is another file than the
+// last time.
 [[gnu::noinline]] int EntryWidthNow(const DataFolder& folder, StoreFile file) {
     FolderState& state = folder.State();
-    int& kept = state.entryWidths.at(static_cast<std::size_t>(file));
-    if (kept >= 0) return kept;
-    const int width = CheckedTextWidth(folder, file, WidthLine(StoredSettings(folder), file));
-    if (state.batchDepth > 0 || state.lockDepth > 0) kept = width;
+    const auto index = static_cast<std::size_t>(file);
+    const std::optional<FileIdentity> settings = DataFileIdentity(folder, FileName(kSettingsFile));
+    const std::optional<FileIdentity> entries = DataFileIdentity(folder, FileName(file));
+    FolderState::FoundWidth& found = state.foundWidths.at(index);
+    int width = found.width;
+    if (!settings || !entries || width < 0 || found.settings != *settings || found.file != *entries) {
+        width = CheckedTextWidth(folder, file, WidthLine(StoredSettings(folder), file));
+        // Content in memory in place of a file has no identity to keep the width by.
+        found = settings && entries ? FolderState::FoundWidth{*settings, *entries, width} : FolderState::FoundWidth{};
+    }
+    if (state.batchDepth > 0 || state.lockDepth > 0) state.entryWidths[index] = width;
     return width;
 }
 
