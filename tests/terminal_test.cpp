@@ -8,7 +8,7 @@
 #include "store_files.h"
 #include "test_support.h"
 #include "tmux_support.h"
-#include "ui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 namespace merido::testing {
 namespace {

@@ -24,7 +24,7 @@
 #include "ui/layout.h"
 #include "ui/menus.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
