@@ -69,6 +69,7 @@ std::vector<Title> TitlesOf(const MenuTree& tree) {
 }
 
 int MenuOfHotKey(const std::vector<Title>& titles, char letter) {
+    if (letter == 0) return 0;
     for (std::size_t i = 0; i < titles.size(); ++i)
         if (base::AsciiLower(HotChar(titles[i].text)) == base::AsciiLower(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
     return 0;
@@ -184,6 +185,8 @@ void DrawMenuBar(Toolkit& tk, const MenuTree& tree) { DrawBar(tk, tree.barText, 
 
 int MenuOfHotKey(const MenuTree& tree, char letter) { return MenuOfHotKey(TitlesOf(tree), letter); }
 
+int MenuOfAltKey(const MenuTree& tree, int code) { return MenuOfHotKey(TitlesOf(tree), AltKeyCharacter(code)); }
+
 int MenuAtColumn(const MenuTree& tree, int column) { return MenuAtColumn(TitlesOf(tree), column); }
 
 namespace {
@@ -223,10 +226,8 @@ void OnMenuKey(MenuRun& run, const InputEvent& e) {
         run.item = StepItem(m, run.item, key == keys::kUp ? -1 : 1);
     } else if (key == keys::kEnter) {
         if (run.item > 0) run.End(keys::kEnter);
-    } else if ((key & 0xFF) == 0 && key != 0) {
-        // Alt with a letter pulls down the menu of that hot key.
-        for (char letter = 'a'; letter <= 'z'; ++letter)
-            if (AltKey(letter) == key && MenuOfHotKey(run.titles, letter) != 0) run.SwitchTo(MenuOfHotKey(run.titles, letter));
+    } else if (const int menu = MenuOfHotKey(run.titles, AltKeyCharacter(key)); menu != 0) {
+        run.SwitchTo(menu);  // Alt with a title's hot key pulls down its menu
     } else if (e.wide != 0) {
         // The hot key of an item chooses it.
         for (std::size_t i = 0; i < m.items.size(); ++i) {

@@ -32,8 +32,10 @@ void DrawMenuBar(Toolkit& tk, const MenuTree& tree);
 // Runs the bar with `openMenu` pulled down (0: the first menu) and gives the command of the item
 // chosen; Command::kNone after Esc or a click below the bar, which LastKey then tells.
 Command RunMenuBar(Toolkit& tk, const MenuTree& tree, const MenuStatus& status, int openMenu = 0);
-// The menu whose title's hot key is that letter (from 1; 0 when none).
+// The menu whose title's hot key is that letter or digit (from 1; 0 when none).
 int MenuOfHotKey(const MenuTree& tree, char letter);
+// The menu that Alt with its title's hot key opens (from 1; 0 for any other key).
+int MenuOfAltKey(const MenuTree& tree, int code);
 // The menu whose title is under column c of row 1 (from 1; 0 when none).
 int MenuAtColumn(const MenuTree& tree, int column);
 
