@@ -276,10 +276,14 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_FALSE(ApplyOptionCommand(settings, Command::kStopClock).redraw);
     EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptStopClock));
     EXPECT_FALSE(ApplyOptionCommand(settings, Command::kEnd).handled);
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptStopClock), "aus");
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "aus");
+    EXPECT_EQ(CommandOptionOn(settings, Command::kStopClock), true);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kSeasons), true);
     ApplyOptionCommand(settings, Command::kSeasons);
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "ein");
+    EXPECT_EQ(CommandOptionOn(settings, Command::kSeasons), false);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowGregorian), false);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowIslamic), true);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kIslamicDate), std::nullopt);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowEntries), std::nullopt);
 }
 
 // Every option command has its rule; a calendar's row is reached by its commands: its calendar

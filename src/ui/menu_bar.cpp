@@ -1,6 +1,7 @@
 #include "ui/menu_bar.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,7 +85,7 @@ int MenuAtColumn(const std::vector<Title>& titles, int column) {
     return 0;
 }
 
-// A pulled-down menu: its items as shown, the status word after the label.
+// A pulled-down menu: its items as shown, with the marks of their options.
 struct PullDownItem {
     HotText label;
     Command command = Command::kNone;
@@ -95,16 +96,31 @@ struct PullDown {
     std::vector<PullDownItem> items;
 };
 
+// A check mark (code page 437 has it) stands before an item whose option is on; the other
+// items of a menu with options keep its column free, so that the labels stay in line.
+constexpr std::string_view kCheckMark = "√ ";
+constexpr std::string_view kNoCheckMark = "  ";
+
 PullDown PullDownOf(const Menu& menu, const Title& title, const MenuStatus& status) {
     PullDown m;
     m.column = title.column;
     m.items.reserve(menu.items.size());
+    bool options = false;
+    std::vector<std::optional<bool>> on;
     for (const MenuItem& item : menu.items) {
         PullDownItem& shown = m.items.emplace_back();
         shown.command = item.command;
         shown.separator = item.command == Command::kNone;
         shown.label = ParseHotText(item.label);
-        if (!shown.separator) shown.label.text += status(item.command);
+        on.push_back(shown.separator ? std::nullopt : status(item.command));
+        options = options || on.back().has_value();
+    }
+    if (!options) return m;
+    for (std::size_t i = 0; i < m.items.size(); ++i) {
+        if (m.items[i].separator) continue;
+        HotText& label = m.items[i].label;
+        label.text.insert(0, on[i].value_or(false) ? kCheckMark : kNoCheckMark);
+        if (label.hot >= 0) label.hot += static_cast<int>(base::CodePointLength(kNoCheckMark));
     }
     return m;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,8 +26,9 @@ struct MenuTree {
     std::string_view barText;  // at the left of the bar, before the titles
     std::vector<Menu> menus;
 };
-// The status word that follows an item's label while the menu is pulled down ("" for none).
-using MenuStatus = std::function<std::string_view(Command)>;
+// Whether the option an item switches is on (nullopt: the item switches none). A menu with such
+// items shows a check mark before each of them that is on.
+using MenuStatus = std::function<std::optional<bool>(Command)>;
 
 void DrawMenuBar(Toolkit& tk, const MenuTree& tree);
 // Runs the bar with `openMenu` pulled down (0: the first menu) and gives the command of the item
