@@ -10,9 +10,9 @@
 #include "faces/arguments.h"
 #include "faces/faces.h"
 #include "ui/app.h"
-#include "ui/screen.h"
+#include "terminal/screen.h"
+#include "terminal/terminal_backend.h"
 #include "ui/status_line.h"
-#include "ui/terminal_backend.h"
 
 namespace merido::faces {
 
