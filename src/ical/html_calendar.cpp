@@ -248,9 +248,8 @@ void AppendHtmlRow(const store::DataFolder& folder, std::string& row, const base
     AppendDateText(row, d);  // digits, a dot and a sign: ISO-8859-1 already
     row += kCellEnd;
     if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", FontOpening(font), holidays.text);
-    // The page shows the entries only while no panel covers them; the file follows it.
-    if (!base::AnyPanelOptionOn(settings.OptionWord))
-        AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(folder, settings, n, d));
+    // The file has no panel of its own: the entries stand in it whatever the page shows beside them.
+    AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(folder, settings, n, d));
     row += "</TR>\r\n";
 }
 
