@@ -21,8 +21,8 @@ constexpr int kAnsiColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
 void PrintScreen(const ui::Screen& screen, bool colours) {
     std::string text;
-    text.reserve(static_cast<std::size_t>(screen.rows) * (ui::kScreenColumns + 1));
-    for (int r = 1; r <= screen.rows; ++r) {
+    text.reserve(static_cast<std::size_t>(screen.Rows()) * (ui::kScreenColumns + 1));
+    for (int r = 1; r <= screen.Rows(); ++r) {
         int lastAttr = -1;
         int end = ui::kScreenColumns;
         while (end > 0 && screen.At(r, end).ch == U' ' && (!colours || (screen.At(r, end).attr >> 4) == 0)) --end;

@@ -91,7 +91,7 @@ const MenuTree& MainMenuTree() {
               {"Sonnenposition             ", Command::kSunPosition}, {"Bauernregeln               ", Command::kFarmersRules}}},
             {"Opt^2",
              {{"25 Zeilen", Command::kLines25}, {"28 Zeilen", Command::kLines28}, {"43 Zeilen", Command::kLines43},
-              {"50 Zeilen", Command::kLines50}, kSeparator,
+              {"50 Zeilen", Command::kLines50}, {"Fensterhöhe", Command::kLinesOfWindow}, kSeparator,
               {"Autom. Sommerzeit      ", Command::kAutoSummerTime}, {"Deutsche Monatsnamen   ", Command::kGermanMonthNames},
               {"Wochennummer           ", Command::kWeekNumber}, {"Uhrzeit eingeben", Command::kSetClock},
               {"Binäruhr               ", Command::kBinaryClock}, {"Jüdische Uhr           ", Command::kJewishClock},
