@@ -10,7 +10,7 @@
 #include "tmux_support.h"
 #include "ui/app.h"
 #include "ui/colours.h"
-#include "ui/screen.h"
+#include "terminal/screen.h"
 
 namespace merido::testing {
 namespace {

@@ -19,7 +19,7 @@
 #include "ui/sky_text.h"
 #include "ui/app.h"
 #include "ui/error_messages.h"
-#include "ui/headless_backend.h"
+#include "terminal/headless_backend.h"
 #include "ui/page.h"
 
 namespace merido::ui {

@@ -9,7 +9,7 @@
 #include "faces/arguments.h"
 #include "faces/faces.h"
 #include "ui/app.h"
-#include "ui/screen.h"
+#include "terminal/screen.h"
 #include "ui/status_line.h"
 
 namespace merido::faces {

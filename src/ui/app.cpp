@@ -21,16 +21,16 @@
 #include "store/folder_lock.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
-#include "ui/backend.h"
-#include "ui/dialog.h"
+#include "terminal/backend.h"
+#include "toolkit/dialog.h"
 #include "ui/entry_columns.h"
 #include "ui/error_messages.h"
 #include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
-#include "ui/terminal_backend.h"
-#include "ui/toolkit.h"
+#include "terminal/terminal_backend.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

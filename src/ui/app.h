@@ -10,9 +10,9 @@
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "store/data_folder.h"
-#include "ui/backend.h"
-#include "ui/screen.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
+#include "terminal/screen.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

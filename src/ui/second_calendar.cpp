@@ -24,7 +24,7 @@
 #include "ui/layout.h"
 #include "ui/menus.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
@@ -354,16 +354,16 @@ constexpr SecondCalendarRow kRows[] = {
      {"Gregorianisch", Command::kGregorianDate, "Gregorianisches:", 11, TextOnly<calendar::CheckGregorianEntry>}, {}},
     {kOptJulian, 1, "Julianischer", Command::kShowJulian, nullptr, JulianForm, nullptr,
      {"Julianisch", Command::kJulianDate, "Julianisches Datum:", 11, TextOnly<calendar::CheckJulianEntry>},
-     {"Orthodoxe Feiertage   ", Command::kOrthodoxHolidays, kOptOrthodoxHolidays}},
+     {"Orthodoxe Feiertage", Command::kOrthodoxHolidays, kOptOrthodoxHolidays}},
     {kOptIslamic, 1, "Islamischer", Command::kShowIslamic, ChooseIslamicVariant, IslamicForm, nullptr,
      {"Islamisch", Command::kIslamicDate, "Islamisches Datum:", 11, CheckIslamicEntry},
-     {"Islamische Feiertage  ", Command::kIslamicHolidays, kOptIslamicHolidays}},
+     {"Islamische Feiertage", Command::kIslamicHolidays, kOptIslamicHolidays}},
     {kOptCoptic, 1, "Koptischer", Command::kShowCoptic, nullptr, CopticForm, nullptr,
      {"Koptisch", Command::kCopticDate, "Koptisches Datum:", 11, TextOnly<calendar::CheckCopticEntry>},
-     {"Koptische Feiertage   ", Command::kCopticHolidays, kOptCopticHolidays}},
+     {"Koptische Feiertage", Command::kCopticHolidays, kOptCopticHolidays}},
     {kOptJewish, 1, "Jüdischer", Command::kShowJewish, nullptr, JewishForm, nullptr,
      {"Jüdisch", Command::kJewishDate, "Jüdsches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
-     {"Jüdische Feiertage    ", Command::kJewishHolidays, kOptJewishHolidays}},
+     {"Jüdische Feiertage", Command::kJewishHolidays, kOptJewishHolidays}},
     {kOptKhayam, 1, "Khayam", Command::kShowKhayam, nullptr, KhayamForm, nullptr,
      {"Khayam", Command::kKhayamDate, "Khayam Datum:", 11, TextOnly<calendar::CheckKhayamEntry>}, {}},
     {kOptEthiopian, 1, "Äthiopischer", Command::kShowEthiopian, nullptr, EthiopianForm, nullptr,
@@ -378,7 +378,7 @@ constexpr SecondCalendarRow kRows[] = {
      {"Mayadatum", Command::kMayaDate, "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer", Command::kShowChinese, ChineseNamingDialog, ChineseForm, nullptr,
      {"Chinesisch", Command::kChineseDate, "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, CheckChineseEntry},
-     {"Chinesische Feiertage ", Command::kChineseHolidays, kOptChineseHolidays}},
+     {"Chinesische Feiertage", Command::kChineseHolidays, kOptChineseHolidays}},
     {kOptJulianDays, 1, "Julianische Tage", Command::kShowJulianDays, nullptr, JulianDaysForm, nullptr,
      {"Julianische Tage", Command::kJulianDayNumber, "Julianischer Tag:", 8, CheckJulianDayEntry}, {}},
     {kOptModifiedJulianDays, 1, "Modif. Julianische Tage", Command::kShowModifiedJulianDays, nullptr, ModifiedJulianDaysForm, nullptr,

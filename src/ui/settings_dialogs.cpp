@@ -8,9 +8,9 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
-#include "ui/dialog.h"
+#include "toolkit/dialog.h"
 #include "ui/error_messages.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/status_line.h"
 
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "ui/backend.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -21,7 +21,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "ui/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 // Last: it defines a macro for every terminal capability.
 #include <term.h>

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/backend.h"
+#include "terminal/backend.h"
 
 namespace merido::ui {
 
