@@ -163,12 +163,15 @@ TEST_F(ProgramTest, NewFolderFollowsTheWindowsHeightAndTheMenuChoosesIt) {
     // Alt+P, round to "Opt2", down to "Fensterhöhe".
     window.Snap().Alt('p').Key(keys::kLeft).Key(keys::kLeft);
     for (int i = 0; i < 4; ++i) window.Key(keys::kDown);
-    window.Key(keys::kEnter).Snap().Key(keys::kEsc);
+    window.Key(keys::kEnter).Snap().Alt('p').Key(keys::kLeft).Key(keys::kLeft).Snap().Key(keys::kEsc).Key(keys::kEsc);
     ASSERT_EQ(RunProgram(window, folder), 0);
-    ASSERT_EQ(window.Snapshots().size(), 2u);
+    ASSERT_EQ(window.Snapshots().size(), 3u);
     EXPECT_EQ(window.Snapshots()[0].Rows(), 25);
     EXPECT_EQ(window.Snapshots()[1].Rows(), 40);
     EXPECT_EQ(window.SnapRow(1, 39).rfind("╚", 0), 0u) << window.SnapRow(1, 39);
+    // The choice in effect has the check mark.
+    EXPECT_NE(window.SnapRow(2, 3).find("   25 Zeilen"), std::string::npos) << window.SnapRow(2, 3);
+    EXPECT_NE(window.SnapRow(2, 7).find(" √ Fensterhöhe"), std::string::npos) << window.SnapRow(2, 7);
     EXPECT_EQ(savedLines(), "0");
 }
 

@@ -204,12 +204,7 @@ Outcome SetMayaEpochs(Session& session, const CommandCall&) {
 }
 
 Outcome SwitchScreenLines(Session& session, const CommandCall& call) {
-    const int rows = call.command == Command::kLines25   ? 25
-                     : call.command == Command::kLines28 ? 28
-                     : call.command == Command::kLines43 ? 43
-                     : call.command == Command::kLines50 ? 50
-                                                         : base::kWindowLines;
-    SetScreenLines(session.toolkit, session.settings, rows, session.lineCountNotice);
+    SetScreenLines(session.toolkit, session.settings, *LineCountOf(call.command), session.lineCountNotice);
     ResetPage(session.toolkit, session.page);
     return Outcome::kRedraw;
 }
