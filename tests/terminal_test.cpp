@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "base/text.h"
@@ -206,15 +207,23 @@ TEST(MonochromeStyleTest, SundaysMarkedDaysAndTheCursorStayApart) {
     EXPECT_FALSE(MonochromeStyleOf(7).bold || MonochromeStyleOf(7).underline || MonochromeStyleOf(7).reverse);
 }
 
-// True when a graphic-rendition sequence of the text sets a colour (30-37, 40-47).
-bool SetsAColour(const std::string& text) {
+// The parameters of the text's graphic-rendition sequences ("\033[1;4m" gives 1 and 4).
+std::set<int> Renditions(const std::string& text) {
+    std::set<int> found;
     for (std::size_t at = text.find("\033["); at != std::string::npos; at = text.find("\033[", at + 2)) {
         const std::size_t end = text.find_first_not_of("0123456789;", at + 2);
         if (end == std::string::npos || text[end] != 'm') continue;
         std::stringstream parameters(text.substr(at + 2, end - at - 2));
         for (std::string p; std::getline(parameters, p, ';');)
-            if (p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') return true;
+            if (!p.empty()) found.insert(std::stoi(p));
     }
+    return found;
+}
+
+// True when a graphic-rendition sequence of the text sets a colour (30-37, 40-47).
+bool SetsAColour(const std::string& text) {
+    for (int p : Renditions(text))
+        if ((p >= 30 && p <= 37) || (p >= 40 && p <= 47)) return true;
     return false;
 }
 
@@ -224,9 +233,8 @@ TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
     ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
     tmux.Settle();
     const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
-    EXPECT_NE(shown.find("\033[4m"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\033[7m"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\033[1m"), std::string::npos) << shown;
+    // Alone or with others (the menu bar's hot keys are underlined and reversed).
+    for (int attribute : {4, 7, 1}) EXPECT_EQ(Renditions(shown).count(attribute), 1u) << attribute << "\n" << shown;
     // No colour at all (39 and 49 are the terminal's own colours).
     EXPECT_FALSE(SetsAColour(shown)) << shown;
     tmux.Keys("Escape");
