@@ -209,7 +209,7 @@ public:
         // The keys are decoded here, from the bytes, with the keypad in application mode.
         decoder_.terminalKeys = TerminalKeyStrings();
         ProgramModesOn();
-        if (has_colors()) {
+        if (has_colors() && !NoColourAsked()) {
             start_color();
             if (COLORS >= 16 && COLOR_PAIRS >= 257) colourMode_ = kSixteen;
             else if (COLORS >= 8 && COLOR_PAIRS >= 65) colourMode_ = kEight;
@@ -408,6 +408,11 @@ MonochromeStyle MonochromeStyleOf(std::uint8_t colour) {
     style.underline = (fg & 7) == 4;
     style.reverse = bg != 0;
     return style;
+}
+
+bool NoColourAsked() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour != nullptr && noColour[0] != '\0';
 }
 
 std::unique_ptr<Backend> StartTerminalBackend(std::string& refusal) {
