@@ -4,6 +4,7 @@
 
 #include "base/fatal_error.h"
 #include "calendar/date_text.h"
+#include "calendar/main_date_check.h"
 #include "ui/error_messages.h"
 #include "ui/status_line.h"
 
