@@ -113,6 +113,7 @@ enum class DateFault : std::uint8_t {
     kAboveRange,      // after the last day the system names (a day-number entry: `number`)
     kBelowRange,      // before its first day
     kOutsideRange,    // a jump leaves the range
+    kForm,            // a date given whole has another form (DateForm::kWhole)
 };
 
 // The result of a check of a typed date: the fault, the system that found it, and the number
@@ -123,6 +124,10 @@ struct Validation {
     std::int64_t number = 0;
     bool Ok() const { return fault == DateFault::kNone; }
 };
+
+// How a date is given: typed on the input line, which reads any text as some date
+// (ParseDateText), or whole, as a script names it, where a text of another form is refused.
+enum class DateForm { kTyped, kWhole };
 
 // The outcome of a typed entry on the input line: accepted with its day number, or refused with
 // the fault to show (the user then edits the same text again).

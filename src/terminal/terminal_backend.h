@@ -26,4 +26,8 @@ struct MonochromeStyle {
 };
 MonochromeStyle MonochromeStyleOf(std::uint8_t colour);
 
+// The user asked for no colours (NO_COLOR set and not empty): the page then shows in the
+// monochrome styles on every terminal, and so does the page that --print writes to one.
+bool NoColourAsked();
+
 }  // namespace merido::ui

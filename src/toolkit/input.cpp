@@ -23,7 +23,7 @@ int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
 void DiscardPendingKeys(Toolkit& tk) { tk.Shared().RequiredBackend().DiscardPendingKeys(); }
 
 std::int64_t NowMs(Toolkit& tk) { return tk.Shared().RequiredBackend().NowMs(); }
-int TerminalRows(Toolkit& tk) { return tk.Shared().RequiredBackend().TerminalRows(); }
+std::optional<int> TerminalRows(Toolkit& tk) { return tk.Shared().RequiredBackend().TerminalRows(); }
 
 void WaitForButtonsReleased(Toolkit& tk) {
     toolkit::State& s = tk.Shared();
