@@ -208,14 +208,15 @@ TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
         int plainCells;
         int jewishCells;
     };
+    // The panels have no say: the file holds the entries whatever covers them on the page.
     const Case cases[] = {
         {"everything", true, true, -1, 4, 4},
         {"holidays off", false, true, -1, 3, 4},
         {"no holidays at all", false, false, -1, 3, 3},
-        {"sun position", true, true, base::kOptSunPosition, 3, 3},
-        {"farmers' rules", true, true, base::kOptFarmersRules, 3, 3},
-        {"rise and set", true, true, base::kOptRiseSet, 3, 3},
-        {"moon position", false, true, base::kOptMoonPosition, 2, 3},
+        {"sun position", true, true, base::kOptSunPosition, 4, 4},
+        {"farmers' rules", true, true, base::kOptFarmersRules, 4, 4},
+        {"rise and set", true, true, base::kOptRiseSet, 4, 4},
+        {"moon position", false, true, base::kOptMoonPosition, 3, 4},
     };
     for (const Case& c : cases) {
         SetPanelOptions(settings, false);
@@ -226,12 +227,14 @@ TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
         const std::vector<std::string> cells = CellLines(Export(jewish, jewish));
         ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.jewishCells)) << c.name;
         // The day's font is blue, the entries' black.
-        EXPECT_EQ(cells.back().find("\"#000000\">") != std::string::npos, c.panel < 0) << c.name;
+        EXPECT_NE(cells.back().find("\"#000000\">"), std::string::npos) << c.name;
     }
-    // The second calendar has no say: with another one chosen the cells stay.
+    // With a panel on (the moon position of the last case) a day's entries are there.
+    EXPECT_NE(Export(Day(2, 10, 2004), Day(2, 10, 2004)).find("Grillfest&nbsp;"), std::string::npos);
+    // Nor has the second calendar: with another one chosen the cells stay.
     base::SetOption(settings.OptionWord, base::kOptJulianDays, false);
     base::SetOption(settings.OptionWord, base::kOptIslamic, true);
-    EXPECT_EQ(CellLines(Export(jewish, jewish)).size(), 3u);
+    EXPECT_EQ(CellLines(Export(jewish, jewish)).size(), 4u);
 }
 
 TEST_F(HtmlExportTest, FontColourOfTheDay) {
@@ -285,7 +288,7 @@ protected:
     void Accept() { screen.Key(keys::kTab).Key(keys::kEnter); }
     std::size_t Rows(const std::string& file) { return static_cast<std::size_t>(Count(file, "<TR>")); }
     bool Shows(std::size_t snapshot, const std::string& text) {
-        for (int r = 1; r <= settings.ScreenRows; ++r)
+        for (int r = 1; r <= ScreenRowCount(tk); ++r)
             if (Row(snapshot, r).find(text) != std::string::npos) return true;
         return false;
     }
@@ -318,7 +321,7 @@ TEST_F(HtmlDialogTest, LongPeriodsAreWrittenOnlyAfterTheQuestion) {
         }
         const std::size_t message = screen.Snapshots().size() - 1;
         EXPECT_NE(Row(message, 2).find(" Die Datei 'HTML-Kal.htm' wurde erstellt!"), std::string::npos) << Row(message, 2);
-        EXPECT_EQ(Row(message, settings.ScreenRows), "");
+        EXPECT_EQ(Row(message, ScreenRowCount(tk)), "");
         EXPECT_EQ(Rows(FileBytes(std::string(kHtmlFile))), c.rows) << c.days;
     }
 }
@@ -330,7 +333,7 @@ TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine)
     ui::DrawPage(tk, folder, session.page, settings, session.clock.Seconds());
     session.page.CursorRow = 6;
     const DayNumber cursor = ui::CursorDay(session.page);
-    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(settings.ScreenRows - 2));
+    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(ScreenRowCount(tk) - 2));
     ASSERT_EQ(calendar::DateFromDayNumber(last, calendar::ReformOf(settings)).day, 20);  // a heading line for March, then 20 days
     // Esc in the dialog writes nothing; taken over, the file holds the period.
     screen.Snap().Key(keys::kEsc);
@@ -372,9 +375,9 @@ TEST_F(HtmlExportTest, CommandLineWritesTheSameFileQuietly) {
         const char* message;
     };
     const Case failures[] = {
-        {"--html 31.2.2004 1.3.2004", 2, "Ungültige Tageszahl\n"},
-        {"--html 1.3.2004 1.13.2004", 2, "Ungültige Monatszahl\n"},
-        {"--html 1.3.2004", 2, "Aufruf: merido"},
+        {"--html 31.2.2004 1.3.2004", 2, "merido: Ungültige Tageszahl: \u201E31.2.2004\u201C\n"},
+        {"--html 1.3.2004 1.13.2004", 2, "merido: Ungültige Monatszahl: \u201E1.13.2004\u201C\n"},
+        {"--html 1.3.2004", 2, "merido: zu wenige Argumente für --html"},
     };
     for (const Case& c : failures) {
         run = RunMerido(c.arguments);

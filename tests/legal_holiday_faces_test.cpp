@@ -10,7 +10,7 @@
 #include "tmux_support.h"
 #include "ui/app.h"
 #include "ui/colours.h"
-#include "ui/screen.h"
+#include "terminal/screen.h"
 
 namespace merido::testing {
 namespace {
@@ -69,10 +69,10 @@ TEST_F(LegalHolidayFacesTest, WrongYearOrLandIsOneLineAndStatusTwo) {
         std::string err;
     };
     const Case cases[] = {
-        {"--holidays 20x7", "merido: Ungültige Jahreszahl\n"},
-        {"--holidays ''", "merido: Ungültige Jahreszahl\n"},
-        {"--holidays 3268", "merido: Ungültige Jahreszahl\n"},
-        {"--holidays -4714", "merido: Ungültige Jahreszahl\n"},
+        {"--holidays 20x7", "merido: Ungültige Jahreszahl: \u201E20x7\u201C\n"},
+        {"--holidays ''", "merido: Ungültige Jahreszahl: \u201E\u201C\n"},
+        {"--holidays 3268", "merido: Ungültige Jahreszahl: \u201E3268\u201C\n"},
+        {"--holidays -4714", "merido: Ungültige Jahreszahl: \u201E-4714\u201C\n"},
         {"--holidays 2027 --land DE", unknownLand},
         {"--land= --print", unknownLand},
     };
@@ -90,7 +90,7 @@ TEST_F(LegalHolidayFacesTest, WrongYearOrLandIsOneLineAndStatusTwo) {
 TEST_F(LegalHolidayFacesTest, PageShowsTheLandsHolidayInRed) {
     const auto day = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(31, 12, 2026));
     const auto textColourOf = [](const ui::Screen& page, std::u32string_view text) {
-        for (int r = 1; r <= page.rows; ++r)
+        for (int r = 1; r <= page.Rows(); ++r)
             for (int c = 1; c + static_cast<int>(text.size()) - 1 <= ui::kScreenColumns; ++c) {
                 bool here = true;
                 for (std::size_t i = 0; i < text.size() && here; ++i) here = page.At(r, c + static_cast<int>(i)).ch == text[i];

@@ -4,8 +4,11 @@
 #include "base/text.h"
 #include "calendar/day_number.h"
 #include "store/file_io.h"
+#include "store/entries.h"
 #include "store/keyed_text_file.h"
+#include "ui/colours.h"
 #include "ui/date_dialogs.h"
+#include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/menus.h"
 #include "ui/second_calendar.h"
@@ -146,6 +149,29 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
     EXPECT_EQ(readsOfARun(6), onePage);
 }
 
+// While a panel covers the entries, a day that has one (of any kind) carries the entry mark
+// beside its date; without a panel the entries show and no day is marked.
+TEST_F(MainLoopTest, DaysWithEntriesAreMarkedWhileAPanelCoversThem) {
+    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000), "Zahnarzt");
+    store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(4, 3), "Geburtstag Anna");
+    for (int panel : {int{base::kOptRiseSet}, int{base::kOptFarmersRules}, int{base::kOptSunPosition},
+                      int{base::kOptMoonPosition}, -1}) {
+        for (int bit : base::kPanelOptions) base::SetOption(settings.OptionWord, bit, bit == panel);
+        screen = ui::HeadlessBackend{};
+        InitToolkit(tk, screen);
+        screen.Snap().Key(keys::kEsc);
+        Run(1, 3, 2000);
+        // Rows 4 ... 7: the 1st to the 4th of March.
+        std::string marks;
+        for (int row = 4; row <= 7; ++row) marks += base::MidChars(Row(0, row), layout::kEntryMarkColumn - 1, 1);
+        EXPECT_EQ(marks, panel < 0 ? "    " : " \u2022 \u2022") << panel;
+        if (panel >= 0) {
+            EXPECT_EQ(Attr(0, 5, layout::kEntryMarkColumn), kEntryMarkColour);
+        }
+        EXPECT_EQ(Row(0, 5).find("Zahnarzt") != std::string::npos, panel < 0) << panel;
+    }
+}
+
 TEST_F(MainLoopTest, CursorOnAHeadingMeansTheDayBelow) {
     settings.ReferenceDay = static_cast<std::int32_t>(calendar::GregorianDateToDayNumber(1, 3, 2000));
     screen.Key(keys::kUp).Snap().Key(keys::kEsc);
@@ -166,6 +192,26 @@ TEST_F(MainLoopTest, TypedDatesAndJumpsLandOnRowFour) {
     EXPECT_TRUE(Start(3, 3, "║März 2003   "));
     EXPECT_EQ(DateField(3, 4), "Sa 15");
     EXPECT_NE(Row(4, 2).find("Ungültige Tageszahl"), std::string::npos);
+}
+
+// Alt with the highlighted letter of each title pulls that menu down (its first item in row 3);
+// Esc closes it and the page goes on. Alt with a letter no title has opens nothing.
+TEST_F(MainLoopTest, EveryTitlesLetterOpensItsMenuWithAlt) {
+    std::vector<std::string> firstItems;
+    for (const Menu& menu : MainMenuTree().menus) {
+        const std::size_t hot = menu.title.find('^');
+        ASSERT_NE(hot, std::string_view::npos) << menu.title;
+        screen.Alt(menu.title[hot + 1]).Snap().Key(keys::kEsc);
+        std::string first(menu.items.front().label);
+        std::erase(first, '^');
+        firstItems.push_back(base::TrimRight(first));
+    }
+    for (char letter : {'s', 'v', 'z'}) screen.Alt(letter).Snap();
+    screen.Key(keys::kEsc);
+    Run(1, 1, 2000);
+    ASSERT_EQ(screen.Snapshots().size(), firstItems.size() + 3);
+    for (std::size_t i = 0; i < firstItems.size(); ++i) EXPECT_NE(Row(i, 3).find(firstItems[i]), std::string::npos) << Row(i, 3);
+    for (std::size_t i = firstItems.size(); i < firstItems.size() + 3; ++i) EXPECT_TRUE(Start(i, 3, "║Januar 2000")) << Row(i, 3);
 }
 
 TEST_F(MainLoopTest, AltKeysOpenTheMenuAndChoosingAnItemRunsIt) {
@@ -257,10 +303,14 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_FALSE(ApplyOptionCommand(settings, Command::kStopClock).redraw);
     EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptStopClock));
     EXPECT_FALSE(ApplyOptionCommand(settings, Command::kEnd).handled);
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptStopClock), "aus");
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "aus");
+    EXPECT_EQ(CommandOptionOn(settings, Command::kStopClock), true);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kSeasons), true);
     ApplyOptionCommand(settings, Command::kSeasons);
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "ein");
+    EXPECT_EQ(CommandOptionOn(settings, Command::kSeasons), false);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowGregorian), false);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowIslamic), true);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kIslamicDate), std::nullopt);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowEntries), std::nullopt);
 }
 
 // Every option command has its rule; a calendar's row is reached by its commands: its calendar
@@ -284,6 +334,20 @@ TEST(OptionCommands, EachCommandReachesItsRule) {
         EXPECT_TRUE(ApplyOptionCommand(settings, row.holidays.command).redraw);
         EXPECT_NE(base::OptionOn(settings.OptionWord, row.holidays.bit), before) << row.holidays.menuItem;
     }
+}
+
+// A calendar's three names agree: "Jüdisch" in the "Datum" menu is the "Jüdischer" calendar and
+// asks for a "Jüdisches Datum:".
+TEST(SecondCalendarRows, MenuItemsAndPromptsSpellTheSameWord) {
+    int checked = 0;
+    for (const SecondCalendarRow& row : SecondCalendars()) {
+        const std::string_view item = row.entry.menuItem == nullptr ? "" : row.entry.menuItem;
+        if (!item.ends_with("isch")) continue;
+        EXPECT_EQ(std::string(row.menuItem), std::string(item) + "er");
+        EXPECT_TRUE(std::string_view(row.entry.prompt).starts_with(std::string(item) + "es")) << row.entry.prompt;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
 }
 
 TEST_F(MainLoopTest, EscOrAClickBelowTheMenuRunsNothing) {

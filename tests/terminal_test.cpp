@@ -2,13 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
+#include "base/text.h"
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
 #include "tmux_support.h"
-#include "ui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 namespace merido::testing {
 namespace {
@@ -85,6 +87,32 @@ TEST_F(TerminalTest, PagesScrollsAndRunsMenusByMouseAndAltKey) {
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
 }
 
+// Alt with each letter the menu bar highlights pulls down that title's menu (its first item in
+// row 3), in either case; Esc closes it and the program goes on.
+TEST_F(TerminalTest, EachHighlightedLetterOpensItsMenu) {
+    TmuxSession tmux(dir_, MERIDO_BINARY);
+    ASSERT_TRUE(tmux.WaitForText("Uhr")) << tmux.Capture();
+    const std::pair<const char*, const char*> menus[] = {
+        {"M-p", "Ende <Esc>"},       {"M-k", "Gregorianischer"},  {"M-a", "Weltkalender der UNO"},
+        {"M-d", "Gregorianisch"},    {"M-T", "Kalendertext"},     {"M-e", "Termine anzeigen"},
+        {"M-r", "Die absolute Terminzeile"}, {"M-1", "Mondphasen"}, {"M-2", "25 Zeilen"}, {"M-i", "Autor"},
+    };
+    for (const auto& [key, item] : menus) {
+        tmux.Settle();
+        tmux.Keys(key);
+        const std::string first = item;
+        ASSERT_TRUE(tmux.WaitFor([&first](const std::string& s) { return TmuxSession::Line(s, 3).find(first) != std::string::npos; }))
+            << key << "\n" << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitFor([&first](const std::string& s) { return TmuxSession::Line(s, 3).find(first) == std::string::npos; }))
+            << key << "\n" << tmux.Capture();
+    }
+    EXPECT_FALSE(tmux.Ended());
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitForEnd());
+    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+}
+
 // The day difference the status line shows for the cursor day (with no difference date set,
 // the cursor day's own number); -1 when none shows.
 long ShownDifference(const std::string& screen) {
@@ -109,7 +137,7 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         const long first = ShownDifference(tmux.Capture());
         EXPECT_EQ(first, 2451545);  // 1.1.2000 on row 4
         // One at a time: the page drops keys typed ahead of its work.
-        for (const char* key : {"Home", "End", "M-1", "M-Space", "M-."}) {
+        for (const char* key : {"Home", "End", "M-3", "M-Space", "M-."}) {
             tmux.Keys(key);
             tmux.Settle();
         }
@@ -179,32 +207,66 @@ TEST(MonochromeStyleTest, SundaysMarkedDaysAndTheCursorStayApart) {
     EXPECT_FALSE(MonochromeStyleOf(7).bold || MonochromeStyleOf(7).underline || MonochromeStyleOf(7).reverse);
 }
 
-// True when a graphic-rendition sequence of the text sets a colour (30-37, 40-47).
-bool SetsAColour(const std::string& text) {
+// The parameters of the graphic-rendition sequences of the text ("1" bold, "4" underline,
+// "7" reverse, "31" red ...).
+std::set<std::string> RenditionParameters(const std::string& text) {
+    std::set<std::string> found;
     for (std::size_t at = text.find("\033["); at != std::string::npos; at = text.find("\033[", at + 2)) {
         const std::size_t end = text.find_first_not_of("0123456789;", at + 2);
         if (end == std::string::npos || text[end] != 'm') continue;
         std::stringstream parameters(text.substr(at + 2, end - at - 2));
-        for (std::string p; std::getline(parameters, p, ';');)
-            if (p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') return true;
+        for (std::string p; std::getline(parameters, p, ';');) found.insert(p);
     }
+    return found;
+}
+
+// True when a graphic-rendition sequence of the text sets a colour (30-37, 40-47).
+bool SetsAColour(const std::string& text) {
+    for (const std::string& p : RenditionParameters(text))
+        if (p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') return true;
     return false;
 }
 
-// Without colours Sundays are underlined, the menu bar and marked days reversed, bright text bold.
-TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
-    TmuxSession tmux(dir_, MERIDO_BINARY, 25, "vt100");
-    ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
-    tmux.Settle();
-    const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
-    EXPECT_NE(shown.find("\033[4m"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\033[7m"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\033[1m"), std::string::npos) << shown;
-    // No colour at all (39 and 49 are the terminal's own colours).
-    EXPECT_FALSE(SetsAColour(shown)) << shown;
-    tmux.Keys("Escape");
-    ASSERT_TRUE(tmux.WaitForEnd());
-    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+// Without colours (a terminal that has none, or NO_COLOR set and not empty) Sundays are
+// underlined, the menu bar and marked days reversed, bright text bold; --print writes its page
+// to a terminal by the same rule.
+TEST_F(TerminalTest, WithoutColoursTheScreenShowsAttributes) {
+    struct Case {
+        const char* term;
+        const char* command;  // the binary follows the first blank
+        bool colours;
+    };
+    const Case cases[] = {
+        {"vt100", " ", false},
+        {"xterm-256color", "NO_COLOR=1 ", false},
+        {"xterm-256color", "NO_COLOR= ", true},
+        {"xterm-256color", "NO_COLOR=1 --print 1.1.2000", false},
+        {"xterm-256color", " --print 1.1.2000", true},
+    };
+    for (const Case& c : cases) {
+        const std::string command = c.command;
+        const std::size_t blank = command.find(' ');
+        const bool interactive = blank + 1 == command.size();
+        TmuxSession tmux(dir_, command.substr(0, blank + 1) + MERIDO_BINARY + command.substr(blank), 25, c.term);
+        if (interactive) {
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << c.command << "\n" << tmux.Capture();
+            tmux.Settle();
+        } else {
+            ASSERT_TRUE(tmux.WaitForEnd()) << c.command << "\n" << tmux.Capture();
+        }
+        const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
+        if (interactive) tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd()) << c.command;
+        EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n") << c.command;
+        // 39 and 49, the terminal's own colours, are no colour.
+        EXPECT_EQ(SetsAColour(shown), c.colours) << c.command << "\n" << shown;
+        if (!c.colours) {
+            const std::set<std::string> shownStyles = RenditionParameters(shown);
+            for (const char* style : {"1", "4", "7"}) EXPECT_EQ(shownStyles.count(style), 1u) << c.command << ": " << style;
+        }
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
 }
 
 // Saved with 50 lines, started in a window of 30 rows: the page takes 28 lines and says so; it
@@ -226,6 +288,30 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
     const std::string settings = FileBytes(dir_ / "Datebokp.dat");
     const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
     EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
+}
+
+// A new folder's page is as tall as the window and 80 columns wide at its left, in a window of
+// 200 x 60 as in one of 132 x 43.
+TEST_F(TerminalTest, NewFolderFillsTheWindowsHeight) {
+    struct Case {
+        const char* term;
+        int columns, rows;
+    };
+    for (const Case& c : {Case{"xterm-256color", 200, 60}, Case{"screen", 132, 43}}) {
+        SCOPED_TRACE(c.term);
+        TmuxSession tmux(dir_, MERIDO_BINARY, c.rows, c.term, c.columns);
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        const std::string screen = tmux.Capture();
+        EXPECT_EQ(TmuxSession::Line(screen, 1).rfind("X Programm", 0), 0u) << screen;
+        EXPECT_EQ(TmuxSession::Line(screen, c.rows - 1), "╚" + base::Repeat("═", 38) + "╩" + base::Repeat("═", 39) + "╝") << screen;
+        EXPECT_NE(TmuxSession::Line(screen, c.rows).find("Differenz:"), std::string::npos) << screen;
+        EXPECT_EQ(TmuxSession::Line(screen, c.rows - 2).rfind("║", 0), 0u) << screen;
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd());
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
 }
 
 TEST_F(TerminalTest, TooSmallTerminalShowsANotice) {

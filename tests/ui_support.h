@@ -4,11 +4,11 @@
 #include <string>
 
 #include "test_support.h"
-#include "ui/headless_backend.h"
+#include "terminal/headless_backend.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::testing {
 
@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         InTempDir::SetUp();
         ui::InitToolkit(tk, screen);
-        ui::SetScreenRowCount(tk, settings.ScreenRows);
+        // The window's height, which is 25 lines without a window.
+        ui::SetScreenRowCount(tk, ui::FittingLineCount(settings.ScreenRows, screen.TerminalRows()));
         session.clock = {12 * 3600, 0};
     }
     void TearDown() override {

@@ -3,15 +3,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calendar/date_text.h"
 #include "calendar/day_number.h"
 
 namespace merido::calendar {
-
-// The calendar year of an astronomical year, for calendars without a year 0 (0 is -1, -1 is -2).
-inline std::int32_t YearFromAstronomical(std::int64_t a) { return static_cast<std::int32_t>(a <= 0 ? a - 1 : a); }
 
 // The fault of that system.
 inline Validation Fault(DateFault fault, DateSystem system, std::int64_t number = 0) { return {fault, system, number}; }
@@ -23,11 +21,15 @@ inline Validation CheckRange(std::int64_t n, DateSystem system) {
     return {};
 }
 
-// A typed date on the input line: split with the calendar's year window, check, convert.
+// A typed date on the input line (or one given whole): split with the calendar's year window,
+// check, convert.
 template <typename Validate, typename Convert>
 EntryOutcome CheckDateEntry(std::string_view text, const CalendarDate& today, YearWindow window, Validate validate,
-                            Convert convert) {
-    const CalendarDate d = ParseDateText(text, window, today);
+                            Convert convert, DateForm form = DateForm::kTyped) {
+    const std::optional<CalendarDate> split =
+        form == DateForm::kWhole ? ParseWholeDateText(text, window, today) : ParseDateText(text, window, today);
+    if (!split) return RefuseEntry({DateFault::kForm});
+    const CalendarDate& d = *split;
     const Validation v = validate(d.day, d.month, d.year);
     if (!v.Ok()) return RefuseEntry(v);
     return AcceptEntry(convert(d.day, d.month, d.year));

@@ -6,10 +6,11 @@
 #include "base/text.h"
 #include "calendar/church_year.h"
 #include "calendar/date_text.h"
+#include "calendar/main_date_check.h"
 #include "store/entries.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
-#include "ui/dialog.h"
+#include "toolkit/dialog.h"
 #include "ui/error_messages.h"
 #include "ui/status_line.h"
 

@@ -22,7 +22,7 @@
 #include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
 #include "ui/colours.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/key_bindings.h"
 #include "ui/layout.h"
 #include "ui/menu_bar.h"
@@ -31,7 +31,7 @@
 #include "ui/second_calendar.h"
 #include "ui/settings_dialogs.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {
@@ -39,13 +39,6 @@ namespace merido::ui {
 using base::OptionOn;
 
 namespace {
-
-// The menu of the Alt key's letter (0 when its letter is no title's hot key).
-int MenuForAltKey(int code) {
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        if (code == AltKey(letter)) return MenuOfHotKey(MainMenuTree(), letter);
-    return 0;
-}
 
 // Until the next input, the middle of the status line (between today's date, which ends by
 // column 27, and the clock from column 56) says that the saved line count did not fit the window.
@@ -176,7 +169,7 @@ Outcome ResetPageAndRedraw(Session& session, const CommandCall&) {
 
 // The Alt key's menu pulled down; the command of the item chosen is carried out in its place.
 Outcome OpenMenuBar(Session& session, const CommandCall& call) {
-    return Dispatch(session, RunMainMenu(session.toolkit, session.settings, MenuForAltKey(call.key)));
+    return Dispatch(session, RunMainMenu(session.toolkit, session.settings, MenuOfAltKey(MainMenuTree(), call.key)));
 }
 
 Outcome SetClock(Session& session, const CommandCall&) {
@@ -211,11 +204,7 @@ Outcome SetMayaEpochs(Session& session, const CommandCall&) {
 }
 
 Outcome SwitchScreenLines(Session& session, const CommandCall& call) {
-    const int rows = call.command == Command::kLines25   ? 25
-                     : call.command == Command::kLines28 ? 28
-                     : call.command == Command::kLines43 ? 43
-                                                         : 50;
-    SetScreenLines(session.toolkit, session.settings, rows, session.lineCountNotice);
+    SetScreenLines(session.toolkit, session.settings, *LineCountOf(call.command), session.lineCountNotice);
     ResetPage(session.toolkit, session.page);
     return Outcome::kRedraw;
 }
@@ -371,6 +360,7 @@ constexpr CommandRow kCommandRows[] = {
     {Command::kLines28, SwitchScreenLines},
     {Command::kLines43, SwitchScreenLines},
     {Command::kLines50, SwitchScreenLines},
+    {Command::kLinesOfWindow, SwitchScreenLines},
     {Command::kAddMarking, EditMarking},
     {Command::kRemoveMarking, EditMarking},
     {Command::kSearchNameDay, SearchNameDay},

@@ -12,32 +12,20 @@
 #include "store/file_io.h"
 #include "ui/colours.h"
 #include "ui/day_text.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/layout.h"
 #include "ui/entry_columns.h"
+#include "ui/frame.h"
 #include "ui/menus.h"
 #include "ui/panel.h"
 #include "ui/second_calendar.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
 
 namespace {
 
-
-void DrawFrameLine(Toolkit& tk, int row, std::string_view left, std::string_view middle, std::string_view right) {
-    WriteText(tk, row, layout::kLeftBar,
-              std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + base::Repeat("═", layout::kPanelWidth) +
-                  std::string(right),
-              kFrameColour);
-}
-
-void DrawBars(Toolkit& tk, int row, std::uint8_t outer, std::uint8_t middle) {
-    WriteText(tk, row, layout::kLeftBar, "║", outer);
-    WriteText(tk, row, layout::kMiddleBar, "║", middle);
-    WriteText(tk, row, layout::kRightBar, "║", outer);
-}
 
 int LastPageRow(Toolkit& tk) { return layout::LastPageRow(ScreenRowCount(tk)); }
 
@@ -126,15 +114,19 @@ void SetScreenLines(Toolkit& tk, base::SettingsState& settings, int rows, std::s
     SetScreenRowCount(tk, ScreenRowCount(tk));
 }
 
-int FittingLineCount(int saved, int terminalRows) {
-    for (int rows : {50, 43, 28, 25})
-        if (rows <= saved && rows <= terminalRows) return rows;
-    return 25;
+int FittingLineCount(int saved, std::optional<int> terminalRows) {
+    if (saved == base::kWindowLines) return std::clamp(terminalRows.value_or(kMinScreenRows), kMinScreenRows, kMaxScreenRows);
+    int fitting = base::kFixedLineCounts[0];
+    for (int rows : base::kFixedLineCounts)
+        if (rows <= saved && (!terminalRows || rows <= *terminalRows)) fitting = rows;
+    return fitting;
 }
 
 bool FitScreenLines(Toolkit& tk, int saved, std::string& notice) {
     const int rows = FittingLineCount(saved, TerminalRows(tk));
-    notice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
+    notice = saved != base::kWindowLines && rows < saved
+                 ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen"
+                 : "";
     if (rows == ScreenRowCount(tk)) return false;
     SetScreenRowCount(tk, rows);
     return true;
@@ -176,14 +168,8 @@ DayNumber ClampFirstDay(Toolkit& tk, DayNumber first, calendar::Reform reform) {
     return first;
 }
 
-void DrawTopFrameLine(Toolkit& tk) { DrawFrameLine(tk, layout::kTopFrameRow, "╔", "╦", "╗"); }
-
 void DrawFrame(Toolkit& tk) {
-    const int r = ScreenRowCount(tk);
-    DrawTopFrameLine(tk);
-    DrawFrameLine(tk, layout::BottomFrameRow(r), "╚", "╩", "╝");
-    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row)
-        DrawBars(tk, row, kFrameColour, kFrameColour);
+    DrawPageFrame(tk);
     DrawMainMenuBar(tk);
 }
 

@@ -8,6 +8,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/badi.h"
+#include "calendar/main_date_check.h"
 #include "sky_calendar/chinese.h"
 #include "calendar/coptic.h"
 #include "sky_calendar/french.h"
@@ -22,9 +23,8 @@
 #include "ui/colours.h"
 #include "ui/date_dialogs.h"
 #include "ui/layout.h"
-#include "ui/menus.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
@@ -346,24 +346,22 @@ calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text, const base:
 using namespace base;  // the option bits
 
 // In the order of the "Kalender1" and then the "Kalender2" menu; the "Datum" menu and the
-// holiday lists of the "Text" menu follow the same order. The labels and prompts are written as
-// users have always read them, "Französicher", "Jüdsches Datum:" and "Französiches Datum:"
-// included.
+// holiday lists of the "Text" menu follow the same order.
 constexpr SecondCalendarRow kRows[] = {
     {kOptGregorian, 1, "Gregorianischer", Command::kShowGregorian, nullptr, GregorianForm, nullptr,
      {"Gregorianisch", Command::kGregorianDate, "Gregorianisches:", 11, TextOnly<calendar::CheckGregorianEntry>}, {}},
     {kOptJulian, 1, "Julianischer", Command::kShowJulian, nullptr, JulianForm, nullptr,
      {"Julianisch", Command::kJulianDate, "Julianisches Datum:", 11, TextOnly<calendar::CheckJulianEntry>},
-     {"Orthodoxe Feiertage   ", Command::kOrthodoxHolidays, kOptOrthodoxHolidays}},
+     {"Orthodoxe Feiertage", Command::kOrthodoxHolidays, kOptOrthodoxHolidays}},
     {kOptIslamic, 1, "Islamischer", Command::kShowIslamic, ChooseIslamicVariant, IslamicForm, nullptr,
      {"Islamisch", Command::kIslamicDate, "Islamisches Datum:", 11, CheckIslamicEntry},
-     {"Islamische Feiertage  ", Command::kIslamicHolidays, kOptIslamicHolidays}},
+     {"Islamische Feiertage", Command::kIslamicHolidays, kOptIslamicHolidays}},
     {kOptCoptic, 1, "Koptischer", Command::kShowCoptic, nullptr, CopticForm, nullptr,
      {"Koptisch", Command::kCopticDate, "Koptisches Datum:", 11, TextOnly<calendar::CheckCopticEntry>},
-     {"Koptische Feiertage   ", Command::kCopticHolidays, kOptCopticHolidays}},
+     {"Koptische Feiertage", Command::kCopticHolidays, kOptCopticHolidays}},
     {kOptJewish, 1, "Jüdischer", Command::kShowJewish, nullptr, JewishForm, nullptr,
-     {"Jüdisch", Command::kJewishDate, "Jüdsches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
-     {"Jüdische Feiertage    ", Command::kJewishHolidays, kOptJewishHolidays}},
+     {"Jüdisch", Command::kJewishDate, "Jüdisches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
+     {"Jüdische Feiertage", Command::kJewishHolidays, kOptJewishHolidays}},
     {kOptKhayam, 1, "Khayam", Command::kShowKhayam, nullptr, KhayamForm, nullptr,
      {"Khayam", Command::kKhayamDate, "Khayam Datum:", 11, TextOnly<calendar::CheckKhayamEntry>}, {}},
     {kOptEthiopian, 1, "Äthiopischer", Command::kShowEthiopian, nullptr, EthiopianForm, nullptr,
@@ -372,13 +370,13 @@ constexpr SecondCalendarRow kRows[] = {
      {"Badí - Bahá'í", Command::kBadiDate, "Bahá'í Datum:", 11, TextOnly<calendar::CheckBadiEntry>}, {}},
     {kOptEgyptian, 1, "Ägyptischer", Command::kShowEgyptian, nullptr, EgyptianForm, nullptr,
      {"Ägyptisch", Command::kEgyptianDate, "Ägyptisches Datum:", 11, TextOnly<calendar::CheckEgyptianEntry>}, {}},
-    {kOptFrench, 1, "Französicher", Command::kShowFrench, nullptr, FrenchForm, nullptr,
-     {"Französisch", Command::kFrenchDate, "Französiches Datum:", 11, TextOnly<calendar::CheckFrenchEntry>}, {}},
+    {kOptFrench, 1, "Französischer", Command::kShowFrench, nullptr, FrenchForm, nullptr,
+     {"Französisch", Command::kFrenchDate, "Französisches Datum:", 11, TextOnly<calendar::CheckFrenchEntry>}, {}},
     {kOptMaya, 1, "Kalender der Mayas", Command::kShowMaya, nullptr, MayaForm, nullptr,
      {"Mayadatum", Command::kMayaDate, "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer", Command::kShowChinese, ChineseNamingDialog, ChineseForm, nullptr,
      {"Chinesisch", Command::kChineseDate, "Chinesisches Datum (Tag.Monat.Zyklusjahr.Zyklus):", 13, CheckChineseEntry},
-     {"Chinesische Feiertage ", Command::kChineseHolidays, kOptChineseHolidays}},
+     {"Chinesische Feiertage", Command::kChineseHolidays, kOptChineseHolidays}},
     {kOptJulianDays, 1, "Julianische Tage", Command::kShowJulianDays, nullptr, JulianDaysForm, nullptr,
      {"Julianische Tage", Command::kJulianDayNumber, "Julianischer Tag:", 8, CheckJulianDayEntry}, {}},
     {kOptModifiedJulianDays, 1, "Modif. Julianische Tage", Command::kShowModifiedJulianDays, nullptr, ModifiedJulianDaysForm, nullptr,
@@ -425,6 +423,12 @@ std::string MayaDateText(DayNumber n, const calendar::MayaEpochs& epochs) {
 }
 
 std::span<const SecondCalendarRow> SecondCalendars() { return kRows; }
+
+int SecondCalendarBit(std::uint64_t optionWord) {
+    for (int bit = 0; bit < 22; ++bit)  // bits 22 and 23 of the default word choose nothing
+        if (base::OptionOn(optionWord, bit)) return bit;
+    return -1;
+}
 
 const SecondCalendarRow* CalendarRowOf(Command command) {
     const std::int8_t row = kRowOfCommand[IndexOf(command)];

@@ -1,20 +1,10 @@
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "ui/toolkit_state.h"
+#include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
-
-namespace toolkit {
-
-Backend& RequiredBackend(Toolkit& tk) {
-    if (tk.Shared().backend == nullptr) throw std::logic_error("toolkit not initialised");
-    return *tk.Shared().backend;
-}
-
-}  // namespace toolkit
 
 Toolkit::Toolkit() : shared_(std::make_unique<toolkit::State>()) {}
 Toolkit::~Toolkit() = default;
@@ -25,11 +15,11 @@ void Toolkit::Renew() {
 }
 
 void InitToolkit(Toolkit& tk, Backend& backend) {
-    const int rows = tk.Shared().screen.rows;
+    const int rows = tk.Shared().screen.Rows();
     tk.Renew();
     toolkit::State& s = tk.Shared();
     s.backend = &backend;
-    s.screen.rows = rows;
+    s.screen.SetRows(rows);
 }
 
 void ShutdownToolkit(Toolkit& tk) {
@@ -39,12 +29,9 @@ void ShutdownToolkit(Toolkit& tk) {
 }
 
 Screen& CurrentScreen(Toolkit& tk) { return tk.Shared().screen; }
-int ScreenRowCount(Toolkit& tk) { return CurrentScreen(tk).rows; }
+int ScreenRowCount(Toolkit& tk) { return CurrentScreen(tk).Rows(); }
 
-void SetScreenRowCount(Toolkit& tk, int rows) {
-    CurrentScreen(tk).rows = std::clamp(rows, 1, kMaxScreenRows);
-    CurrentScreen(tk).Clear();
-}
+void SetScreenRowCount(Toolkit& tk, int rows) { CurrentScreen(tk).SetRows(rows); }
 
 void WriteText(Toolkit& tk, int row, int column, std::string_view text, std::uint8_t colour) {
     CurrentScreen(tk).Write(row, column, text, colour);
@@ -54,7 +41,7 @@ void WriteChars(Toolkit& tk, int row, int column, std::string_view text) { Write
 
 void ClearScreen(Toolkit& tk) { CurrentScreen(tk).Clear(); }
 
-void Flush(Toolkit& tk) { toolkit::RequiredBackend(tk).Present(CurrentScreen(tk)); }
+void Flush(Toolkit& tk) { tk.Shared().RequiredBackend().Present(CurrentScreen(tk)); }
 
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width) {
     Screen& s = CurrentScreen(tk);

@@ -1,4 +1,4 @@
-#include "ui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -21,7 +21,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "ui/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 // Last: it defines a macro for every terminal capability.
 #include <term.h>
@@ -209,7 +209,7 @@ public:
         // The keys are decoded here, from the bytes, with the keypad in application mode.
         decoder_.terminalKeys = TerminalKeyStrings();
         ProgramModesOn();
-        if (has_colors()) {
+        if (has_colors() && !NoColourAsked()) {
             start_color();
             if (COLORS >= 16 && COLOR_PAIRS >= 257) colourMode_ = kSixteen;
             else if (COLORS >= 8 && COLOR_PAIRS >= 65) colourMode_ = kEight;
@@ -229,8 +229,8 @@ public:
     }
 
     void Present(const Screen& screen) override {
-        if (LINES < screen.rows || COLS < kScreenColumns) {
-            ShowTooSmallNotice(screen.rows);
+        if (LINES < screen.Rows() || COLS < kScreenColumns) {
+            ShowTooSmallNotice(screen.Rows());
             return;
         }
         if (tooSmall_ || forceFull_) {
@@ -240,11 +240,11 @@ public:
         }
         // The changed cells of a row go to curses as runs, one call a run.
         cchar_t run[kScreenColumns];
-        for (int r = 1; r <= screen.rows; ++r) {
+        for (int r = 1; r <= screen.Rows(); ++r) {
             int runStart = 0;
             int length = 0;
             for (int c = 1; c <= kScreenColumns + 1; ++c) {
-                const bool changed = c <= kScreenColumns && (forceFull_ || r > shown_.rows || !(shown_.At(r, c) == screen.At(r, c)));
+                const bool changed = c <= kScreenColumns && (forceFull_ || r > shown_.Rows() || !(shown_.At(r, c) == screen.At(r, c)));
                 if (changed) {
                     if (length == 0) runStart = c;
                     run[length++] = CursesCell(screen.At(r, c));
@@ -254,8 +254,8 @@ public:
                 }
             }
         }
-        if (screen.rows < shown_.rows && !forceFull_) {
-            for (int r = screen.rows + 1; r <= shown_.rows && r <= LINES; ++r) {
+        if (screen.Rows() < shown_.Rows() && !forceFull_) {
+            for (int r = screen.Rows() + 1; r <= shown_.Rows() && r <= LINES; ++r) {
                 move(r - 1, 0);
                 clrtoeol();
             }
@@ -296,7 +296,7 @@ public:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
-    int TerminalRows() override { return LINES; }
+    std::optional<int> TerminalRows() override { return LINES; }
 
     void DiscardPendingKeys() override {
         while (!inputEnded_ && ReadInput(0)) {
@@ -408,6 +408,11 @@ MonochromeStyle MonochromeStyleOf(std::uint8_t colour) {
     style.underline = (fg & 7) == 4;
     style.reverse = bg != 0;
     return style;
+}
+
+bool NoColourAsked() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour != nullptr && noColour[0] != '\0';
 }
 
 std::unique_ptr<Backend> StartTerminalBackend(std::string& refusal) {

@@ -1,13 +1,11 @@
 // The one-line editor: a text with a cursor that keys edit. A dialog's text field shows it in its
-// box; the input line on the bottom row shows it with "|" at the cursor (EditLine).
+// box; the input line on the bottom row shows it with "|" at the cursor (line_editor.h).
 #pragma once
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 
-#include "ui/backend.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
 
 namespace merido::ui {
 
@@ -26,13 +24,5 @@ struct EditedText {
 // holds (at the cursor, while the text is shorter than its maximum). True when the key was
 // taken, also a character refused for a full text; false for any other key.
 bool ApplyEditKey(EditedText& edited, const InputEvent& e, const EditRules& rules);
-
-struct EditedLine {
-    std::string text;
-    bool escaped = false;  // ended with Esc (the text is then the one given in)
-};
-// The input line: "|" marks the cursor; Enter or Esc ends it. width 0 means maximum + 1.
-EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int maximum, int foreground,
-                    int background, int width = 0);
 
 }  // namespace merido::ui
