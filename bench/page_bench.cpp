@@ -7,6 +7,7 @@
 
 #include "base/settings_state.h"
 #include "bench_folder.h"
+#include "store/folder_lock.h"
 #include "store/settings_file.h"
 #include "ui/app.h"
 #include "store/entries.h"
@@ -39,6 +40,7 @@ public:
     ~PageFixture() { ShutdownToolkit(tk); }
     void Draw(DayNumber first) {
         page_.FirstDayNumber = first;
+        const store::FolderLock reading(folder, store::LockKind::kShared);  // as the open program draws its page
         DrawPage(tk, folder, page_, settings, 0);  // the positions for midnight
     }
 
@@ -125,6 +127,7 @@ void BM_PrintPageEveryOption(benchmark::State& state) {
     const store::DataFolder folder(dir.path.string(), store::DataFolder::Access::kReadOnly);
     const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::Reform{}));
     for (auto _ : state) {
+        const store::FolderLock reading(folder, store::LockKind::kShared);  // as the face holds it
         base::SettingsState read;
         PrepareDataFiles(folder, DataFileUse::kReadOnly, read);
         benchmark::DoNotOptimize(RenderStartPage(folder, first, read));
@@ -157,6 +160,7 @@ void BM_PrintPageEntries(benchmark::State& state) {
     const DayNumber first = static_cast<DayNumber>(calendar::DayNumberFromDate(1, 1, 2027, calendar::Reform{}));
     store::Traffic = {};
     for (auto _ : state) {
+        const store::FolderLock reading(folder, store::LockKind::kShared);  // as the face holds it
         base::SettingsState read;
         PrepareDataFiles(folder, DataFileUse::kReadOnly, read);
         benchmark::DoNotOptimize(RenderStartPage(folder, first, read));

@@ -152,8 +152,8 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
 // While a panel covers the entries, a day that has one (of any kind) carries the entry mark
 // beside its date; without a panel the entries show and no day is marked.
 TEST_F(MainLoopTest, DaysWithEntriesAreMarkedWhileAPanelCoversThem) {
-    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000), "Zahnarzt");
-    store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(4, 3), "Geburtstag Anna");
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000), "Zahnarzt");
+    store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(4, 3), "Geburtstag Anna");
     for (int panel : {int{base::kOptRiseSet}, int{base::kOptFarmersRules}, int{base::kOptSunPosition},
                       int{base::kOptMoonPosition}, -1}) {
         for (int bit : base::kPanelOptions) base::SetOption(settings.OptionWord, bit, bit == panel);

@@ -239,9 +239,9 @@ std::string_view RowStart(bool marked, Font font, int weekday) {
 }
 
 // Whether an entry file holds an entry: a folder without any costs no entry search a day.
-bool HoldsEntries(const store::DataFolder& folder, const base::SettingsState& settings) {
+bool HoldsEntries(const store::DataFolder& folder) {
     for (store::EntryKind kind : {store::EntryKind::kAbsolute, store::EntryKind::kYearly, store::EntryKind::kWeekdayInMonth})
-        if (store::EntryCount(folder, settings, kind) > 0) return true;
+        if (store::EntryCount(folder, kind) > 0) return true;
     return false;
 }
 
@@ -327,7 +327,7 @@ void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsStat
     const ReadBatch batch(folder);
     WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender", settings.HomePageAddress);
     WriteLine(file, "<TABLE ALIGN=\"CENTER\" BORDER=\"1\">");
-    const bool entries = HoldsEntries(folder, settings);
+    const bool entries = HoldsEntries(folder);
     std::string row;
     for (DayNumber x = start; x <= end; ++x) {
         row.clear();
