@@ -506,10 +506,16 @@ std::optional<FileIdentity> DataFileIdentity(const DataFolder& folder, std::stri
     const FolderState& state = folder.State();
     if (state.batchDepth > 0)
         if (auto held = state.contents.find(name); held != state.contents.end()) return held->second.identity;
-    const FoundName found = FindName(folder, name);
-    if (!found.exists) return FileIdentity{};
+    // The program's own spelling first, seen with one look.
     struct stat st;
-    if (found.link || ::fstatat(folder.Descriptor(), found.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    std::string spelling(name);
+    if (::fstatat(folder.Descriptor(), spelling.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        const FoundName found = FindName(folder, name);
+        if (!found.exists) return FileIdentity{};
+        spelling = found.name;
+        if (::fstatat(folder.Descriptor(), spelling.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    }
+    if (S_ISLNK(st.st_mode)) return std::nullopt;
     return IdentityOf(st);
 }
 

@@ -73,15 +73,17 @@ struct FolderState {
     // process holds a lock or a batch they stay; forgotten when both end and at every write of
     // the program (ForgetEntryWidths).
     std::array<int, 3> entryWidths{-1, -1, -1};
-    // The width each entry file was found to have, kept while the settings file and the entry
-    // file stay the same files (by their identities), so that the width is read anew only after
-    // a change, and a page does not sample a large file again.
-    struct FoundWidth {
-        FileIdentity settings;
-        FileIdentity file;
-        int width = -1;
+    // What the entry files' widths were found to be: the width lines of the settings file that
+    // `settings` names, and each entry file's width while it stays the file `files` names (none:
+    // nothing kept), so that a width is found anew only after a change, and a page does not
+    // sample a large file again.
+    struct FoundWidths {
+        std::optional<FileIdentity> settings;
+        std::array<int, 3> lines{};
+        std::array<std::optional<FileIdentity>, 3> files;
+        std::array<int, 3> widths{};
     };
-    std::array<FoundWidth, 3> foundWidths;
+    FoundWidths foundWidths;
     std::unique_ptr<SearchMemo, MemoDeleter> searchMemo;
     std::unique_ptr<MarkingBoundaries, MemoDeleter> markingBoundaries;
     std::unique_ptr<FolderSoundness, MemoDeleter> soundness;

@@ -225,22 +225,28 @@ void CheckWidth(int width) {
 }
 
 // An entry file's width as the folder holds it now, kept for the rest of a read batch or lock
-// hold, and found anew only when the settings file or the entry file is another file than the
-// last time.
+// hold. The settings file is read again only when it is another file than the last time, and
+// the entry file checked again likewise.
 [[gnu::noinline]] int EntryWidthNow(const DataFolder& folder, StoreFile file) {
     FolderState& state = folder.State();
+    FolderState::FoundWidths& found = state.foundWidths;
     const auto index = static_cast<std::size_t>(file);
     const std::optional<FileIdentity> settings = DataFileIdentity(folder, FileName(kSettingsFile));
     const std::optional<FileIdentity> entries = DataFileIdentity(folder, FileName(file));
-    FolderState::FoundWidth& found = state.foundWidths.at(index);
-    int width = found.width;
-    if (!settings || !entries || width < 0 || found.settings != *settings || found.file != *entries) {
-        width = CheckedTextWidth(folder, file, WidthLine(StoredSettings(folder), file));
-        // Content in memory in place of a file has no identity to keep the width by.
-        found = settings && entries ? FolderState::FoundWidth{*settings, *entries, width} : FolderState::FoundWidth{};
+    // Content in memory in place of a file has no identity to keep anything by.
+    if (!settings || found.settings != settings) {
+        const base::SettingsState stored = StoredSettings(folder);
+        found = {};
+        for (StoreFile entryFile : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile})
+            found.lines.at(static_cast<std::size_t>(entryFile)) = WidthLine(stored, entryFile);
+        found.settings = settings;
     }
-    if (state.batchDepth > 0 || state.lockDepth > 0) state.entryWidths[index] = width;
-    return width;
+    if (!entries || found.files.at(index) != entries) {
+        found.widths.at(index) = CheckedTextWidth(folder, file, found.lines.at(index));
+        found.files.at(index) = entries;
+    }
+    if (state.batchDepth > 0 || state.lockDepth > 0) state.entryWidths.at(index) = found.widths.at(index);
+    return found.widths.at(index);
 }
 
 inline int WidthIn(const DataFolder& folder, const DataFile& spec) {
