@@ -69,9 +69,9 @@ struct FolderState {
     int lockDepth = 0;
     bool lockExclusive = false;
     // The entry files' widths as this read batch or lock hold found them in the folder (-1: not
-    // asked yet): another process changes them only under the exclusive lock, so while this
-    // process holds a lock or a batch they stay; forgotten when both end and at every write of
-    // the program (ForgetEntryWidths).
+    // asked yet): no other process changes them while this one holds the lock, and a batch reads
+    // its copies of the files as they were; forgotten when both end, when the outermost lock is
+    // taken and at every write of the program (ForgetEntryWidths).
     std::array<int, 3> entryWidths{-1, -1, -1};
     // What the entry files' widths were found to be: the width lines of the settings file that
     // `settings` names, and each entry file's width while it stays the file `files` names (none:
