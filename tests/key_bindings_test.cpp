@@ -20,9 +20,14 @@ TEST(KeyBindings, KeysGiveTheirCommands) {
         {keys::kEnter, Command::kNewEntry},
         {keys::kEsc, Command::kEnd},
         {keys::kPageDown, Command::kPageDown},
+        // Alt with a title's hot key: "^Programm", "^Kalender1", "K^alender2", "Opt^1", "^Info".
         {AltKey('p'), Command::kMenuBar},
+        {AltKey('k'), Command::kMenuBar},
+        {AltKey('a'), Command::kMenuBar},
+        {AltKey('1'), Command::kMenuBar},
         {AltKey('i'), Command::kMenuBar},
-        {AltKey('k'), Command::kNone},  // a title's hot key, but no key that opens the bar
+        {AltKey('s'), Command::kNone},  // no title's hot key
+        {AltKey('3'), Command::kNone},
         {CharKey(U'e'), Command::kNone},
         {CharKey(U'ä'), Command::kNone},
         {CharKey(U'€'), Command::kNone},  // beyond code page 437: no character, no scan code

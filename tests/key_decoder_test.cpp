@@ -23,8 +23,7 @@ std::string KeyName(int key) {
     };
     for (const Named& n : kNames)
         if (n.key == key) return n.name;
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        if (key == AltKey(letter)) return std::string("Alt+") + letter;
+    if (AltKeyCharacter(key) != 0) return std::string("Alt+") + AltKeyCharacter(key);
     return "key " + std::to_string(key);
 }
 
@@ -114,19 +113,20 @@ const std::vector<Row>& Rows() {
         {"unknown CSI", {{0, "\x1b[99~\x1b[2J\x1b[200~\x1b[?1;2c\x1b[>0;95;0cb"}}, {"'b'"}},
         {"broken-off sequence", {{0, "\x1b[1\x1b[A"}}, {"Up"}},
         {"endless parameters", {{0, "\x1b[" + std::string(40, '1') + "cd"}}, {"'d'"}},
-        // Esc, Alt with a letter (the menus), Alt with anything else (nothing).
+        // Esc, Alt with a letter or a digit (the menus), Alt with anything else (nothing).
         {"Esc alone", {{0, "\x1b"}}, {"Esc"}},
         {"Esc twice", {{0, "\x1b\x1b"}}, {"Esc", "Esc"}},
         {"Alt+letter", {{0, "\x1bp"}, {100, "\x1bS"}}, {"Alt+p", "Alt+s"}},
         {"Alt+O timed out", {{0, "\x1bO"}, {100, "w"}}, {"Alt+o", "'w'"}},
         {"Alt+digit, space, dot", {{0, "\x1b"
                                        "1"},
+                                   {50, "\x1b" "0"},
                                    {100, "\x1b "},
                                    {200, "\x1b."},
                                    {300, "\x1b\r"},
                                    {400, "\x1b\x7f"},
                                    {500, "2"}},
-         {"'2'"}},
+         {"Alt+1", "Alt+0", "'2'"}},
         {"Alt+umlaut", {{0, "\x1b\xc3\xa4"}, {100, "q"}}, {"'q'"}},
         // Characters and control keys.
         {"characters", {{0, "aZ5 \xc3\xa4\xc3\x9f\xe2\x82\xac"}}, {"'a'", "'Z'", "'5'", "' '", "'U+228'", "'U+223'", "'U+8364'"}},

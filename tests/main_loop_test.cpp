@@ -167,6 +167,26 @@ TEST_F(MainLoopTest, TypedDatesAndJumpsLandOnRowFour) {
     EXPECT_NE(Row(4, 2).find("Ungültige Tageszahl"), std::string::npos);
 }
 
+// Alt with the highlighted letter of each title pulls that menu down (its first item in row 3);
+// Esc closes it and the page goes on. Alt with a letter no title has opens nothing.
+TEST_F(MainLoopTest, EveryTitlesLetterOpensItsMenuWithAlt) {
+    std::vector<std::string> firstItems;
+    for (const Menu& menu : MainMenuTree().menus) {
+        const std::size_t hot = menu.title.find('^');
+        ASSERT_NE(hot, std::string_view::npos) << menu.title;
+        screen.Alt(menu.title[hot + 1]).Snap().Key(keys::kEsc);
+        std::string first(menu.items.front().label);
+        std::erase(first, '^');
+        firstItems.push_back(base::TrimRight(first));
+    }
+    for (char letter : {'s', 'v', 'z'}) screen.Alt(letter).Snap();
+    screen.Key(keys::kEsc);
+    Run(1, 1, 2000);
+    ASSERT_EQ(screen.Snapshots().size(), firstItems.size() + 3);
+    for (std::size_t i = 0; i < firstItems.size(); ++i) EXPECT_NE(Row(i, 3).find(firstItems[i]), std::string::npos) << Row(i, 3);
+    for (std::size_t i = firstItems.size(); i < firstItems.size() + 3; ++i) EXPECT_TRUE(Start(i, 3, "║Januar 2000")) << Row(i, 3);
+}
+
 TEST_F(MainLoopTest, AltKeysOpenTheMenuAndChoosingAnItemRunsIt) {
     screen.Alt('p').Snap().Key(keys::kEsc).Snap();
     screen.Alt('d').Snap().Key(keys::kRight).Key(keys::kRight).Key(keys::kDown).Key(keys::kEnter).Snap();
@@ -256,10 +276,14 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_FALSE(ApplyOptionCommand(settings, Command::kStopClock).redraw);
     EXPECT_TRUE(base::OptionOn(settings.OptionWord, base::kOptStopClock));
     EXPECT_FALSE(ApplyOptionCommand(settings, Command::kEnd).handled);
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptStopClock), "aus");
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "aus");
+    EXPECT_EQ(CommandOptionOn(settings, Command::kStopClock), true);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kSeasons), true);
     ApplyOptionCommand(settings, Command::kSeasons);
-    EXPECT_EQ(OptionStatus(settings.OptionWord, base::kOptSeasons), "ein");
+    EXPECT_EQ(CommandOptionOn(settings, Command::kSeasons), false);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowGregorian), false);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowIslamic), true);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kIslamicDate), std::nullopt);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowEntries), std::nullopt);
 }
 
 // Every option command has its rule; a calendar's row is reached by its commands: its calendar

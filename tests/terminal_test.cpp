@@ -85,6 +85,32 @@ TEST_F(TerminalTest, PagesScrollsAndRunsMenusByMouseAndAltKey) {
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
 }
 
+// Alt with each letter the menu bar highlights pulls down that title's menu (its first item in
+// row 3), in either case; Esc closes it and the program goes on.
+TEST_F(TerminalTest, EachHighlightedLetterOpensItsMenu) {
+    TmuxSession tmux(dir_, MERIDO_BINARY);
+    ASSERT_TRUE(tmux.WaitForText("Uhr")) << tmux.Capture();
+    const std::pair<const char*, const char*> menus[] = {
+        {"M-p", "Ende <Esc>"},       {"M-k", "Gregorianischer"},  {"M-a", "Weltkalender der UNO"},
+        {"M-d", "Gregorianisch"},    {"M-T", "Kalendertext"},     {"M-e", "Termine anzeigen"},
+        {"M-r", "Die absolute Terminzeile"}, {"M-1", "Mondphasen"}, {"M-2", "25 Zeilen"}, {"M-i", "Autor"},
+    };
+    for (const auto& [key, item] : menus) {
+        tmux.Settle();
+        tmux.Keys(key);
+        const std::string first = item;
+        ASSERT_TRUE(tmux.WaitFor([&first](const std::string& s) { return TmuxSession::Line(s, 3).find(first) != std::string::npos; }))
+            << key << "\n" << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitFor([&first](const std::string& s) { return TmuxSession::Line(s, 3).find(first) == std::string::npos; }))
+            << key << "\n" << tmux.Capture();
+    }
+    EXPECT_FALSE(tmux.Ended());
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitForEnd());
+    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+}
+
 // The day difference the status line shows for the cursor day (with no difference date set,
 // the cursor day's own number); -1 when none shows.
 long ShownDifference(const std::string& screen) {
@@ -109,7 +135,7 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         const long first = ShownDifference(tmux.Capture());
         EXPECT_EQ(first, 2451545);  // 1.1.2000 on row 4
         // One at a time: the page drops keys typed ahead of its work.
-        for (const char* key : {"Home", "End", "M-1", "M-Space", "M-."}) {
+        for (const char* key : {"Home", "End", "M-3", "M-Space", "M-."}) {
             tmux.Keys(key);
             tmux.Settle();
         }

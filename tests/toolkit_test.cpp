@@ -146,6 +146,31 @@ TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
     EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
+// An item that switches an option has a check mark before it while the option is on, the
+// chosen second calendar too; the other items of its menu keep the mark's column free. A menu
+// without options has none.
+TEST_F(MenuBar, OptionItemsShowACheckMarkWhileOn) {
+    base::SetOption(settings.OptionWord, base::kOptMoonPhases, true);
+    base::SetOption(settings.OptionWord, base::kOptEclipses, false);
+    ApplyOptionCommand(settings, Command::kShowGregorian);
+    for (int menu : {8, 2, 10}) {
+        screen.Snap().Key(keys::kEsc);
+        RunMainMenu(tk, settings, menu);
+    }
+    const auto shows = [this](std::size_t snapshot, int row, const std::string& item) {
+        return Row(snapshot, row).find("│" + item + "│") != std::string::npos;
+    };
+    EXPECT_TRUE(shows(0, 3, " √ Mondphasen                 ")) << Row(0, 3);
+    EXPECT_TRUE(shows(0, 5, "   Finsternisse               ")) << Row(0, 5);
+    EXPECT_TRUE(shows(1, 3, " √ Gregorianischer         ")) << Row(1, 3);
+    EXPECT_TRUE(shows(1, 4, "   Julianischer            ")) << Row(1, 4);
+    EXPECT_TRUE(shows(2, 3, " Autor        ")) << Row(2, 3);
+    base::SetOption(settings.OptionWord, base::kOptMoonPhases, false);
+    screen.Snap().Key(keys::kEsc);
+    RunMainMenu(tk, settings, 8);
+    EXPECT_TRUE(shows(3, 3, "   Mondphasen                 ")) << Row(3, 3);
+}
+
 TEST_F(MenuBar, ByMouse) {
     int opt2 = 0;
     for (int c = 1; c <= 80 && opt2 == 0; ++c)

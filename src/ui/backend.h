@@ -31,7 +31,7 @@ inline constexpr int kDelete = 0x5300;
 inline constexpr int kSpace = 0x3920;
 }  // namespace keys
 
-// The scan code of a letter key on a US layout, and the code of Alt with that letter.
+// The scan code of a letter key on a US layout.
 constexpr int ScanCodeOfLetter(char letter) {
     constexpr const char* kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
     constexpr int kFirstScan[] = {0x10, 0x1E, 0x2C};
@@ -41,7 +41,20 @@ constexpr int ScanCodeOfLetter(char letter) {
             if (static_cast<unsigned char>(kRows[r][i]) == lower) return kFirstScan[r] + i;
     return 0;
 }
-constexpr int AltKey(char letter) { return ScanCodeOfLetter(letter) * 256; }
+// The code of Alt with a letter or a digit (the menu titles' hot keys), 0 for any other
+// character. Alt with a digit has scan codes of its own, as on a PC: 0x78 for 1 ... 0x81 for 0.
+constexpr int AltKey(char character) {
+    if (character >= '1' && character <= '9') return (0x78 + character - '1') * 256;
+    if (character == '0') return 0x81 * 256;
+    return ScanCodeOfLetter(character) * 256;
+}
+// The letter (lower case) or digit of an Alt key; 0 for any other key.
+constexpr char AltKeyCharacter(int code) {
+    if (code == 0 || (code & 0xFF) != 0) return 0;
+    for (char c = '0'; c <= 'z'; ++c)
+        if ((c <= '9' || c >= 'a') && AltKey(c) == code) return c;
+    return 0;
+}
 // The code of a typed character: scan code of its key (0 where there is none) and the character
 // (code page 437 byte, or 0 for a character beyond it, which then travels as `wide`).
 int CharKey(char32_t ch);

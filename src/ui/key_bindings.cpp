@@ -5,6 +5,8 @@
 
 #include "base/text.h"
 #include "ui/backend.h"
+#include "ui/menu_bar.h"
+#include "ui/menus.h"
 
 namespace merido::ui {
 
@@ -46,9 +48,6 @@ constexpr Binding kBindings[] = {
     {'d', Command::kRedrawPage},
     {'t', Command::kRedrawPage},
     {'z', Command::kResetPage},
-    // P, S, D, V, Z, I with Alt; the menu bar opens at the menu of the letter's hot key.
-    {AltKey('p'), Command::kMenuBar}, {AltKey('s'), Command::kMenuBar}, {AltKey('d'), Command::kMenuBar},
-    {AltKey('v'), Command::kMenuBar}, {AltKey('z'), Command::kMenuBar}, {AltKey('i'), Command::kMenuBar},
 };
 
 constexpr std::array<Command, kChordCount> ChordTable() {
@@ -65,6 +64,10 @@ constexpr std::array<Command, kChordCount> kCommandOfChord = ChordTable();
 
 }  // namespace
 
-Command CommandOfKey(int code) { return kCommandOfChord[ChordOf(code)]; }
+Command CommandOfKey(int code) {
+    // Alt with the hot key of a menu title, as the bar shows it, opens the bar at that menu.
+    if (MenuOfAltKey(MainMenuTree(), code) != 0) return Command::kMenuBar;
+    return kCommandOfChord[ChordOf(code)];
+}
 
 }  // namespace merido::ui

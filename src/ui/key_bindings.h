@@ -7,7 +7,8 @@ namespace merido::ui {
 
 // The command of a typed key (its LastKey code); Command::kNone for a key that gives none. A
 // character counts by itself, whichever key typed it, a letter in either case; a key without a
-// character (an arrow, Alt with a letter) counts by its scan code.
+// character (an arrow, an F key) counts by its scan code. Alt with the hot key of a menu title
+// (MainMenuTree) gives Command::kMenuBar, any other Alt key none.
 Command CommandOfKey(int code);
 
 }  // namespace merido::ui

@@ -123,9 +123,9 @@ Match FinalKeyMatch(std::size_t length, const FinalKey& row, int modifier) {
     return KeyMatch(length, row.key);
 }
 
-// Alt with the byte c: the Alt code of a letter, nothing for any other key.
+// Alt with the byte c: the Alt code of a letter or a digit, nothing for any other key.
 Match AltWith(std::size_t length, unsigned char c) {
-    if (c < 0x80 && ScanCodeOfLetter(static_cast<char>(c)) != 0) return KeyMatch(length, AltKey(static_cast<char>(c)));
+    if (c < 0x80 && AltKey(static_cast<char>(c)) != 0) return KeyMatch(length, AltKey(static_cast<char>(c)));
     return Swallow(length);
 }
 

@@ -5,8 +5,8 @@
 // that the common terminals send (xterm with its modifier forms, rxvt, the Linux console,
 // screen and tmux, PuTTY, the application keypad). A lone Esc is told from Alt+key and from the
 // start of a sequence by the time that passes without a further byte. A complete sequence that
-// stands for no key is swallowed whole; Alt with a letter gives the Alt code of that letter,
-// Alt with anything else is dropped.
+// stands for no key is swallowed whole; Alt with a letter or a digit gives the Alt code of that
+// key, Alt with anything else is dropped.
 #pragma once
 
 #include <cstdint>

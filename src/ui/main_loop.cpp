@@ -40,13 +40,6 @@ using base::OptionOn;
 
 namespace {
 
-// The menu of the Alt key's letter (0 when its letter is no title's hot key).
-int MenuForAltKey(int code) {
-    for (char letter = 'a'; letter <= 'z'; ++letter)
-        if (code == AltKey(letter)) return MenuOfHotKey(MainMenuTree(), letter);
-    return 0;
-}
-
 // Until the next input, the middle of the status line (between today's date, which ends by
 // column 27, and the clock from column 56) says that the saved line count did not fit the window.
 void ShowLineCountNotice(Toolkit& tk, std::string& pending) {
@@ -176,7 +169,7 @@ Outcome ResetPageAndRedraw(Session& session, const CommandCall&) {
 
 // The Alt key's menu pulled down; the command of the item chosen is carried out in its place.
 Outcome OpenMenuBar(Session& session, const CommandCall& call) {
-    return Dispatch(session, RunMainMenu(session.toolkit, session.settings, MenuForAltKey(call.key)));
+    return Dispatch(session, RunMainMenu(session.toolkit, session.settings, MenuOfAltKey(MainMenuTree(), call.key)));
 }
 
 Outcome SetClock(Session& session, const CommandCall&) {

@@ -1,6 +1,7 @@
 #include "ui/menu_bar.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,7 @@ std::vector<Title> TitlesOf(const MenuTree& tree) {
 }
 
 int MenuOfHotKey(const std::vector<Title>& titles, char letter) {
+    if (letter == 0) return 0;
     for (std::size_t i = 0; i < titles.size(); ++i)
         if (base::AsciiLower(HotChar(titles[i].text)) == base::AsciiLower(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
     return 0;
@@ -83,7 +85,7 @@ int MenuAtColumn(const std::vector<Title>& titles, int column) {
     return 0;
 }
 
-// A pulled-down menu: its items as shown, the status word after the label.
+// A pulled-down menu: its items as shown, with the marks of their options.
 struct PullDownItem {
     HotText label;
     Command command = Command::kNone;
@@ -94,16 +96,31 @@ struct PullDown {
     std::vector<PullDownItem> items;
 };
 
+// A check mark (code page 437 has it) stands before an item whose option is on; the other
+// items of a menu with options keep its column free, so that the labels stay in line.
+constexpr std::string_view kCheckMark = "√ ";
+constexpr std::string_view kNoCheckMark = "  ";
+
 PullDown PullDownOf(const Menu& menu, const Title& title, const MenuStatus& status) {
     PullDown m;
     m.column = title.column;
     m.items.reserve(menu.items.size());
+    bool options = false;
+    std::vector<std::optional<bool>> on;
     for (const MenuItem& item : menu.items) {
         PullDownItem& shown = m.items.emplace_back();
         shown.command = item.command;
         shown.separator = item.command == Command::kNone;
         shown.label = ParseHotText(item.label);
-        if (!shown.separator) shown.label.text += status(item.command);
+        on.push_back(shown.separator ? std::nullopt : status(item.command));
+        options = options || on.back().has_value();
+    }
+    if (!options) return m;
+    for (std::size_t i = 0; i < m.items.size(); ++i) {
+        if (m.items[i].separator) continue;
+        HotText& label = m.items[i].label;
+        label.text.insert(0, on[i].value_or(false) ? kCheckMark : kNoCheckMark);
+        if (label.hot >= 0) label.hot += static_cast<int>(base::CodePointLength(kNoCheckMark));
     }
     return m;
 }
@@ -184,6 +201,8 @@ void DrawMenuBar(Toolkit& tk, const MenuTree& tree) { DrawBar(tk, tree.barText, 
 
 int MenuOfHotKey(const MenuTree& tree, char letter) { return MenuOfHotKey(TitlesOf(tree), letter); }
 
+int MenuOfAltKey(const MenuTree& tree, int code) { return MenuOfHotKey(TitlesOf(tree), AltKeyCharacter(code)); }
+
 int MenuAtColumn(const MenuTree& tree, int column) { return MenuAtColumn(TitlesOf(tree), column); }
 
 namespace {
@@ -223,10 +242,8 @@ void OnMenuKey(MenuRun& run, const InputEvent& e) {
         run.item = StepItem(m, run.item, key == keys::kUp ? -1 : 1);
     } else if (key == keys::kEnter) {
         if (run.item > 0) run.End(keys::kEnter);
-    } else if ((key & 0xFF) == 0 && key != 0) {
-        // Alt with a letter pulls down the menu of that hot key.
-        for (char letter = 'a'; letter <= 'z'; ++letter)
-            if (AltKey(letter) == key && MenuOfHotKey(run.titles, letter) != 0) run.SwitchTo(MenuOfHotKey(run.titles, letter));
+    } else if (const int menu = MenuOfHotKey(run.titles, AltKeyCharacter(key)); menu != 0) {
+        run.SwitchTo(menu);  // Alt with a title's hot key pulls down its menu
     } else if (e.wide != 0) {
         // The hot key of an item chooses it.
         for (std::size_t i = 0; i < m.items.size(); ++i) {

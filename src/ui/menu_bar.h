@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -25,15 +26,18 @@ struct MenuTree {
     std::string_view barText;  // at the left of the bar, before the titles
     std::vector<Menu> menus;
 };
-// The status word that follows an item's label while the menu is pulled down ("" for none).
-using MenuStatus = std::function<std::string_view(Command)>;
+// Whether the option an item switches is on (nullopt: the item switches none). A menu with such
+// items shows a check mark before each of them that is on.
+using MenuStatus = std::function<std::optional<bool>(Command)>;
 
 void DrawMenuBar(Toolkit& tk, const MenuTree& tree);
 // Runs the bar with `openMenu` pulled down (0: the first menu) and gives the command of the item
 // chosen; Command::kNone after Esc or a click below the bar, which LastKey then tells.
 Command RunMenuBar(Toolkit& tk, const MenuTree& tree, const MenuStatus& status, int openMenu = 0);
-// The menu whose title's hot key is that letter (from 1; 0 when none).
+// The menu whose title's hot key is that letter or digit (from 1; 0 when none).
 int MenuOfHotKey(const MenuTree& tree, char letter);
+// The menu that Alt with its title's hot key opens (from 1; 0 for any other key).
+int MenuOfAltKey(const MenuTree& tree, int code);
 // The menu whose title is under column c of row 1 (from 1; 0 when none).
 int MenuAtColumn(const MenuTree& tree, int column);
 

@@ -1,7 +1,7 @@
 #include "ui/menus.h"
 
 #include <cstdint>
-#include <string_view>
+#include <optional>
 #include <vector>
 
 #include "base/settings_state.h"
@@ -37,9 +37,9 @@ std::vector<MenuItem> DateEntryItems() {
 
 // The "Text" menu: the text column and the tables, with the holiday lists of the calendars.
 std::vector<MenuItem> TextItems() {
-    std::vector<MenuItem> items = {{"Kalendertext          ", Command::kCalendarText}, kSeparator,
-                                   {"Namenstage            ", Command::kNameDays},
-                                   {"Feiertage             ", Command::kHolidays}};
+    std::vector<MenuItem> items = {{"Kalendertext", Command::kCalendarText}, kSeparator,
+                                   {"Namenstage", Command::kNameDays},
+                                   {"Feiertage", Command::kHolidays}};
     for (const SecondCalendarRow& row : SecondCalendars())
         if (row.holidays.menuItem != nullptr) items.push_back({row.holidays.menuItem, row.holidays.command});
     items.insert(items.end(), {kSeparator, {"Suche Namenstag", Command::kSearchNameDay},
@@ -83,21 +83,21 @@ const MenuTree& MainMenuTree() {
               {"Alle jährlichen Termine löschen", Command::kDeleteAllYearly},
               {"Alle wochentäglichen Termine löschen", Command::kDeleteAllWeekday}}},
             {"Opt^1",
-             {{"Mondphasen                 ", Command::kMoonPhases}, {"Max. Monddeklination       ", Command::kMoonDeclination},
-              {"Finsternisse               ", Command::kEclipses}, {"Max. Mondnähe und -ferne   ", Command::kMoonApsides},
-              {"Max. Sonnennähe und -ferne ", Command::kSunApsides}, {"Jahreszeiten               ", Command::kSeasons},
-              {"Tierkreiszeichen           ", Command::kZodiac}, kSeparator,
-              {"Aufgang und Untergang      ", Command::kRiseSet}, {"Mondposition               ", Command::kMoonPosition},
-              {"Sonnenposition             ", Command::kSunPosition}, {"Bauernregeln               ", Command::kFarmersRules}}},
+             {{"Mondphasen", Command::kMoonPhases}, {"Max. Monddeklination", Command::kMoonDeclination},
+              {"Finsternisse", Command::kEclipses}, {"Max. Mondnähe und -ferne", Command::kMoonApsides},
+              {"Max. Sonnennähe und -ferne", Command::kSunApsides}, {"Jahreszeiten", Command::kSeasons},
+              {"Tierkreiszeichen", Command::kZodiac}, kSeparator,
+              {"Aufgang und Untergang", Command::kRiseSet}, {"Mondposition", Command::kMoonPosition},
+              {"Sonnenposition", Command::kSunPosition}, {"Bauernregeln", Command::kFarmersRules}}},
             {"Opt^2",
              {{"25 Zeilen", Command::kLines25}, {"28 Zeilen", Command::kLines28}, {"43 Zeilen", Command::kLines43},
               {"50 Zeilen", Command::kLines50}, kSeparator,
-              {"Autom. Sommerzeit      ", Command::kAutoSummerTime}, {"Deutsche Monatsnamen   ", Command::kGermanMonthNames},
-              {"Wochennummer           ", Command::kWeekNumber}, {"Uhrzeit eingeben", Command::kSetClock},
-              {"Binäruhr               ", Command::kBinaryClock}, {"Jüdische Uhr           ", Command::kJewishClock},
-              {"Ortszeit               ", Command::kLocalMeanTime}, {"Sternzeit              ", Command::kSiderealTime},
-              {"Jahresuhr              ", Command::kYearClock}, {"Julianische Zeit       ", Command::kJulianTime},
-              {"Uhrzeit anhalten       ", Command::kStopClock}}},
+              {"Autom. Sommerzeit", Command::kAutoSummerTime}, {"Deutsche Monatsnamen", Command::kGermanMonthNames},
+              {"Wochennummer", Command::kWeekNumber}, {"Uhrzeit eingeben", Command::kSetClock},
+              {"Binäruhr", Command::kBinaryClock}, {"Jüdische Uhr", Command::kJewishClock},
+              {"Ortszeit", Command::kLocalMeanTime}, {"Sternzeit", Command::kSiderealTime},
+              {"Jahresuhr", Command::kYearClock}, {"Julianische Zeit", Command::kJulianTime},
+              {"Uhrzeit anhalten", Command::kStopClock}}},
             {"^Info",
              {{"Autor", Command::kInfoAuthor}, {"Maus", Command::kInfoMouse}, {"Tastatur", Command::kInfoKeyboard},
               {"Datumeingabe", Command::kInfoDateEntry}, {"Kalender", Command::kInfoCalendars},
@@ -167,20 +167,22 @@ void InvertWithin(std::uint64_t& word, int bit, const int (&group)[N]) {
 
 }  // namespace
 
-std::string_view OptionStatus(std::uint64_t optionWord, int bit) { return OptionOn(optionWord, bit) ? "aus" : "ein"; }
-
-std::string_view CommandStatus(const base::SettingsState& settings, Command command) {
-    if (const SecondCalendarRow* row = CalendarRowOf(command); row != nullptr && command == row->holidays.command)
-        return OptionStatus(settings.OptionWord, row->holidays.bit);
+std::optional<bool> CommandOptionOn(const base::SettingsState& settings, Command command) {
+    if (const SecondCalendarRow* row = CalendarRowOf(command)) {
+        if (command == row->command) return ChosenSecondCalendar(settings.OptionWord) == row;
+        if (command == row->holidays.command) return OptionOn(settings.OptionWord, row->holidays.bit);
+        return std::nullopt;  // a row's date entry
+    }
     const OptionRule& rule = kOptionRuleOf[IndexOf(command)];
-    return rule.bit >= 0 ? OptionStatus(settings.OptionWord, rule.bit) : std::string_view();
+    if (rule.bit < 0) return std::nullopt;
+    return OptionOn(settings.OptionWord, rule.bit);
 }
 
 void DrawMainMenuBar(Toolkit& tk) { DrawMenuBar(tk, MainMenuTree()); }
 
 Command RunMainMenu(Toolkit& tk, const base::SettingsState& settings, int openMenu) {
     AddMouseZone(tk, 2, 1, ScreenRowCount(tk), kScreenColumns, keys::kEsc);
-    return RunMenuBar(tk, MainMenuTree(), [&settings](Command command) { return CommandStatus(settings, command); },
+    return RunMenuBar(tk, MainMenuTree(), [&settings](Command command) { return CommandOptionOn(settings, command); },
                       openMenu);
 }
 

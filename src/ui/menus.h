@@ -2,7 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 #include "base/settings_state.h"
 #include "ui/command.h"
@@ -11,17 +11,16 @@
 
 namespace merido::ui {
 
-// "aus" beside an option that is on (the item switches it off), "ein" beside one that is off.
-std::string_view OptionStatus(std::uint64_t optionWord, int bit);
-// The status word of a command's item: that of its option, "" for a command that switches none.
-std::string_view CommandStatus(const base::SettingsState& settings, Command command);
+// Whether the option a command switches is on (a second calendar: whether it is the one shown);
+// nullopt for a command that switches none. Its menu item shows a check mark while it is.
+std::optional<bool> CommandOptionOn(const base::SettingsState& settings, Command command);
 
 // "X" and the ten menus.
 const MenuTree& MainMenuTree();
 void DrawMainMenuBar(Toolkit& tk);
 
 // Shows the bar with `openMenu` pulled down (0: the first) and lets the user choose, the option
-// items with the status words of the settings' options. Gives the command of the chosen item,
+// items marked by the settings' options. Gives the command of the chosen item,
 // Command::kNone after Esc or a click below the bar.
 Command RunMainMenu(Toolkit& tk, const base::SettingsState& settings, int openMenu = 0);
 
