@@ -1,9 +1,9 @@
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "ui/toolkit_state.h"
+#include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
 

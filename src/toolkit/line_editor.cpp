@@ -1,10 +1,10 @@
-#include "ui/line_editor.h"
+#include "toolkit/line_editor.h"
 
 #include <algorithm>
 
 #include "base/text.h"
-#include "ui/input.h"
-#include "ui/toolkit.h"
+#include "toolkit/input.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
