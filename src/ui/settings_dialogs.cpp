@@ -44,8 +44,7 @@ calendar::CalendarDate DateOfKey(std::int32_t key) {
 
 }  // namespace
 
-Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mode) {
-    if (mode != 1) return InUse(settings);
+Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
     const Coordinates copy = InUse(settings);
     Coordinates c = copy;
     SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
