@@ -162,6 +162,15 @@ Outcome EnterYearJump(Session& session, const CommandCall& call) {
 // The page drawn again as it is; drawing it keeps its first day within the range.
 Outcome RedrawPage(Session&, const CommandCall&) { return Outcome::kRedraw; }
 
+// Home, or a click on the date at the bottom.
+Outcome GoToToday(Session& session, const CommandCall&) {
+    Toolkit& tk = session.toolkit;
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
+    CursorToRequestedDay(tk, session.page, reform);
+    return Outcome::kRedraw;
+}
+
 Outcome ResetPageAndRedraw(Session& session, const CommandCall&) {
     ResetPage(session.toolkit, session.page);
     return Outcome::kRedraw;
@@ -350,6 +359,7 @@ constexpr CommandRow kCommandRows[] = {
     {Command::kRedrawPage, RedrawPage},
     {Command::kResetPage, ResetPageAndRedraw},
     {Command::kMenuBar, OpenMenuBar, false},
+    {Command::kToday, GoToToday, false},
     {Command::kEnd, EndProgram},
     {Command::kAutoEnd, SetAutoEnd},
     {Command::kCoordinates, SetCoordinates},
@@ -403,6 +413,7 @@ constexpr CommandTable<CommandRow> BuildCommandTable() {
     group(kOptionCommands, SwitchOption);
     group(kDateEntryCommands, EnterCalendarDate);
     group(kInfoPageCommands, ShowInfo);
+    group(kTextCommands, DoNothing);  // keys of the info pages, which the page gives none of
     table[IndexOf(Command::kNone)] = {Command::kNone, DoNothing, false};
     for (const CommandRow& row : table)
         if (row.run == nullptr) throw "a command without a handler";
@@ -413,7 +424,7 @@ constexpr CommandTable<CommandRow> kCommandTable = BuildCommandTable();
 
 // A click: the "X" ends, the menu bar runs the menu under it, the page moves the cursor or
 // scrolls, today's date on the status line goes to today.
-Command Click(Session& session, const PageInput& input, int& redraw) {
+Command Click(Session& session, const PageInput& input) {
     Toolkit& tk = session.toolkit;
     const int rows = ScreenRowCount(tk);
     Command command = Command::kNone;
@@ -424,10 +435,7 @@ Command Click(Session& session, const PageInput& input, int& redraw) {
     } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
         command = PageClick(tk, session.page, session.settings, input.button, input.row, input.column);
     } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
-        const calendar::Reform reform = calendar::ReformOf(session.settings);
-        session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
-        CursorToRequestedDay(tk, session.page, reform);
-        redraw = 1;
+        command = Command::kToday;
     }
     WaitForButtonsReleased(tk);
     return command;
@@ -537,7 +545,7 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
             Outcome outcome = Outcome::kKeep;
             if (input.wheel != 0) outcome = Wheel(session, input.wheel);
             else if (input.autoEnd) outcome = Dispatch(session, Command::kEnd);
-            else if (input.button != 0) outcome = Dispatch(session, Click(session, input, redraw));
+            else if (input.button != 0) outcome = Dispatch(session, Click(session, input));
             else outcome = Dispatch(session, CommandOfKey(input.key), input.key);
             if (outcome == Outcome::kEnd) return;
             if (outcome == Outcome::kRedraw) redraw = 1;
