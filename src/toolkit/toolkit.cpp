@@ -1,20 +1,10 @@
 #include "toolkit/toolkit.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
-
-namespace toolkit {
-
-Backend& RequiredBackend(Toolkit& tk) {
-    if (tk.Shared().backend == nullptr) throw std::logic_error("toolkit not initialised");
-    return *tk.Shared().backend;
-}
-
-}  // namespace toolkit
 
 Toolkit::Toolkit() : shared_(std::make_unique<toolkit::State>()) {}
 Toolkit::~Toolkit() = default;
@@ -51,7 +41,7 @@ void WriteChars(Toolkit& tk, int row, int column, std::string_view text) { Write
 
 void ClearScreen(Toolkit& tk) { CurrentScreen(tk).Clear(); }
 
-void Flush(Toolkit& tk) { toolkit::RequiredBackend(tk).Present(CurrentScreen(tk)); }
+void Flush(Toolkit& tk) { tk.Shared().RequiredBackend().Present(CurrentScreen(tk)); }
 
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width) {
     Screen& s = CurrentScreen(tk);

@@ -1,6 +1,6 @@
 // The text-mode toolkit, written on the Screen: its set-up and the text output. Input, the menu
-// bar, dialog boxes and the one-line editor are the toolkit's other parts (input.h,
-// menu_bar.h, dialog.h, line_editor.h).
+// bar, dialog boxes, the one-line editor and the input line are the toolkit's other parts
+// (input.h, menu_bar.h, dialog.h, text_edit.h, line_editor.h).
 #pragma once
 
 #include <cstdint>
