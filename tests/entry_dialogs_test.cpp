@@ -45,7 +45,7 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     screen.Key(keys::kDown).Type("a").Type(longText).Key(keys::kTab).Key(keys::kEnter).Snap().Wait(900).Snap();
     // Step through the absolute entries: last, previous, first.
     screen.Type("/").Type("1").Key(keys::kEnter);  // a year back: 4.3.1999
-    screen.Type("n").Snap().Type("n").Snap().Type("n").Snap().Type("r").Snap();
+    screen.Type("n").Snap().Type("n").Snap().Type("n").Snap().Key(keys::kEsc).Type("r").Snap();
     // Delete the entry of 1.3. (row 4 after the step back): tick it and take "Löschen".
     screen.Type("l").Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter).Snap();
     // Mark 5.3. to 12.3. with a right click on the date field of row 8, then remove it again.
@@ -66,10 +66,11 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     const std::string later = RightHalf(2, 7);
     EXPECT_EQ(first, base::FirstChars(longText, 38)) << first;
     EXPECT_EQ(later, base::MidChars(longText, 5, 38)) << later;
-    // "n" from 4.3.1999: 1.3.2000, 4.3.2000, and no further; "r" back to 1.3.2000.
+    // "n" from 4.3.1999: 1.3.2000, 4.3.2000, and no further, which row 2 says; "r" back to 1.3.2000.
     EXPECT_EQ(base::MidChars(Row(3, 4), 1, 5), "Mi  1");
     EXPECT_EQ(base::MidChars(Row(4, 4), 1, 5), "Sa  4");
     EXPECT_EQ(base::MidChars(Row(5, 4), 1, 5), "Sa  4");
+    EXPECT_NE(Row(5, 2).find(" Kein späterer absoluter Eintrag! "), std::string::npos) << Row(5, 2);
     EXPECT_EQ(base::MidChars(Row(6, 4), 1, 5), "Mi  1");
     // Marked days have a blue background, and the marking is gone again at the end.
     EXPECT_EQ(Attr(8, 8, 2) >> 4, 1);
