@@ -6,6 +6,7 @@ namespace merido::ui {
 
 void Screen::Clear() {
     for (auto& row : cells) row.fill(Cell{});
+    cursorRow = cursorColumn = 0;
 }
 
 void Screen::Write(int row, int column, std::string_view text, std::uint8_t colour) {

@@ -25,13 +25,16 @@ static_assert(sizeof(Cell) == 4);
 struct Screen {
     int rows = 25;
     std::array<std::array<Cell, kScreenColumns + 1>, kMaxScreenRows + 1> cells{};  // [row][column]
+    // The cell where the terminal shows its cursor (the focused text field); row 0: hidden.
+    int cursorRow = 0;
+    int cursorColumn = 0;
 
     Cell& At(int row, int column) { return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
     const Cell& At(int row, int column) const {
         return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
     }
     bool Inside(int row, int column) const { return row >= 1 && row <= rows && column >= 1 && column <= kScreenColumns; }
-    void Clear();
+    void Clear();  // blanks everywhere, the cursor hidden
     // Writes the text from (row, column) on, cut at the right edge; colour 0 keeps the colours
     // that are there. Control characters show as blanks.
     void Write(int row, int column, std::string_view text, std::uint8_t colour);

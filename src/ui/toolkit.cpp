@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "base/text.h"
 #include "ui/toolkit_state.h"
 
 namespace merido::ui {
@@ -54,7 +55,25 @@ void WriteChars(Toolkit& tk, int row, int column, std::string_view text) { Write
 
 void ClearScreen(Toolkit& tk) { CurrentScreen(tk).Clear(); }
 
-void Flush(Toolkit& tk) { toolkit::RequiredBackend(tk).Present(CurrentScreen(tk)); }
+void Flush(Toolkit& tk) {
+    toolkit::State& s = tk.Shared();
+    Backend& backend = toolkit::RequiredBackend(tk);
+    if (s.note.empty()) {
+        backend.Present(s.screen);
+        return;
+    }
+    Screen shown = s.screen;
+    const std::string text = " " + s.note + " ";
+    const int length = static_cast<int>(base::CodePointLength(text));
+    shown.Write(s.noteRow, std::max(1, (kScreenColumns - length) / 2 + 1), text, colours::kNote);
+    backend.Present(shown);
+}
+
+void ShowNote(Toolkit& tk, int row, std::string_view text) {
+    toolkit::State& s = tk.Shared();
+    s.note = std::string(text);
+    s.noteRow = row;
+}
 
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width) {
     Screen& s = CurrentScreen(tk);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ui/backend.h"
@@ -30,6 +31,9 @@ struct State {
     bool left = false;
     bool right = false;
     std::vector<MouseZone> zones;
+    // A note shown over the screen until the next input ("": none).
+    std::string note;
+    int noteRow = 0;
     // Dialogs: those open, innermost last.
     int fieldWidthLimit = kDefaultFieldWidthLimit;
     std::vector<std::unique_ptr<Dialog, DialogDeleter>> dialogs;
