@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "store/settings_file.h"
@@ -205,16 +206,17 @@ TEST(MonochromeStyleTest, SundaysMarkedDaysAndTheCursorStayApart) {
     EXPECT_FALSE(MonochromeStyleOf(7).bold || MonochromeStyleOf(7).underline || MonochromeStyleOf(7).reverse);
 }
 
-// True when a graphic-rendition sequence of the text sets a colour (30-37, 40-47).
-bool SetsAColour(const std::string& text) {
+// Every parameter of the text's graphic-rendition sequences ("1", "4", "39" ...); tmux joins
+// those of a cell into one sequence ("\033[1;7m").
+std::set<std::string> RenditionParameters(const std::string& text) {
+    std::set<std::string> used;
     for (std::size_t at = text.find("\033["); at != std::string::npos; at = text.find("\033[", at + 2)) {
         const std::size_t end = text.find_first_not_of("0123456789;", at + 2);
         if (end == std::string::npos || text[end] != 'm') continue;
         std::stringstream parameters(text.substr(at + 2, end - at - 2));
-        for (std::string p; std::getline(parameters, p, ';');)
-            if (p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') return true;
+        for (std::string p; std::getline(parameters, p, ';');) used.insert(p);
     }
-    return false;
+    return used;
 }
 
 // Without colours Sundays are underlined, the menu bar and marked days reversed, bright text bold.
@@ -223,11 +225,11 @@ TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
     ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
     tmux.Settle();
     const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
-    EXPECT_NE(shown.find("\033[4m"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\033[7m"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("\033[1m"), std::string::npos) << shown;
+    const std::set<std::string> used = RenditionParameters(shown);
+    for (const char* attribute : {"1", "4", "7"}) EXPECT_EQ(used.count(attribute), 1u) << attribute << "\n" << shown;
     // No colour at all (39 and 49 are the terminal's own colours).
-    EXPECT_FALSE(SetsAColour(shown)) << shown;
+    for (const std::string& p : used)
+        EXPECT_FALSE(p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') << p << "\n" << shown;
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
