@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 namespace merido::ui {
 namespace {

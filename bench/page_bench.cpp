@@ -14,10 +14,10 @@
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
 #include "store/record_io.h"
-#include "ui/headless_backend.h"
+#include "terminal/headless_backend.h"
 #include "ui/menus.h"
 #include "ui/page.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 namespace {

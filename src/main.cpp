@@ -14,9 +14,11 @@
 #include "base/fatal_error.h"
 #include "base/settings_state.h"
 #include "calendar/legal_holidays.h"
+#include "faces/arguments.h"
 #include "faces/faces.h"
 #include "store/data_files.h"
 #include "store/data_folder.h"
+#include "store/file_io.h"
 #include "ui/app.h"
 
 namespace {
@@ -107,9 +109,25 @@ int PrintHelp() {
     return 0;
 }
 
-int UsageError() {
-    PrintUsage(stderr);
+// A wrong call: one line that names the mistake, status 2.
+int WrongCall(const std::string& mistake) {
+    ui::PrintMessage(mistake);
     return 2;
+}
+
+constexpr std::string_view kHelpHint = " (merido --help zeigt alle)";
+
+// An argument where a mode or an option should stand.
+int UnknownArgument(std::string_view argument) {
+    const std::string_view kind = argument.starts_with('-') ? "unbekannte Option " : "unerwartetes Argument ";
+    return WrongCall(std::string(kind) + faces::QuotedArgument(argument) + std::string(kHelpHint));
+}
+
+// A mode given fewer or more arguments than it takes.
+int WrongArgumentCount(const Mode& mode, std::size_t given) {
+    const std::string name(mode.name);
+    return WrongCall((given < mode.fewest ? "zu wenige Argumente für " : "zu viele Argumente für ") + name +
+                     " (Aufruf: merido " + name + (mode.arguments.empty() ? "" : " ") + std::string(mode.arguments) + ")");
 }
 
 // The user's own data home: $XDG_DATA_HOME/merido, or ~/.local/share/merido when the variable is
@@ -123,16 +141,6 @@ std::string DataHome() {
     return std::string(home) + "/.local/share/merido";
 }
 
-// Makes the folder and the ones above it that are missing, private to the user as the data home
-// should be; true when it is there afterwards.
-bool MakeFolders(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
-        const std::string part = path.substr(0, slash);
-        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-        if (slash == std::string::npos) return true;
-    }
-}
-
 // The data folder: the one named by the user, which must exist, or the data home, which is made
 // at the first start that needs it. Empty (the failure said) when there is none.
 std::string DataFolderPath(const char* named) {
@@ -140,7 +148,7 @@ std::string DataFolderPath(const char* named) {
     const std::string home = DataHome();
     try {
         if (home.empty()) store::RaiseDataFolderError("~/.local/share/merido", ENOENT);
-        if (!MakeFolders(home)) store::RaiseDataFolderError(home, errno);
+        if (!store::MakeFolders(home)) store::RaiseDataFolderError(home, errno);
     } catch (const base::FatalError& error) {
         ui::PrintFatalError(error.Number(), error.what());
         return {};
@@ -169,7 +177,7 @@ int TakeLandOption(const std::vector<char*>& args, std::size_t at, std::optional
     int taken = 0;
     if (option == "--land") {
         if (at + 1 >= args.size()) {
-            PrintUsage(stderr);
+            WrongCall("--land ohne das Kürzel eines Landes" + std::string(kHelpHint));
             return -1;
         }
         code = args[at + 1];
@@ -185,7 +193,7 @@ int TakeLandOption(const std::vector<char*>& args, std::size_t at, std::optional
         std::string known;
         for (int i = 0; i < base::kLandCount; ++i)
             known += (i == 0 ? "" : ", ") + std::string(calendar::LandCode(static_cast<base::Land>(i)));
-        std::fprintf(stderr, "merido: Unbekanntes Land (bekannt sind %s)\n", known.c_str());
+        WrongCall("Unbekanntes Land (bekannt sind " + known + ")");
         return -1;
     }
     return taken;
@@ -208,7 +216,7 @@ int main(int argc, char** argv) {
     while (!args.empty()) {
         std::string_view option = args[0];
         if (option == "-d" || option == "--dir") {
-            if (args.size() < 2) return UsageError();
+            if (args.size() < 2) return WrongCall(std::string(option) + " ohne Verzeichnis" + std::string(kHelpHint));
             dir = args[1];
             args = args.subspan(2);
         } else if (option.starts_with("--dir=")) {
@@ -225,7 +233,7 @@ int main(int argc, char** argv) {
     for (const Mode& mode : kModes) {
         if (args[0] != mode.name) continue;
         faces::Arguments rest = args.subspan(1);
-        if (rest.size() < mode.fewest || rest.size() > mode.most) return UsageError();
+        if (rest.size() < mode.fewest || rest.size() > mode.most) return WrongArgumentCount(mode, rest.size());
         if (mode.folder == FolderUse::kNone) return mode.alone();
         const std::string folder = DataFolderPath(dir);
         if (folder.empty()) return 1;
@@ -237,5 +245,5 @@ int main(int argc, char** argv) {
             },
             UnusedDataNotes(folder), mode.folder == FolderUse::kChanges);
     }
-    return UsageError();
+    return UnknownArgument(args[0]);
 }

@@ -133,7 +133,7 @@ TEST_F(CommandLineTest, FileNamesInMessagesAreShownWithTheirControlsWrittenOut) 
          "merido: Pfad/Datei-Zugriffsfehler! (Datenverzeichnis \\x1b]0;Titel\\x07: nicht gefunden)\n"},
         {"--html 1.1.2000 2.1.2000 '\x1b[2J/k.htm'",
          "merido: Pfad/Datei-Zugriffsfehler! (open \\x1b[2J/k.htm: nicht gefunden)\n"},
-        {"--ics-import '\x1b[2J\x1b]0;x\x07.ics'", "Die Datei '\\x1b[2J\\x1b]0;x\\x07.ics' gibt es nicht\n"},
+        {"--ics-import '\x1b[2J\x1b]0;x\x07.ics'", "merido: Die Datei '\\x1b[2J\\x1b]0;x\\x07.ics' gibt es nicht\n"},
     };
     for (const Case& c : cases) {
         RunResult run = Merido(c.command);
@@ -219,6 +219,57 @@ TEST_F(CommandLineTest, EveryFaultIsOneLineAndStatusOneAndChangesNothing) {
     }
 }
 
+// A wrong call names its mistake in one line, with status 2 and no output; so does a date that
+// is none, by what is wrong with it.
+TEST_F(CommandLineTest, AWrongCallIsOneLineThatNamesTheMistake) {
+    struct Case {
+        const char* arguments;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"--bogus", "merido: unbekannte Option \u201E--bogus\u201C (merido --help zeigt alle)\n"},
+        {"-x", "merido: unbekannte Option \u201E-x\u201C (merido --help zeigt alle)\n"},
+        {"--print=1.1.2026", "merido: unbekannte Option \u201E--print=1.1.2026\u201C (merido --help zeigt alle)\n"},
+        {"-d . heute", "merido: unerwartetes Argument \u201Eheute\u201C (merido --help zeigt alle)\n"},
+        {"--print 1.1.2026 2.1.2026", "merido: zu viele Argumente für --print (Aufruf: merido --print [DATUM])\n"},
+        {"--html 1.1.2026", "merido: zu wenige Argumente für --html (Aufruf: merido --html VON BIS [DATEI|-])\n"},
+        {"--version 1", "merido: zu viele Argumente für --version (Aufruf: merido --version)\n"},
+        {"-d", "merido: -d ohne Verzeichnis (merido --help zeigt alle)\n"},
+        {"--print --land", "merido: --land ohne das Kürzel eines Landes (merido --help zeigt alle)\n"},
+        {"--print 0.1.2026", "merido: Ungültige Tageszahl: \u201E0.1.2026\u201C\n"},
+        {"--print abc", "merido: Ungültiges Datum: \u201Eabc\u201C\n"},
+        {"--html 1.1.2026 15..2026", "merido: Ungültiges Datum: \u201E15..2026\u201C\n"},
+        {"--ics 1.1.2026.5 2.1.2026", "merido: Ungültiges Datum: \u201E1.1.2026.5\u201C\n"},
+        {"--agenda 15.1.2026x", "merido: Ungültiges Datum: \u201E15.1.2026x\u201C\n"},
+        {"--print \"$(printf '1.1.\\033')\"", "merido: Ungültiges Datum: \u201E1.1.\\x1b\u201C\n"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = Merido(c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.err, c.err) << c.arguments;
+        EXPECT_EQ(run.out, "") << c.arguments;
+    }
+}
+
+// The vdir's folder is made with the folders above it, private to the user; a path that is no
+// folder is refused.
+TEST_F(CommandLineTest, TheVdirFolderIsMadeWithItsParents) {
+    const RunResult made = Merido("--vdir neu/kalender/merido");
+    EXPECT_EQ(made.status, 0) << made.err;
+    for (const char* path : {"neu", "neu/kalender", "neu/kalender/merido"}) {
+        struct stat st;
+        ASSERT_EQ(::stat(path, &st), 0) << path;
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << path;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << path;
+    }
+    PutFile("datei", "");
+    for (const char* path : {"datei", "datei/kalender"}) {
+        const RunResult refused = Merido(std::string("--vdir ") + path);
+        EXPECT_EQ(refused.status, 1) << path;
+        EXPECT_EQ(refused.err, "merido: Pfad/Datei-Zugriffsfehler! (mkdir " + std::string(path) + ": kein Verzeichnis)\n");
+    }
+}
+
 // A damaged table is read as far as it is sound: the page still shows the holidays before the
 // first record out of order.
 TEST_F(CommandLineTest, DamagedTableStillShowsWhatCanBeRead) {
@@ -288,7 +339,7 @@ TEST_F(CommandLineTest, AnImportIntoADamagedEntryFileIsRefused) {
                            "SUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     RunResult run = Merido("--ics-import termine.ics");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Dateboka.dat ist beschädigt und bleibt unverändert: 2500 von 5000 lesbar\n");
+    EXPECT_EQ(run.err, "merido: Dateboka.dat ist beschädigt und bleibt unverändert: 2500 von 5000 lesbar\n");
     EXPECT_EQ(FileBytes("Dateboka.dat"), entries);
 }
 

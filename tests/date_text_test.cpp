@@ -77,6 +77,42 @@ TEST_F(DateText, DayAndMonthAloneTakeThisOrNextYear) {
     EXPECT_EQ(ParseDateText("15.3.", YearWindow::kOn, {16, 4, 2000}).year, 2001);
 }
 
+// A date given whole is read as it stands or refused: no number is passed over, no character
+// separates but the dot, and nothing may follow the year; the check then names what is wrong.
+TEST_F(DateText, WholeDatesAreReadAsTheyStandOrRefused) {
+    struct Case {
+        const char* text;
+        const char* message;  // "" when accepted
+        CalendarDate date;
+    };
+    const Case cases[] = {
+        {"24.12.2026", "", {24, 12, 2026}},
+        {"1.1.-44", "", {1, 1, -44}},
+        {"2.5.67", "", {2, 5, 1967}},
+        {"2.5.67#", "", {2, 5, 67}},
+        {"5.3", "", {5, 3, 2001}},
+        {"15.6.", "", {15, 6, 2000}},
+        {"", "", {15, 6, 2000}},
+        {"0.1.2026", "Ungültige Tageszahl", {}},
+        {"1.0.2026", "Ungültige Monatszahl", {}},
+        {"31.2.2026", "Ungültige Tageszahl", {}},
+        {"1.1.0#", "Ungültige Jahreszahl", {}},
+        {"1.1.4000", "Zeitrahmen (22.1.3268) überschritten", {}},
+        {"99999999999.1.2026", "Ungültige Tageszahl", {}},
+    };
+    for (const Case& c : cases) {
+        const EntryOutcome outcome = CheckMainEntry(c.text, testing::kToday, Reform{}, DateForm::kWhole);
+        EXPECT_EQ(testing::MessageOf(outcome), c.message) << '"' << c.text << '"';
+        if (outcome.accepted) {
+            EXPECT_EQ(DateFromDayNumber(outcome.day, Reform{}), c.date) << '"' << c.text << '"';
+        }
+    }
+    for (const char* text : {"abc", "15..2026", "1.1.2026.5", "15.1.2026x", "12", "5/3/1999", "1.1.-", "1.1.#", " 1.1.2026",
+                             "1.1.2026 ", "-1.1.2026", "1.-1.2026", "2026-01-15", "1.1.20-26"})
+        EXPECT_EQ(testing::MessageOf(CheckMainEntry(text, testing::kToday, Reform{}, DateForm::kWhole)), "Ungültiges Datum")
+            << '"' << text << '"';
+}
+
 TEST_F(DateText, EveryTextUpToTheEditorLimitIsDefined) {
     // Texts of up to 11 characters over a small alphabet: parsing and checking never crash.
     const std::string alphabet = "09.-#* 5";
@@ -96,6 +132,7 @@ TEST_F(DateText, EveryTextUpToTheEditorLimitIsDefined) {
             ASSERT_GE(n, 0);
             ASSERT_LE(n, kMaxDayNumber);
         }
+        (void)ParseWholeDateText(text, YearWindow::kOn, testing::kToday);
         (void)ParseChineseText(text);
         (void)ParseMayaText(text, MayaEpochs{});
     }

@@ -8,7 +8,7 @@
 #include "store/entries.h"
 #include "store/keyed_text_file.h"
 #include "store_files.h"
-#include "ui/dialog.h"
+#include "toolkit/dialog.h"
 #include "ui/entry_dialogs.h"
 #include "ui/holiday_editors.h"
 #include "ui/ical_dialogs.h"

@@ -59,7 +59,7 @@ TEST_F(HolidayTables, AdventOnTheTwentySeventhAndOnTheThird) {
     EXPECT_EQ(AdventDayOf(folder, GregorianDay(27, 11, 2011), 2011, calendar::ReformOf(settings)).red, "1. Advent");
     EXPECT_EQ(AdventDayOf(folder, GregorianDay(13, 11, 2011), 2011, calendar::ReformOf(settings)).red, "Volkstrauertag");
     EXPECT_EQ(AdventDayOf(folder, GregorianDay(19, 11, 2006), 2006, calendar::ReformOf(settings)).red, "Volkstrauertag");
-    EXPECT_EQ(AdventDayOf(folder, GregorianDay(22, 11, 2006), 2006, calendar::ReformOf(settings)).white, "Buß und Bettag");
+    EXPECT_EQ(AdventDayOf(folder, GregorianDay(22, 11, 2006), 2006, calendar::ReformOf(settings)).white, "Buß- und Bettag");
     EXPECT_EQ(AdventDayOf(folder, GregorianDay(24, 12, 2006), 2006, calendar::ReformOf(settings)).red, "4. Advent");
 }
 

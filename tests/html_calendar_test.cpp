@@ -372,9 +372,9 @@ TEST_F(HtmlExportTest, CommandLineWritesTheSameFileQuietly) {
         const char* message;
     };
     const Case failures[] = {
-        {"--html 31.2.2004 1.3.2004", 2, "Ungültige Tageszahl\n"},
-        {"--html 1.3.2004 1.13.2004", 2, "Ungültige Monatszahl\n"},
-        {"--html 1.3.2004", 2, "Aufruf: merido"},
+        {"--html 31.2.2004 1.3.2004", 2, "merido: Ungültige Tageszahl: \u201E31.2.2004\u201C\n"},
+        {"--html 1.3.2004 1.13.2004", 2, "merido: Ungültige Monatszahl: \u201E1.13.2004\u201C\n"},
+        {"--html 1.3.2004", 2, "merido: zu wenige Argumente für --html"},
     };
     for (const Case& c : failures) {
         run = RunMerido(c.arguments);

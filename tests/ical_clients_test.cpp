@@ -422,11 +422,11 @@ TEST_F(IcalClientTest, TheExportOfTheProgramImportedByItIntoAnEmptyFolderGivesTh
     fs::create_directory("leer");
     RunResult first = Shell(std::string(MERIDO_BINARY) + " -d leer --ics-import export.ics");
     EXPECT_EQ(first.status, 0) << first.err;
-    EXPECT_EQ(first.err, "7 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen\n");
+    EXPECT_EQ(first.err, "merido: 7 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen\n");
     for (const char* file : {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat"})
         EXPECT_EQ(FileBytes(std::string("leer/") + file), FileBytes(std::string("data/") + file)) << file;
     RunResult second = Shell(std::string(MERIDO_BINARY) + " -d leer --ics-import export.ics");
-    EXPECT_EQ(second.err, "0 Einträge übernommen, 7 schon vorhanden, 0 ausgelassen\n");
+    EXPECT_EQ(second.err, "merido: 0 Einträge übernommen, 7 schon vorhanden, 0 ausgelassen\n");
 }
 
 TEST_F(IcalClientTest, TheImportFaceReportsOnStderrAndRefusesWhatIsNoCalendar) {
@@ -436,12 +436,12 @@ TEST_F(IcalClientTest, TheImportFaceReportsOnStderrAndRefusesWhatIsNoCalendar) {
     const std::string before = FileBytes("data/Dateboka.dat");
     RunResult refused = Merido("--ics-import brief.ics");
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(refused.err, "Die Datei 'brief.ics' ist keine iCalendar-Datei\n");
+    EXPECT_EQ(refused.err, "merido: Die Datei 'brief.ics' ist keine iCalendar-Datei\n");
     EXPECT_EQ(FileBytes("data/Dateboka.dat"), before);
     RunResult taken = Merido("--ics-import termine.ics");
     EXPECT_EQ(taken.status, 0);
     EXPECT_EQ(taken.out, "");
-    EXPECT_EQ(taken.err, "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen\n");
+    EXPECT_EQ(taken.err, "merido: 1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen\n");
     RunResult page = Merido("--print 22.12.2026");
     EXPECT_NE(page.out.find("14:30 Zahnarzt"), std::string::npos) << page.out;
 }

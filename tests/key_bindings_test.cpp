@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/backend.h"
+#include "terminal/backend.h"
 #include "ui/key_bindings.h"
 
 namespace merido::ui {

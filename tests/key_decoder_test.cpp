@@ -1,5 +1,5 @@
 // The key decoder against the byte sequences that real terminals send.
-#include "ui/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 #include <gtest/gtest.h>
 

@@ -293,7 +293,7 @@ TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
     }
     EXPECT_EQ(FileBytes("Ostertag.dat").substr(5 * 28, 28), RecordBytes(-46, "0Aschermittwoch", 24));
     EXPECT_EQ(FileBytes("Feiertag.dat").substr(7 * 27, 27), RecordBytes(1226, "M\x84rtyrer Stephanus", 23));
-    EXPECT_EQ(FindRecord(folder, kAdventDayFile, -11).text, "0Buß und Bettag");
+    EXPECT_EQ(FindRecord(folder, kAdventDayFile, -11).text, "0Buß- und Bettag");
     EXPECT_EQ(FindRecord(folder, kWeekdayHolidayFile, 1017).text, "Erntedankfest");
     EXPECT_EQ(FindRecord(folder, kNameDayFile, 229).text, "Oswald, Antonia");
 
@@ -301,6 +301,10 @@ TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
     PutFile("Feiertag.dat", RecordBytes(1225, "Christtag", 23));
     CreateDefaultTable(folder, kFixedHolidayFile);
     EXPECT_EQ(FileBytes("Feiertag.dat"), RecordBytes(1225, "Christtag", 23));
+    // So a table of an older version keeps the spelling its rows had then.
+    PutFile("Adventag.dat", RecordBytes(-11, "0Bu\xe1 und Bettag", 24));
+    CreateDefaultTable(folder, kAdventDayFile);
+    EXPECT_EQ(FindRecord(folder, kAdventDayFile, -11).text, "0Buß und Bettag");
 
     // In a folder that is only read, a missing table reads as the same bytes without a file.
     for (const Table& t : tables) std::filesystem::remove(std::string(FileName(t.file)));

@@ -10,7 +10,7 @@
 #include "tmux_support.h"
 #include "ui/app.h"
 #include "ui/colours.h"
-#include "ui/screen.h"
+#include "terminal/screen.h"
 
 namespace merido::testing {
 namespace {
@@ -69,10 +69,10 @@ TEST_F(LegalHolidayFacesTest, WrongYearOrLandIsOneLineAndStatusTwo) {
         std::string err;
     };
     const Case cases[] = {
-        {"--holidays 20x7", "merido: Ungültige Jahreszahl\n"},
-        {"--holidays ''", "merido: Ungültige Jahreszahl\n"},
-        {"--holidays 3268", "merido: Ungültige Jahreszahl\n"},
-        {"--holidays -4714", "merido: Ungültige Jahreszahl\n"},
+        {"--holidays 20x7", "merido: Ungültige Jahreszahl: \u201E20x7\u201C\n"},
+        {"--holidays ''", "merido: Ungültige Jahreszahl: \u201E\u201C\n"},
+        {"--holidays 3268", "merido: Ungültige Jahreszahl: \u201E3268\u201C\n"},
+        {"--holidays -4714", "merido: Ungültige Jahreszahl: \u201E-4714\u201C\n"},
         {"--holidays 2027 --land DE", unknownLand},
         {"--land= --print", unknownLand},
     };

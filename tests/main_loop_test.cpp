@@ -326,6 +326,20 @@ TEST(OptionCommands, EachCommandReachesItsRule) {
     }
 }
 
+// A calendar's three names agree: "Jüdisch" in the "Datum" menu is the "Jüdischer" calendar and
+// asks for a "Jüdisches Datum:".
+TEST(SecondCalendarRows, MenuItemsAndPromptsSpellTheSameWord) {
+    int checked = 0;
+    for (const SecondCalendarRow& row : SecondCalendars()) {
+        const std::string_view item = row.entry.menuItem == nullptr ? "" : row.entry.menuItem;
+        if (!item.ends_with("isch")) continue;
+        EXPECT_EQ(std::string(row.menuItem), std::string(item) + "er");
+        EXPECT_TRUE(std::string_view(row.entry.prompt).starts_with(std::string(item) + "es")) << row.entry.prompt;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 9);
+}
+
 TEST_F(MainLoopTest, EscOrAClickBelowTheMenuRunsNothing) {
     const std::uint64_t before = settings.OptionWord;
     screen.Alt('p').Key(keys::kRight).Key(keys::kEsc);              // Kalender1, Esc

@@ -107,9 +107,9 @@ TEST_F(PrintTest, GoldenPagesOfTheCalendars) {
 
 TEST_F(PrintTest, InvalidDateGivesItsMessageAndStatusTwo) {
     int status = 0;
-    EXPECT_EQ(Print("31.2.2000", &status), "Ungültige Tageszahl\n");
+    EXPECT_EQ(Print("31.2.2000", &status), "merido: Ungültige Tageszahl: \u201E31.2.2000\u201C\n");
     EXPECT_EQ(status, 2);
-    EXPECT_EQ(Print("1.1.0#", &status), "Ungültige Jahreszahl\n");
+    EXPECT_EQ(Print("1.1.0#", &status), "merido: Ungültige Jahreszahl: \u201E1.1.0#\u201C\n");
     EXPECT_EQ(status, 2);
     // The settings file is never written by the non-interactive face.
     EXPECT_FALSE(std::filesystem::exists(dir_ / "Datebokp.dat"));

@@ -18,7 +18,7 @@
 #include "ui/sky_text.h"
 #include "ui/app.h"
 #include "ui/error_messages.h"
-#include "ui/headless_backend.h"
+#include "terminal/headless_backend.h"
 #include "ui/page.h"
 
 namespace merido::ui {
@@ -99,7 +99,9 @@ TEST_F(ProgramTest, FatalErrorShowsItsMessageAndSavesNothing) {
         EXPECT_NE(failing.SnapRow(0, 2).find(c.message), std::string::npos) << failing.SnapRow(0, 2);
         EXPECT_FALSE(std::filesystem::exists(dir_ / "Datebokp.dat") && std::filesystem::file_size(dir_ / "Datebokp.dat") > 0);
     }
-    EXPECT_EQ(FatalErrorMessage(53), "Software Fehlernummer: 53");
+    // Every condition in words; one the program does not know keeps its number for a bug report.
+    EXPECT_EQ(FatalErrorMessage(base::kErrFileNotFound), "Datei oder Verzeichnis nicht gefunden");
+    EXPECT_EQ(FatalErrorMessage(99), "Unerwarteter Programmfehler Nummer 99");
     EXPECT_EQ(FatalErrorMessage(base::kErrOutOfMemory), "Zu wenig Speicher");
 }
 

@@ -9,7 +9,7 @@
 #include "store_files.h"
 #include "test_support.h"
 #include "tmux_support.h"
-#include "ui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 namespace merido::testing {
 namespace {
@@ -206,33 +206,66 @@ TEST(MonochromeStyleTest, SundaysMarkedDaysAndTheCursorStayApart) {
     EXPECT_FALSE(MonochromeStyleOf(7).bold || MonochromeStyleOf(7).underline || MonochromeStyleOf(7).reverse);
 }
 
-// Every parameter of the text's graphic-rendition sequences ("1", "4", "39" ...); tmux joins
-// those of a cell into one sequence ("\033[1;7m").
+// The parameters of the graphic-rendition sequences of the text ("1" bold, "4" underline,
+// "7" reverse, "31" red ...).
 std::set<std::string> RenditionParameters(const std::string& text) {
-    std::set<std::string> used;
+    std::set<std::string> found;
     for (std::size_t at = text.find("\033["); at != std::string::npos; at = text.find("\033[", at + 2)) {
         const std::size_t end = text.find_first_not_of("0123456789;", at + 2);
         if (end == std::string::npos || text[end] != 'm') continue;
         std::stringstream parameters(text.substr(at + 2, end - at - 2));
-        for (std::string p; std::getline(parameters, p, ';');) used.insert(p);
+        for (std::string p; std::getline(parameters, p, ';');) found.insert(p);
     }
-    return used;
+    return found;
 }
 
-// Without colours Sundays are underlined, the menu bar and marked days reversed, bright text bold.
-TEST_F(TerminalTest, TerminalWithoutColoursShowsAttributes) {
-    TmuxSession tmux(dir_, MERIDO_BINARY, 25, "vt100");
-    ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
-    tmux.Settle();
-    const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
-    const std::set<std::string> used = RenditionParameters(shown);
-    for (const char* attribute : {"1", "4", "7"}) EXPECT_EQ(used.count(attribute), 1u) << attribute << "\n" << shown;
-    // No colour at all (39 and 49 are the terminal's own colours).
-    for (const std::string& p : used)
-        EXPECT_FALSE(p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') << p << "\n" << shown;
-    tmux.Keys("Escape");
-    ASSERT_TRUE(tmux.WaitForEnd());
-    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+// True when a graphic-rendition sequence of the text sets a colour (30-37, 40-47).
+bool SetsAColour(const std::string& text) {
+    for (const std::string& p : RenditionParameters(text))
+        if (p.size() == 2 && (p[0] == '3' || p[0] == '4') && p[1] >= '0' && p[1] <= '7') return true;
+    return false;
+}
+
+// Without colours (a terminal that has none, or NO_COLOR set and not empty) Sundays are
+// underlined, the menu bar and marked days reversed, bright text bold; --print writes its page
+// to a terminal by the same rule.
+TEST_F(TerminalTest, WithoutColoursTheScreenShowsAttributes) {
+    struct Case {
+        const char* term;
+        const char* command;  // the binary follows the first blank
+        bool colours;
+    };
+    const Case cases[] = {
+        {"vt100", " ", false},
+        {"xterm-256color", "NO_COLOR=1 ", false},
+        {"xterm-256color", "NO_COLOR= ", true},
+        {"xterm-256color", "NO_COLOR=1 --print 1.1.2000", false},
+        {"xterm-256color", " --print 1.1.2000", true},
+    };
+    for (const Case& c : cases) {
+        const std::string command = c.command;
+        const std::size_t blank = command.find(' ');
+        const bool interactive = blank + 1 == command.size();
+        TmuxSession tmux(dir_, command.substr(0, blank + 1) + MERIDO_BINARY + command.substr(blank), 25, c.term);
+        if (interactive) {
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << c.command << "\n" << tmux.Capture();
+            tmux.Settle();
+        } else {
+            ASSERT_TRUE(tmux.WaitForEnd()) << c.command << "\n" << tmux.Capture();
+        }
+        const std::string shown = tmux.Tmux("capture-pane -e -p -t t");
+        if (interactive) tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd()) << c.command;
+        EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n") << c.command;
+        // 39 and 49, the terminal's own colours, are no colour.
+        EXPECT_EQ(SetsAColour(shown), c.colours) << c.command << "\n" << shown;
+        if (!c.colours) {
+            const std::set<std::string> shownStyles = RenditionParameters(shown);
+            for (const char* style : {"1", "4", "7"}) EXPECT_EQ(shownStyles.count(style), 1u) << c.command << ": " << style;
+        }
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
 }
 
 // Saved with 50 lines, started in a window of 30 rows: the page takes 28 lines and says so; it

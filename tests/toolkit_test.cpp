@@ -2,9 +2,9 @@
 
 #include "base/text.h"
 #include "store/settings_file.h"
-#include "ui/dialog.h"
-#include "ui/input.h"
-#include "ui/line_editor.h"
+#include "toolkit/dialog.h"
+#include "toolkit/input.h"
+#include "toolkit/line_editor.h"
 #include "ui/menu_bar.h"
 #include "ui/menus.h"
 #include "ui/page.h"

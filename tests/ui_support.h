@@ -4,11 +4,11 @@
 #include <string>
 
 #include "test_support.h"
-#include "ui/headless_backend.h"
+#include "terminal/headless_backend.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::testing {
 

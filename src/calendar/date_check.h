@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "calendar/date_text.h"
@@ -23,11 +24,15 @@ inline Validation CheckRange(std::int64_t n, DateSystem system) {
     return {};
 }
 
-// A typed date on the input line: split with the calendar's year window, check, convert.
+// A typed date on the input line (or one given whole): split with the calendar's year window,
+// check, convert.
 template <typename Validate, typename Convert>
 EntryOutcome CheckDateEntry(std::string_view text, const CalendarDate& today, YearWindow window, Validate validate,
-                            Convert convert) {
-    const CalendarDate d = ParseDateText(text, window, today);
+                            Convert convert, DateForm form = DateForm::kTyped) {
+    const std::optional<CalendarDate> split =
+        form == DateForm::kWhole ? ParseWholeDateText(text, window, today) : ParseDateText(text, window, today);
+    if (!split) return RefuseEntry({DateFault::kForm});
+    const CalendarDate& d = *split;
     const Validation v = validate(d.day, d.month, d.year);
     if (!v.Ok()) return RefuseEntry(v);
     return AcceptEntry(convert(d.day, d.month, d.year));

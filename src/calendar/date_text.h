@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ std::string DateText(const CalendarDate& date, DateDigits digits = DateDigits::k
 // the window on, a year 0 ... 99 not followed by "#" becomes 2000 ... 2049 or 1950 ... 1999.
 // A day or month beyond 16 bits becomes the nearest 16-bit value, which every check refuses.
 CalendarDate ParseDateText(std::string_view text, YearWindow window, const CalendarDate& today);
+
+// A date given whole (DateForm::kWhole): "day.month.year", or "day.month" (also with its dot)
+// for this year or the next, each number its digits alone, a "-" before the year and the "#"
+// after it as typed. Nothing for any other text; an empty one is today. A 0 is kept where it
+// stands, for the check to refuse.
+std::optional<CalendarDate> ParseWholeDateText(std::string_view text, YearWindow window, const CalendarDate& today);
 
 // Day, month (+ 100 for a leap month, typed as "*" after the month), year of the cycle, cycle.
 struct ChineseTypedDate {

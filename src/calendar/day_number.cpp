@@ -154,10 +154,10 @@ EntryOutcome CheckJulianEntry(std::string_view text, const CalendarDate& today) 
     return CheckDateEntry(text, today, YearWindow::kOn, ValidateJulianDate, JulianDateToDayNumber);
 }
 
-EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform) {
+EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform, DateForm form) {
     return CheckDateEntry(
         text, today, YearWindow::kOn, [&reform](int d, int m, std::int32_t y) { return ValidateMainDate(d, m, y, reform); },
-        [&reform](int d, int m, std::int32_t y) { return DayNumberFromDate(d, m, y, reform); });
+        [&reform](int d, int m, std::int32_t y) { return DayNumberFromDate(d, m, y, reform); }, form);
 }
 
 EntryOutcome CheckDayNumberEntry(std::string_view text, DateSystem system) {

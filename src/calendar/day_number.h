@@ -110,6 +110,7 @@ enum class DateFault : std::uint8_t {
     kAboveRange,      // after the last day the system names (a day-number entry: `number`)
     kBelowRange,      // before its first day
     kOutsideRange,    // a jump leaves the range
+    kForm,            // a date given whole has another form (DateForm::kWhole)
 };
 
 // The result of a check of a typed date: the fault, the system that found it, and the number
@@ -125,6 +126,10 @@ Validation ValidateGregorianDate(int day, int month, std::int32_t year);
 Validation ValidateJulianDate(int day, int month, std::int32_t year);
 Validation ValidateMainDate(int day, int month, std::int32_t year, const Reform& reform);
 
+// How a date is given: typed on the input line, which reads any text as some date
+// (ParseDateText), or whole, as a script names it, where a text of another form is refused.
+enum class DateForm { kTyped, kWhole };
+
 // The outcome of a typed entry on the input line: accepted with its day number, or refused with
 // the fault to show (the user then edits the same text again).
 struct EntryOutcome {
@@ -138,7 +143,9 @@ EntryOutcome RefuseEntry(const Validation& refusal);
 
 EntryOutcome CheckGregorianEntry(std::string_view text, const CalendarDate& today);  // "Gregorianisches:"
 EntryOutcome CheckJulianEntry(std::string_view text, const CalendarDate& today);     // "Julianisches Datum:"
-EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform);  // "Datum:", "Differenzdatum:"
+// "Datum:", "Differenzdatum:"; a date given whole (a command line's) is refused in another form.
+EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform,
+                            DateForm form = DateForm::kTyped);
 // DateSystem::kModifiedJulianDay: a modified Julian day; otherwise a Julian day.
 EntryOutcome CheckDayNumberEntry(std::string_view text, DateSystem system);
 EntryOutcome CheckDayJump(std::string_view text, DayNumber current);

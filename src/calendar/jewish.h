@@ -32,6 +32,6 @@ CalendarDate DayNumberToJewishDate(DayNumber n);
 std::int64_t JewishDateToDayNumber(int day, int month, std::int32_t year);
 
 Validation ValidateJewishDate(int day, int month, std::int32_t year);
-EntryOutcome CheckJewishEntry(std::string_view text, const CalendarDate& today);  // "Jüdsches Datum:"
+EntryOutcome CheckJewishEntry(std::string_view text, const CalendarDate& today);  // "Jüdisches Datum:"
 
 }  // namespace merido::calendar

@@ -33,7 +33,7 @@ inline constexpr KeyedText kEasterDays[kEasterDayCount] = {
 // Days counted from the first Sunday of Advent, with the colour digit as above.
 inline constexpr int kAdventDayCount = 7;
 inline constexpr KeyedText kAdventDays[kAdventDayCount] = {
-    {-14, "1Volkstrauertag"}, {-11, "0Buß und Bettag"}, {-7, "1Christkönigsfest"}, {0, "11. Advent"},
+    {-14, "1Volkstrauertag"}, {-11, "0Buß- und Bettag"}, {-7, "1Christkönigsfest"}, {0, "11. Advent"},
     {7, "12. Advent"},        {14, "13. Advent"},       {21, "14. Advent"},
 };
 

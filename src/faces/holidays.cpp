@@ -1,6 +1,5 @@
 // --holidays: the legal holidays of a year, one line each.
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -11,6 +10,8 @@
 #include "faces/faces.h"
 #include "store/file_io.h"
 #include "store/holidays.h"
+#include "ui/app.h"
+#include "ui/error_messages.h"
 
 namespace merido::faces {
 
@@ -41,7 +42,7 @@ int HolidaysFace(const store::DataFolder& folder, base::SettingsState& settings,
     const calendar::Reform reform = calendar::ReformOf(settings);
     const std::optional<std::int32_t> year = YearArgument(args[0], reform);
     if (!year) {
-        std::fputs("merido: Ungültige Jahreszahl\n", stderr);
+        ui::PrintMessage(ui::DateCheckMessage({calendar::DateFault::kYear}) + ": " + QuotedArgument(args[0]));
         return kNoDateStatus;
     }
     std::string out;

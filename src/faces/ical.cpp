@@ -1,6 +1,5 @@
 // The iCalendar faces: the entries as one calendar or as a vdir, a period to subscribe to, and
 // the import.
-#include <cstdio>
 #include <string>
 
 #include "faces/arguments.h"
@@ -14,13 +13,12 @@
 #include "store/file_set.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
+#include "ui/app.h"
 #include "ui/sky_text.h"
 
 namespace merido::faces {
 
 namespace {
-
-void Say(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
 // The files that taking in calendars changes, all in one change.
 void CheckEntryFilesWritable(const store::DataFolder& folder) {
@@ -43,7 +41,7 @@ int EntriesCalendarFace(const store::DataFolder& folder, base::SettingsState& se
     ical::EntryExportReport report = ical::ExportEntries(folder, settings, path);
     // The report names the file as the user gave it.
     const std::string shown = args.empty() || args[0][0] == '\0' ? std::string(ical::kDefaultCalendarFile) : path;
-    if (report.leftOut > 0) Say(ical::EntryExportText(report, shown));
+    if (report.leftOut > 0) ui::PrintMessage(ical::EntryExportText(report, shown));
     return 0;
 }
 
@@ -59,7 +57,7 @@ int VdirFace(const store::DataFolder& folder, base::SettingsState& settings, Arg
     const std::string vdir = args[0];
     CheckEntryFilesWritable(folder);
     ical::VdirReport report = ical::SyncVdir(folder, settings, vdir);
-    if (report.leftOut > 0 || report.foreign > 0 || report.conflicts > 0) Say(ical::VdirText(report, vdir));
+    if (report.leftOut > 0 || report.foreign > 0 || report.conflicts > 0) ui::PrintMessage(ical::VdirText(report, vdir));
     return 0;
 }
 
@@ -67,10 +65,10 @@ int ImportFace(const store::DataFolder& folder, base::SettingsState& settings, A
     CheckEntryFilesWritable(folder);
     ical::ImportOutcome outcome = ical::ImportCalendarPath(folder, settings, args[0]);
     if (!outcome.ok) {
-        Say(outcome.message);
+        ui::PrintMessage(outcome.message);
         return 1;
     }
-    Say(ical::ImportReportText(outcome.report));
+    ui::PrintMessage(ical::ImportReportText(outcome.report));
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #include "ical/entry_export.h"
 
 #include <dirent.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -51,12 +50,7 @@ std::string EventFileText(const EntryEvent& e, const icaltimetype* stamp) {
 }
 
 void MakeFolder(const std::string& folder) {
-    if (::mkdir(folder.c_str(), 0777) == 0 || errno == EEXIST) {
-        struct stat st;
-        if (::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return;
-        errno = ENOTDIR;
-    }
-    base::RaiseFromErrno("mkdir " + folder);
+    if (!store::MakeFolders(folder)) base::RaiseFromErrno("mkdir " + folder);
 }
 
 // Written beside its place and renamed over it when complete; "-" is the standard output. The

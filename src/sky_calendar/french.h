@@ -24,6 +24,6 @@ std::int64_t FrenchDateToDayNumber(int day, int month, std::int32_t year);
 std::string_view FrenchDayName(int day, int month);
 
 Validation ValidateFrenchDate(int day, int month, std::int32_t year);
-EntryOutcome CheckFrenchEntry(std::string_view text, const CalendarDate& today);  // "Französiches Datum:", no two-digit window
+EntryOutcome CheckFrenchEntry(std::string_view text, const CalendarDate& today);  // "Französisches Datum:", no two-digit window
 
 }  // namespace merido::calendar

@@ -459,6 +459,19 @@ void RemoveStaleBuffers(const DataFolder& folder) {
     if (removed) FolderChanged(folder);
 }
 
+bool MakeFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
+        const std::string part = path.substr(0, slash);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        if (slash == std::string::npos) break;
+    }
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;
+    return false;
+}
+
 void RemoveStaleOutputBuffers(const std::string& folder) {
     RemoveLeftBuffers(AT_FDCWD, folder.empty() || folder.back() == '/' ? folder : folder + "/", [](std::string_view) { return true; });
 }

@@ -183,6 +183,11 @@ void RemoveStaleBuffers(const DataFolder& folder);
 // Removes the buffers that killed runs left in an output folder, of any output.
 void RemoveStaleOutputBuffers(const std::string& folder);
 
+// Makes the folder and those above it that are missing, private to the user (mode 0700), as
+// calendar data should be; true when the path is a folder afterwards, else errno tells why
+// (ENOTDIR for a path that is something else).
+bool MakeFolders(const std::string& path);
+
 // Two test seams, process-wide on purpose: every file operation of every layer passes here, and
 // handing a counter and a hook through each of them would widen every signature of the store for
 // the tests alone. Nothing of the program sets or reads them.

@@ -21,16 +21,16 @@
 #include "store/folder_lock.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
-#include "ui/backend.h"
-#include "ui/dialog.h"
+#include "terminal/backend.h"
+#include "toolkit/dialog.h"
 #include "ui/entry_columns.h"
 #include "ui/error_messages.h"
 #include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
-#include "ui/terminal_backend.h"
-#include "ui/toolkit.h"
+#include "terminal/terminal_backend.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {
@@ -93,7 +93,7 @@ std::vector<std::string> PrepareDataFiles(const store::DataFolder& folder, DataF
     std::optional<store::FolderLock> lock;
     if (use == DataFileUse::kInteractive) lock.emplace(folder, store::LockKind::kExclusive);
     else if (folder.ReadOnly() && store::ReadInterruptedChangeAsBefore(folder))
-        std::fprintf(stderr, "merido: %s\n", kInterruptedChangeNote);
+        PrintMessage(kInterruptedChangeNote);
     const store::ReadBatch batch(folder);  // the folder looked through once for the files that are missing
     settings = store::ReadSettings(folder);
     // A face for scripts changes no table, also one that imports.
@@ -186,9 +186,14 @@ int PrintAndFail(int number, const char* detail) {
 
 }  // namespace
 
+void PrintMessage(std::string_view text) {
+    const std::string line = "merido: " + std::string(text) + "\n";
+    std::fputs(line.c_str(), stderr);
+}
+
 void PrintFatalError(int errorNumber, std::string_view detail) {
     // The detail names files, whose names may hold anything.
-    std::fprintf(stderr, "merido: %s! (%s)\n", FatalErrorMessage(errorNumber).c_str(), base::ControlsEscaped(detail).c_str());
+    PrintMessage(FatalErrorMessage(errorNumber) + "! (" + base::ControlsEscaped(detail) + ")");
 }
 
 int RunScriptFace(const std::string& folderPath, const ScriptFace& face, const std::vector<std::string>& hints,
@@ -197,17 +202,17 @@ int RunScriptFace(const std::string& folderPath, const ScriptFace& face, const s
         [&] {
             const store::DataFolder folder(folderPath, changesFolder ? store::DataFolder::Access::kReadWrite
                                                                      : store::DataFolder::Access::kReadOnly);
-            for (const std::string& hint : hints) std::fprintf(stderr, "merido: %s\n", hint.c_str());
+            for (const std::string& hint : hints) PrintMessage(hint);
             // The face reads (or changes) the folder as one state: under its lock for the whole
             // run. A face that only reads creates no lock file.
             const store::FolderLock lock(folder, changesFolder ? store::LockKind::kExclusive : store::LockKind::kShared);
             base::SettingsState settings;
             std::vector<std::string> notes = PrepareDataFiles(folder, DataFileUse::kReadOnly, settings);
-            for (const std::string& note : notes) std::fprintf(stderr, "merido: %s\n", note.c_str());
+            for (const std::string& note : notes) PrintMessage(note);
             const int status = face(folder, settings);
             // What the face's reads found damaged on the way.
             for (const std::string& note : store::TakeDamageNotes(folder)) {
-                std::fprintf(stderr, "merido: %s\n", note.c_str());
+                PrintMessage(note);
                 notes.push_back(note);
             }
             return status == 0 && !notes.empty() ? 1 : status;
@@ -254,7 +259,7 @@ int RunInteractive(const std::string& folderPath, const std::vector<std::string>
     std::string refusal;
     std::unique_ptr<Backend> backend = StartTerminalBackend(refusal);
     if (!backend) {
-        std::fprintf(stderr, "merido: %s\n", refusal.c_str());
+        PrintMessage(refusal);
         return 1;
     }
     return RunProgram(*backend, *folder, notes);

@@ -10,9 +10,9 @@
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "store/data_folder.h"
-#include "ui/backend.h"
-#include "ui/screen.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
+#include "terminal/screen.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
@@ -27,6 +27,8 @@ int RunProgram(Backend& backend, const store::DataFolder& folder, const std::vec
 // ends the program without saving the settings.
 void ReportFatalError(Toolkit& tk, int errorNumber);
 
+// A line of the program on stderr: "merido: <text>".
+void PrintMessage(std::string_view text);
 // The line on stderr that ends a run with a failure: "merido: <message>! (<what failed>)".
 void PrintFatalError(int errorNumber, std::string_view detail);
 

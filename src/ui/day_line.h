@@ -11,7 +11,7 @@
 #include "store/data_folder.h"
 #include "calendar/day_number.h"
 #include "ui/colours.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

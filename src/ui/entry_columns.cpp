@@ -4,11 +4,11 @@
 #include "base/numeric.h"
 #include "base/settings_state.h"
 #include "base/text.h"
-#include "ui/backend.h"
+#include "terminal/backend.h"
 #include "ui/colours.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

@@ -9,7 +9,7 @@
 #include "store/entries.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
-#include "ui/dialog.h"
+#include "toolkit/dialog.h"
 #include "ui/error_messages.h"
 #include "ui/status_line.h"
 

@@ -18,8 +18,10 @@ std::string FatalErrorMessage(int errorNumber) {
         case base::kErrPermissionDenied: return "Vor dem Start den Schreibschutz entfernen";
         case base::kErrDiskNotReady: return "Festplatte/Diskette nicht bereit";
         case base::kErrPathAccess: return "Pfad/Datei-Zugriffsfehler";
+        case base::kErrFileNotFound: return "Datei oder Verzeichnis nicht gefunden";
         case base::kErrFolderBusy: return "Das Datenverzeichnis ist von einem anderen Merido-Lauf gesperrt";
-        default: return "Software Fehlernummer:" + base::StandardNumberText(errorNumber);
+        // The number stays for a bug report.
+        default: return "Unerwarteter Programmfehler Nummer" + base::StandardNumberText(errorNumber);
     }
 }
 
@@ -91,6 +93,7 @@ std::string DateCheckMessage(const calendar::Validation& v) {
         case DateFault::kOutsideRange:
             return v.system == DateSystem::kYearJump ? "Berechnung liegt ausserhalb des Zeitrahmens (-4713 bis 3267)"
                                                      : "Berechnung liegt ausserhalb des Zeitrahmens (0 - 2914694)";
+        case DateFault::kForm: return "Ungültiges Datum";
     }
     return "";
 }

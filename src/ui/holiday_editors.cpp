@@ -9,11 +9,11 @@
 #include "store/data_folder.h"
 #include "store/holidays.h"
 #include "store/keyed_text_file.h"
-#include "ui/dialog.h"
-#include "ui/input.h"
-#include "ui/line_editor.h"
+#include "toolkit/dialog.h"
+#include "toolkit/input.h"
+#include "toolkit/line_editor.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

@@ -5,7 +5,7 @@
 
 #include "calendar/day_number.h"
 #include "store/data_folder.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

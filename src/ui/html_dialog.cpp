@@ -8,7 +8,7 @@
 #include "store/data_folder.h"
 #include "ui/entry_dialogs.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -10,8 +10,8 @@
 #include "store/data_folder.h"
 #include "ui/app.h"
 #include "ui/status_line.h"
-#include "ui/dialog.h"
-#include "ui/toolkit.h"
+#include "toolkit/dialog.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -5,7 +5,7 @@
 
 #include "base/settings_state.h"
 #include "store/data_folder.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -5,10 +5,10 @@
 #include "base/numeric.h"
 #include "base/text.h"
 #include "data/info_pages.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/menus.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

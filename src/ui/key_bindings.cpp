@@ -4,7 +4,7 @@
 #include <cstddef>
 
 #include "base/text.h"
-#include "ui/backend.h"
+#include "terminal/backend.h"
 #include "ui/menu_bar.h"
 #include "ui/menus.h"
 

@@ -22,7 +22,7 @@
 #include "ui/ical_dialogs.h"
 #include "ui/info_page.h"
 #include "ui/colours.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/key_bindings.h"
 #include "ui/layout.h"
 #include "ui/menu_bar.h"
@@ -31,7 +31,7 @@
 #include "ui/second_calendar.h"
 #include "ui/settings_dialogs.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

@@ -11,7 +11,7 @@
 #include "ui/entry_columns.h"
 #include "ui/page.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/text.h"
-#include "ui/input.h"
-#include "ui/toolkit.h"
-#include "ui/toolkit_state.h"
+#include "toolkit/input.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
 

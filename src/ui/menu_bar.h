@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ui/command.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "base/settings_state.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/menu_bar.h"
 #include "ui/second_calendar.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

@@ -7,7 +7,7 @@
 #include "base/settings_state.h"
 #include "ui/command.h"
 #include "ui/menu_bar.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

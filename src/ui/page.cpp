@@ -12,13 +12,13 @@
 #include "store/file_io.h"
 #include "ui/colours.h"
 #include "ui/day_text.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/layout.h"
 #include "ui/entry_columns.h"
 #include "ui/menus.h"
 #include "ui/panel.h"
 #include "ui/second_calendar.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

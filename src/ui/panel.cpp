@@ -10,7 +10,7 @@
 #include "ui/layout.h"
 #include "ui/sky_text.h"
 #include "data/farmers_rules.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -24,7 +24,7 @@
 #include "ui/layout.h"
 #include "ui/menus.h"
 #include "ui/status_line.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
@@ -346,9 +346,7 @@ calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text, const base:
 using namespace base;  // the option bits
 
 // In the order of the "Kalender1" and then the "Kalender2" menu; the "Datum" menu and the
-// holiday lists of the "Text" menu follow the same order. The labels and prompts are written as
-// users have always read them, "Französicher", "Jüdsches Datum:" and "Französiches Datum:"
-// included.
+// holiday lists of the "Text" menu follow the same order.
 constexpr SecondCalendarRow kRows[] = {
     {kOptGregorian, 1, "Gregorianischer", Command::kShowGregorian, nullptr, GregorianForm, nullptr,
      {"Gregorianisch", Command::kGregorianDate, "Gregorianisches:", 11, TextOnly<calendar::CheckGregorianEntry>}, {}},
@@ -362,7 +360,7 @@ constexpr SecondCalendarRow kRows[] = {
      {"Koptisch", Command::kCopticDate, "Koptisches Datum:", 11, TextOnly<calendar::CheckCopticEntry>},
      {"Koptische Feiertage", Command::kCopticHolidays, kOptCopticHolidays}},
     {kOptJewish, 1, "Jüdischer", Command::kShowJewish, nullptr, JewishForm, nullptr,
-     {"Jüdisch", Command::kJewishDate, "Jüdsches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
+     {"Jüdisch", Command::kJewishDate, "Jüdisches Datum:", 11, TextOnly<calendar::CheckJewishEntry>},
      {"Jüdische Feiertage", Command::kJewishHolidays, kOptJewishHolidays}},
     {kOptKhayam, 1, "Khayam", Command::kShowKhayam, nullptr, KhayamForm, nullptr,
      {"Khayam", Command::kKhayamDate, "Khayam Datum:", 11, TextOnly<calendar::CheckKhayamEntry>}, {}},
@@ -372,8 +370,8 @@ constexpr SecondCalendarRow kRows[] = {
      {"Badí - Bahá'í", Command::kBadiDate, "Bahá'í Datum:", 11, TextOnly<calendar::CheckBadiEntry>}, {}},
     {kOptEgyptian, 1, "Ägyptischer", Command::kShowEgyptian, nullptr, EgyptianForm, nullptr,
      {"Ägyptisch", Command::kEgyptianDate, "Ägyptisches Datum:", 11, TextOnly<calendar::CheckEgyptianEntry>}, {}},
-    {kOptFrench, 1, "Französicher", Command::kShowFrench, nullptr, FrenchForm, nullptr,
-     {"Französisch", Command::kFrenchDate, "Französiches Datum:", 11, TextOnly<calendar::CheckFrenchEntry>}, {}},
+    {kOptFrench, 1, "Französischer", Command::kShowFrench, nullptr, FrenchForm, nullptr,
+     {"Französisch", Command::kFrenchDate, "Französisches Datum:", 11, TextOnly<calendar::CheckFrenchEntry>}, {}},
     {kOptMaya, 1, "Kalender der Mayas", Command::kShowMaya, nullptr, MayaForm, nullptr,
      {"Mayadatum", Command::kMayaDate, "Maya Datum:", 14, CheckMayaEntry}, {}},
     {kOptChinese, 1, "Chinesischer", Command::kShowChinese, ChineseNamingDialog, ChineseForm, nullptr,

@@ -12,7 +12,7 @@
 #include "ui/command.h"
 #include "ui/day_line.h"
 #include "ui/layout.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -8,9 +8,9 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
-#include "ui/dialog.h"
+#include "toolkit/dialog.h"
 #include "ui/error_messages.h"
-#include "ui/input.h"
+#include "toolkit/input.h"
 #include "ui/status_line.h"
 
 
@@ -55,8 +55,7 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mo
                                                 FieldNumber("###.##", c.latitude));
     const int timeZoneField = AddFormattedField(tk, d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1,
                                                 FieldNumber("###.#", c.timeZone));
-    // "Standart" as the dialog has always written it.
-    const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standart übernehmen", 0);
+    const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standard übernehmen", 0);
     const int apply = AddButton(d, 10, 28, "Übernehmen");
     const int cancel = AddButton(d, 10, 2, "Abbruch");
     std::string faults[3];  // of the longitude, the latitude and the time zone

@@ -4,7 +4,7 @@
 
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

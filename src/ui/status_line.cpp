@@ -16,11 +16,11 @@
 #include "ui/colours.h"
 #include "ui/error_messages.h"
 #include "ui/layout.h"
-#include "ui/input.h"
-#include "ui/line_editor.h"
+#include "toolkit/input.h"
+#include "toolkit/line_editor.h"
 #include "ui/page.h"
 #include "ui/sky_text.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 
 namespace merido::ui {

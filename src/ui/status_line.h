@@ -12,7 +12,7 @@
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
 #include "store/data_folder.h"
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

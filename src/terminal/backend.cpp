@@ -1,4 +1,4 @@
-#include "ui/backend.h"
+#include "terminal/backend.h"
 
 #include "base/text.h"
 

@@ -1,4 +1,4 @@
-#include "ui/terminal_backend.h"
+#include "terminal/terminal_backend.h"
 
 #ifndef NCURSES_WIDECHAR
 #define NCURSES_WIDECHAR 1
@@ -21,7 +21,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "ui/key_decoder.h"
+#include "terminal/key_decoder.h"
 
 // Last: it defines a macro for every terminal capability.
 #include <term.h>
@@ -209,7 +209,7 @@ public:
         // The keys are decoded here, from the bytes, with the keypad in application mode.
         decoder_.terminalKeys = TerminalKeyStrings();
         ProgramModesOn();
-        if (has_colors()) {
+        if (has_colors() && !NoColourAsked()) {
             start_color();
             if (COLORS >= 16 && COLOR_PAIRS >= 257) colourMode_ = kSixteen;
             else if (COLORS >= 8 && COLOR_PAIRS >= 65) colourMode_ = kEight;
@@ -419,6 +419,11 @@ MonochromeStyle MonochromeStyleOf(std::uint8_t colour) {
     style.underline = (fg & 7) == 4;
     style.reverse = bg != 0;
     return style;
+}
+
+bool NoColourAsked() {
+    const char* noColour = std::getenv("NO_COLOR");
+    return noColour != nullptr && noColour[0] != '\0';
 }
 
 std::unique_ptr<Backend> StartTerminalBackend(std::string& refusal) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/system_clock.h"
-#include "ui/backend.h"
+#include "terminal/backend.h"
 
 namespace merido::ui {
 

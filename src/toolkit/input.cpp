@@ -1,7 +1,7 @@
-#include "ui/input.h"
+#include "toolkit/input.h"
 
-#include "ui/toolkit.h"
-#include "ui/toolkit_state.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/screen.h"
+#include "terminal/screen.h"
 
 #include "base/text.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/backend.h"
-#include "ui/dialog.h"
-#include "ui/screen.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
+#include "toolkit/dialog.h"
+#include "terminal/screen.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui::toolkit {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/backend.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

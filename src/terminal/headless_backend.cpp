@@ -1,4 +1,4 @@
-#include "ui/headless_backend.h"
+#include "terminal/headless_backend.h"
 
 #include <algorithm>
 #include <stdexcept>

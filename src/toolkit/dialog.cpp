@@ -1,14 +1,14 @@
-#include "ui/dialog.h"
+#include "toolkit/dialog.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "base/text.h"
-#include "ui/input.h"
-#include "ui/line_editor.h"
-#include "ui/toolkit.h"
-#include "ui/toolkit_state.h"
+#include "toolkit/input.h"
+#include "toolkit/line_editor.h"
+#include "toolkit/toolkit.h"
+#include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
 

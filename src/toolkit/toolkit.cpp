@@ -1,10 +1,10 @@
-#include "ui/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "base/text.h"
-#include "ui/toolkit_state.h"
+#include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
 

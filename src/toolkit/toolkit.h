@@ -7,8 +7,8 @@
 #include <memory>
 #include <string_view>
 
-#include "ui/backend.h"
-#include "ui/screen.h"
+#include "terminal/backend.h"
+#include "terminal/screen.h"
 
 namespace merido::ui {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/text.h"
-#include "ui/screen.h"
+#include "terminal/screen.h"
 
 namespace merido::ui {
 

@@ -1,12 +1,12 @@
-#include "ui/line_editor.h"
+#include "toolkit/line_editor.h"
 
 #include <algorithm>
 #include <string_view>
 #include <utility>
 
 #include "base/text.h"
-#include "ui/input.h"
-#include "ui/toolkit.h"
+#include "toolkit/input.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/backend.h"
+#include "terminal/backend.h"
 
 namespace merido::ui {
 
@@ -25,5 +25,9 @@ struct MonochromeStyle {
     friend bool operator==(const MonochromeStyle&, const MonochromeStyle&) = default;
 };
 MonochromeStyle MonochromeStyleOf(std::uint8_t colour);
+
+// The user asked for no colours (NO_COLOR set and not empty): the page then shows in the
+// monochrome styles on every terminal, and so does the page that --print writes to one.
+bool NoColourAsked();
 
 }  // namespace merido::ui

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/backend.h"
+#include "terminal/backend.h"
 
 namespace merido::ui {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "ui/backend.h"
-#include "ui/toolkit.h"
+#include "terminal/backend.h"
+#include "toolkit/toolkit.h"
 
 namespace merido::ui {
 
