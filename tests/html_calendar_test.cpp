@@ -285,7 +285,7 @@ protected:
     void Accept() { screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter); }
     std::size_t Rows(const std::string& file) { return static_cast<std::size_t>(Count(file, "<TR>")); }
     bool Shows(std::size_t snapshot, const std::string& text) {
-        for (int r = 1; r <= settings.ScreenRows; ++r)
+        for (int r = 1; r <= ScreenRowCount(tk); ++r)
             if (Row(snapshot, r).find(text) != std::string::npos) return true;
         return false;
     }
@@ -318,7 +318,7 @@ TEST_F(HtmlDialogTest, LongPeriodsAreWrittenOnlyAfterTheQuestion) {
         }
         const std::size_t message = screen.Snapshots().size() - 1;
         EXPECT_NE(Row(message, 2).find(" Die Datei 'HTML-Kal.htm' wurde erstellt!"), std::string::npos) << Row(message, 2);
-        EXPECT_EQ(Row(message, settings.ScreenRows), "");
+        EXPECT_EQ(Row(message, ScreenRowCount(tk)), "");
         EXPECT_EQ(Rows(FileBytes(std::string(kHtmlFile))), c.rows) << c.days;
     }
 }
@@ -330,7 +330,7 @@ TEST_F(HtmlDialogTest, CommandPresetsThePeriodWithTheCursorDayAndTheLastDayLine)
     ui::DrawPage(tk, folder, session.page, settings, session.clock.Seconds());
     session.page.CursorRow = 6;
     const DayNumber cursor = ui::CursorDay(session.page);
-    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(settings.ScreenRows - 2));
+    const DayNumber last = session.page.RowDayNumbers.at(static_cast<std::size_t>(ScreenRowCount(tk) - 2));
     ASSERT_EQ(calendar::DateFromDayNumber(last, calendar::ReformOf(settings)).day, 20);  // a heading line for March, then 20 days
     // Esc in the dialog writes nothing; taken over, the file holds the period.
     screen.Snap().Key(keys::kEsc);

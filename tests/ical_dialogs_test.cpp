@@ -18,7 +18,7 @@ using testing::RecordsOf;
 class IcalDialogTest : public testing::HeadlessUi {
 protected:
     bool Shows(std::size_t snapshot, const std::string& text) {
-        for (int r = 1; r <= settings.ScreenRows; ++r)
+        for (int r = 1; r <= ScreenRowCount(tk); ++r)
             if (Row(snapshot, r).find(text) != std::string::npos) return true;
         return false;
     }

@@ -90,7 +90,7 @@ TEST_F(LegalHolidayFacesTest, WrongYearOrLandIsOneLineAndStatusTwo) {
 TEST_F(LegalHolidayFacesTest, PageShowsTheLandsHolidayInRed) {
     const auto day = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(31, 12, 2026));
     const auto textColourOf = [](const ui::Screen& page, std::u32string_view text) {
-        for (int r = 1; r <= page.rows; ++r)
+        for (int r = 1; r <= page.Rows(); ++r)
             for (int c = 1; c + static_cast<int>(text.size()) - 1 <= ui::kScreenColumns; ++c) {
                 bool here = true;
                 for (std::size_t i = 0; i < text.size() && here; ++i) here = page.At(r, c + static_cast<int>(i)).ch == text[i];

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "astro/moon.h"
@@ -71,7 +72,7 @@ TEST_F(ProgramTest, SettingsFromTheFileShapeTheFirstPage) {
     testing::FixNow(2000, 1, 1);
     screen.Snap().Key(keys::kEsc);
     EXPECT_EQ(RunProgram(screen, folder), 0);
-    ASSERT_EQ(screen.Snapshots().at(0).rows, 50);
+    ASSERT_EQ(screen.Snapshots().at(0).Rows(), 50);
     EXPECT_NE(screen.SnapRow(0, 4).find(" 1. 1.00"), std::string::npos) << screen.SnapRow(0, 4);
     EXPECT_NE(screen.SnapRow(0, 50).find("Samstag, 01.01.2000"), std::string::npos);
 }
@@ -95,7 +96,7 @@ TEST_F(ProgramTest, FatalErrorShowsItsMessageAndSavesNothing) {
         EXPECT_EQ(RunProgram(failing, folder), 1);
         store::FileStepHook = nullptr;
         ASSERT_EQ(failing.Snapshots().size(), 1u);
-        EXPECT_EQ(failing.Snapshots()[0].rows, 25);
+        EXPECT_EQ(failing.Snapshots()[0].Rows(), 25);
         EXPECT_NE(failing.SnapRow(0, 2).find(c.message), std::string::npos) << failing.SnapRow(0, 2);
         EXPECT_FALSE(std::filesystem::exists(dir_ / "Datebokp.dat") && std::filesystem::file_size(dir_ / "Datebokp.dat") > 0);
     }
@@ -119,12 +120,61 @@ TEST_F(ProgramTest, AutomaticEndAfterIdleSeconds) {
     EXPECT_LT(screen.NowMs(), 5200);  // five seconds after the last key, before the script's end
 }
 
-TEST(LineCountTest, TheLargestLineCountThatFits) {
+// A fixed count: the largest that fits. The window's height: the window's, within 25 ... 250
+// (a smaller window shows the notice to enlarge it). Without a window every count fits and the
+// window's height is 25.
+TEST(LineCountTest, TheLargestLineCountThatFitsOrTheWindowsHeight) {
     struct Case {
-        int saved, terminal, shown;
+        int saved;
+        std::optional<int> terminal;
+        int shown;
     };
-    const Case cases[] = {{50, 30, 28}, {50, 49, 43}, {50, 50, 50}, {43, 100, 43}, {28, 27, 25}, {50, 24, 25}, {25, 60, 25}};
-    for (const Case& c : cases) EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal;
+    const Case cases[] = {{50, 30, 28},  {50, 49, 43},  {50, 50, 50},   {43, 100, 43},  {28, 27, 25},
+                          {50, 24, 25},  {25, 60, 25},  {0, 60, 60},    {0, 31, 31},    {0, 25, 25},
+                          {0, 24, 25},   {0, 300, 250}, {0, std::nullopt, 25}, {50, std::nullopt, 50}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal.value_or(-1);
+}
+
+// A new folder's page takes the window's height and follows it without a notice; a saved
+// fixed count is kept until "Fensterhöhe" is chosen in the menu, which is saved as 0 (read by
+// an earlier version as its default of 25 lines).
+TEST_F(ProgramTest, NewFolderFollowsTheWindowsHeightAndTheMenuChoosesIt) {
+    screen.terminalRows = 60;
+    screen.Snap().Resize(31).Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen, folder), 0);
+    ASSERT_EQ(screen.Snapshots().size(), 2u);
+    EXPECT_EQ(screen.Snapshots()[0].Rows(), 60);
+    EXPECT_EQ(screen.SnapRow(0, 59).rfind("╚", 0), 0u) << screen.SnapRow(0, 59);
+    EXPECT_NE(screen.SnapRow(0, 60).find("Differenz:"), std::string::npos) << screen.SnapRow(0, 60);
+    EXPECT_EQ(screen.Snapshots()[1].Rows(), 31);
+    EXPECT_EQ(screen.SnapRow(1, 30).rfind("╚", 0), 0u) << screen.SnapRow(1, 30);
+    EXPECT_EQ(screen.SnapRow(1, 31).find("Fenster"), std::string::npos) << screen.SnapRow(1, 31);
+    const auto savedLines = [this] {
+        const std::string text = FileBytes(dir_ / "Datebokp.dat");
+        const std::size_t third = text.find("\r\n", text.find("\r\n") + 2) + 2;
+        return text.substr(third, text.find("\r\n", third) - third);
+    };
+    EXPECT_EQ(savedLines(), "0");
+
+    settings.ScreenRows = 25;
+    store::WriteSettings(folder, settings);
+    settings = base::SettingsState{};
+    HeadlessBackend window;
+    window.terminalRows = 40;
+    // Alt+P, round to "Opt2", down to "Fensterhöhe".
+    window.Snap().Alt('p').Key(keys::kLeft).Key(keys::kLeft);
+    for (int i = 0; i < 4; ++i) window.Key(keys::kDown);
+    window.Key(keys::kEnter).Snap().Alt('p').Key(keys::kLeft).Key(keys::kLeft).Snap().Key(keys::kEsc).Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(window, folder), 0);
+    ASSERT_EQ(window.Snapshots().size(), 3u);
+    EXPECT_EQ(window.Snapshots()[0].Rows(), 25);
+    EXPECT_EQ(window.Snapshots()[1].Rows(), 40);
+    EXPECT_EQ(window.SnapRow(1, 39).rfind("╚", 0), 0u) << window.SnapRow(1, 39);
+    // The choice in effect has the check mark.
+    EXPECT_NE(window.SnapRow(2, 3).find("   25 Zeilen"), std::string::npos) << window.SnapRow(2, 3);
+    EXPECT_NE(window.SnapRow(2, 7).find(" √ Fensterhöhe"), std::string::npos) << window.SnapRow(2, 7);
+    EXPECT_EQ(savedLines(), "0");
 }
 
 // A window too small for the saved 50 lines shows the largest line count that fits and says so;
@@ -137,16 +187,16 @@ TEST_F(ProgramTest, TooSmallWindowFallsBackAndKeepsTheSavedLineCount) {
     screen.Snap().Key(keys::kDown).Snap().Resize(60).Snap().Resize(44).Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen, folder), 0);
     ASSERT_EQ(screen.Snapshots().size(), 4u);
-    EXPECT_EQ(screen.Snapshots()[0].rows, 28);
+    EXPECT_EQ(screen.Snapshots()[0].Rows(), 28);
     EXPECT_NE(screen.SnapRow(0, 28).find("Fenster: 28 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(0, 28);
     EXPECT_NE(screen.SnapRow(0, 27).find("╚"), std::string::npos);
     // The notice goes with the next key; the difference shows again.
     EXPECT_EQ(screen.SnapRow(1, 28).find("Fenster"), std::string::npos) << screen.SnapRow(1, 28);
     EXPECT_NE(screen.SnapRow(1, 28).find("Differenz:"), std::string::npos) << screen.SnapRow(1, 28);
-    EXPECT_EQ(screen.Snapshots()[2].rows, 50);
+    EXPECT_EQ(screen.Snapshots()[2].Rows(), 50);
     EXPECT_NE(screen.SnapRow(2, 49).find("╚"), std::string::npos);
     EXPECT_EQ(screen.SnapRow(2, 50).find("Fenster"), std::string::npos);
-    EXPECT_EQ(screen.Snapshots()[3].rows, 43);
+    EXPECT_EQ(screen.Snapshots()[3].Rows(), 43);
     EXPECT_NE(screen.SnapRow(3, 43).find("Fenster: 43 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(3, 43);
     const std::string settings = FileBytes(dir_ / "Datebokp.dat");
     const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;

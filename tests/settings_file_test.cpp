@@ -22,7 +22,7 @@ class SettingsFile : public testing::InTempDir {};
 const char kDefaultFile[] =
     "\"20001120\"\r\n"
     "\"0010000000000000000000110111100000000001010101000010010000000000\"\r\n"
-    "25\r\n0\r\n-11.27\r\n48.15\r\n1\r\n0\r\n2299161\r\n15821004\r\n0\r\n0\r\n584286\r\n167\r\n303\r\n"
+    "0\r\n0\r\n-11.27\r\n48.15\r\n1\r\n0\r\n2299161\r\n15821004\r\n0\r\n0\r\n584286\r\n167\r\n303\r\n"
     "0\r\n0\r\n0\r\n0\r\n";
 
 // The default file with lines replaced: (line from 1, its new text).
@@ -41,7 +41,7 @@ TEST_F(SettingsFile, DefaultsAreWrittenByteForByteAndReadBack) {
     EXPECT_EQ(FileBytes("Datebokp.dat"), kDefaultFile);
     settings.ScreenRows = 50;
     settings = ReadSettings(folder);
-    EXPECT_EQ(settings.ScreenRows, 25);
+    EXPECT_EQ(settings.ScreenRows, base::kWindowLines);
     EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);
     EXPECT_EQ(testing::BuffersIn(), std::vector<std::string>{});
 }
@@ -160,7 +160,7 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaultsAndIsCreatedEmpty) {
     settings.ScreenRows = 50;
     settings.StoredLongitude = 5;
     settings = ReadSettings(folder);
-    EXPECT_EQ(settings.ScreenRows, 25);
+    EXPECT_EQ(settings.ScreenRows, base::kWindowLines);
     EXPECT_EQ(settings.StoredLongitude, -11.27f);
     EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);
     EXPECT_TRUE(testing::FileExists("Datebokp.dat"));
@@ -203,7 +203,7 @@ TEST_F(SettingsFile, ItemsAsInputReadsThem) {
     PutFile("Datebokp.dat", std::string(kDefaultFile) + "4711\r\n\"nicht gelesen\"\r\n");
     settings = ReadSettings(folder);
     EXPECT_EQ(settings.HomePageAddress, "");
-    EXPECT_EQ(settings.ScreenRows, 25);
+    EXPECT_EQ(settings.ScreenRows, base::kWindowLines);
 }
 
 // Values that cannot be used give their defaults; usable neighbours pass unchanged.
@@ -215,7 +215,8 @@ TEST_F(SettingsFile, UnusableValuesGetTheirDefaults) {
         Check check;
     };
     const Case cases[] = {
-        {3, "30", [](auto& s) { return s.ScreenRows == 25; }},
+        {3, "30", [](auto& s) { return s.ScreenRows == base::kWindowLines; }},
+        {3, "25", [](auto& s) { return s.ScreenRows == 25; }},
         {3, "49.6", [](auto& s) { return s.ScreenRows == 50; }},
         {4, "-1", [](auto& s) { return s.ReferenceDay == 0; }},
         {4, "2914695", [](auto& s) { return s.ReferenceDay == 0; }},
@@ -244,8 +245,10 @@ TEST_F(SettingsFile, UnusableValuesGetTheirDefaults) {
         {19, "5", [](auto& s) { return s.AutoEndSeconds == 5; }},
         // Without the tag the option string is read as the first number: everything moves on.
         {1, "\"kein Kennzeichen\"",
-         [](auto& s) { return s.ScreenRows == 25 && s.ReferenceDay == 25 && s.OptionWord == base::SettingsState{}.OptionWord; }},
-        {3, "\xFF\x01garbage", [](auto& s) { return s.ScreenRows == 25; }},
+         [](auto& s) {
+             return s.ScreenRows == base::kWindowLines && s.StoredLatitude == -11.27f && s.OptionWord == base::SettingsState{}.OptionWord;
+         }},
+        {3, "\xFF\x01garbage", [](auto& s) { return s.ScreenRows == base::kWindowLines; }},
     };
     for (const Case& c : cases) {
         std::string file = DefaultFileWith({{c.line, c.value}});

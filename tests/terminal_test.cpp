@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "base/text.h"
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"
@@ -287,6 +288,30 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
     const std::string settings = FileBytes(dir_ / "Datebokp.dat");
     const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
     EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
+}
+
+// A new folder's page is as tall as the window and 80 columns wide at its left, in a window of
+// 200 x 60 as in one of 132 x 43.
+TEST_F(TerminalTest, NewFolderFillsTheWindowsHeight) {
+    struct Case {
+        const char* term;
+        int columns, rows;
+    };
+    for (const Case& c : {Case{"xterm-256color", 200, 60}, Case{"screen", 132, 43}}) {
+        SCOPED_TRACE(c.term);
+        TmuxSession tmux(dir_, MERIDO_BINARY, c.rows, c.term, c.columns);
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        const std::string screen = tmux.Capture();
+        EXPECT_EQ(TmuxSession::Line(screen, 1).rfind("X Programm", 0), 0u) << screen;
+        EXPECT_EQ(TmuxSession::Line(screen, c.rows - 1), "╚" + base::Repeat("═", 38) + "╩" + base::Repeat("═", 39) + "╝") << screen;
+        EXPECT_NE(TmuxSession::Line(screen, c.rows).find("Differenz:"), std::string::npos) << screen;
+        EXPECT_EQ(TmuxSession::Line(screen, c.rows - 2).rfind("║", 0), 0u) << screen;
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd());
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
 }
 
 TEST_F(TerminalTest, TooSmallTerminalShowsANotice) {

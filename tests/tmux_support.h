@@ -67,13 +67,14 @@ class TmuxSession {
 public:
     // Starts the program in `dir`; after it ends the pane records the terminal's mode.
     TmuxSession(const std::filesystem::path& dir, const std::string& program, int rows = 25,
-                const std::string& term = "xterm-256color")
+                const std::string& term = "xterm-256color", int columns = 80)
         : dir_(dir) {
         static int counter = 0;
         socket_ = "merido-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
         std::string inner = "cd " + ShellQuote(dir.string()) + " && TERM=" + term + " LANG=C.UTF-8 " + program +
                             "; echo $? > exit-status.txt; stty -a > stty.txt; sleep 60";
-        Tmux("new-session -d -s t -x 80 -y " + std::to_string(rows) + " " + ShellQuote("sh -c " + ShellQuote(inner)));
+        Tmux("new-session -d -s t -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " " +
+             ShellQuote("sh -c " + ShellQuote(inner)));
     }
     ~TmuxSession() { Tmux("kill-server"); }
 

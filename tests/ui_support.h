@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         InTempDir::SetUp();
         ui::InitToolkit(tk, screen);
-        ui::SetScreenRowCount(tk, settings.ScreenRows);
+        // The window's height, which is 25 lines without a window.
+        ui::SetScreenRowCount(tk, ui::FittingLineCount(settings.ScreenRows, screen.TerminalRows()));
         session.clock = {12 * 3600, 0};
     }
     void TearDown() override {

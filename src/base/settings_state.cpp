@@ -16,6 +16,13 @@ std::string OptionStringFromWord(std::uint64_t word) {
     return text;
 }
 
+bool IsLineChoice(std::int64_t screenRows) {
+    if (screenRows == kWindowLines) return true;
+    for (std::int16_t rows : kFixedLineCounts)
+        if (screenRows == rows) return true;
+    return false;
+}
+
 bool AnyPanelOptionOn(std::uint64_t optionWord) {
     for (int bit : kPanelOptions)
         if (OptionOn(optionWord, bit)) return true;

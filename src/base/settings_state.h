@@ -70,9 +70,16 @@ inline constexpr std::string_view kDefaultOptionString =
 std::uint64_t OptionWordFromString(std::string_view text);  // character p is bit p - 1; "1" sets it
 std::string OptionStringFromWord(std::uint64_t word);
 
+// The screen's line count as the settings hold it: one of the fixed counts, or the window's
+// height, which a new folder starts with (a file saved before that choice existed holds a fixed
+// count and keeps it).
+inline constexpr std::int16_t kWindowLines = 0;
+inline constexpr std::int16_t kFixedLineCounts[] = {25, 28, 43, 50};
+bool IsLineChoice(std::int64_t screenRows);
+
 struct SettingsState {
     std::uint64_t OptionWord = OptionWordFromString(kDefaultOptionString);
-    std::int16_t ScreenRows = 25;
+    std::int16_t ScreenRows = kWindowLines;
     std::int32_t ReferenceDay = 0;  // the difference date, also the biorhythm's birth date
 
     // The observer's place as stored (settings lines 5-7) and as in use this run.

@@ -37,8 +37,8 @@ std::string GraphicRendition(std::uint8_t attr, Shading shading) {
 void PrintScreen(const ui::Screen& screen, Shading shading) {
     const bool shaded = shading != Shading::kNone;
     std::string text;
-    text.reserve(static_cast<std::size_t>(screen.rows) * (ui::kScreenColumns + 1));
-    for (int r = 1; r <= screen.rows; ++r) {
+    text.reserve(static_cast<std::size_t>(screen.Rows()) * (ui::kScreenColumns + 1));
+    for (int r = 1; r <= screen.Rows(); ++r) {
         int lastAttr = -1;
         int end = ui::kScreenColumns;
         while (end > 0 && screen.At(r, end).ch == U' ' && (!shaded || (screen.At(r, end).attr >> 4) == 0)) --end;

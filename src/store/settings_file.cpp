@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -36,14 +35,6 @@ template <typename T>
 T IntegerIn(double v, std::int64_t lo, std::int64_t hi, T fallback) {
     std::int64_t n = base::RoundToInt64(v);
     return n >= lo && n <= hi ? static_cast<T>(n) : fallback;
-}
-
-template <typename T>
-T OneOf(double v, std::initializer_list<std::int64_t> allowed, T fallback) {
-    std::int64_t n = base::RoundToInt64(v);
-    for (std::int64_t a : allowed)
-        if (n == a) return static_cast<T>(n);
-    return fallback;
 }
 
 // A stored 0 means the default; so does any value outside lo ... hi.
@@ -114,7 +105,8 @@ base::SettingsState ParseSettings(std::string_view content) {
 
     s.OptionWord = word != 0 ? word : defaults.OptionWord;
     base::KeepFirstPanelOption(s.OptionWord);
-    s.ScreenRows = OneOf<std::int16_t>(number[1], {25, 28, 43, 50}, defaults.ScreenRows);
+    const std::int64_t screenRows = base::RoundToInt64(number[1]);
+    s.ScreenRows = base::IsLineChoice(screenRows) ? static_cast<std::int16_t>(screenRows) : defaults.ScreenRows;
     s.ReferenceDay = IntegerIn<std::int32_t>(number[2], 0, kMaxDayNumber, 0);
     if (count < 4) {
         s.StoredLongitude = defaults.StoredLongitude;

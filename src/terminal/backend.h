@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -81,8 +82,9 @@ public:
     virtual std::int64_t NowMs() = 0;
     // Discards keys typed ahead.
     virtual void DiscardPendingKeys() = 0;
-    // How many rows the terminal has room for.
-    virtual int TerminalRows() { return kMaxScreenRows; }
+    // How many rows the terminal's window has; nullopt for a backend without a window (a page
+    // drawn for a script), which any line count fits.
+    virtual std::optional<int> TerminalRows() { return std::nullopt; }
     // Gives the terminal back (idempotent).
     virtual void Shutdown() {}
 };

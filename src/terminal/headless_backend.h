@@ -4,6 +4,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +20,7 @@ public:
     InputEvent WaitEvent(int timeoutMs) override;
     std::int64_t NowMs() override { return nowMs_; }
     void DiscardPendingKeys() override {}
-    int TerminalRows() override { return terminalRows; }
+    std::optional<int> TerminalRows() override { return terminalRows; }
 
     // Script steps, taken in order.
     HeadlessBackend& Key(int code);
@@ -47,8 +48,9 @@ public:
 
     // What WaitEvent gives once the script is used up: Esc, so that every loop ends.
     int idleEscapes = 0;
-    // The rows of the terminal the screen is shown on (a Resize step changes them).
-    int terminalRows = kMaxScreenRows;
+    // The rows of the terminal's window the screen is shown on (a Resize step sets them); none
+    // at first, which any line count fits and where the window's height is 25 lines.
+    std::optional<int> terminalRows;
 
 private:
     struct Step {

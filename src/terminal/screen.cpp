@@ -1,16 +1,24 @@
 #include "terminal/screen.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 
 namespace merido::ui {
 
+void Screen::SetRows(int rows) {
+    rows_ = std::clamp(rows, 1, kMaxScreenRows);
+    cells_.resize(static_cast<std::size_t>(rows_) * kScreenColumns);
+    Clear();
+}
+
 void Screen::Clear() {
-    for (auto& row : cells) row.fill(Cell{});
+    std::fill(cells_.begin(), cells_.end(), Cell{});
     cursorRow = cursorColumn = 0;
 }
 
 void Screen::Write(int row, int column, std::string_view text, std::uint8_t colour) {
-    if (row < 1 || row > rows) return;
+    if (row < 1 || row > rows_) return;
     int c = column;
     const auto put = [&](char32_t ch) {
         if (c >= 1) {
@@ -32,6 +40,7 @@ void Screen::Write(int row, int column, std::string_view text, std::uint8_t colo
 
 std::string Screen::RowText(int row) const {
     std::string text;
+    if (row < 1 || row > rows_) return std::string(kScreenColumns, ' ');
     for (int c = 1; c <= kScreenColumns; ++c) base::AppendUtf8(text, At(row, c).ch);
     return text;
 }

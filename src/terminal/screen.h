@@ -3,7 +3,6 @@
 // count from 1.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,7 +11,10 @@
 namespace merido::ui {
 
 inline constexpr int kScreenColumns = 80;
-inline constexpr int kMaxScreenRows = 50;
+// The page, its panels and its tallest dialog are laid out for 25 lines at least; a window
+// taller than the most lines leaves its lower rows empty.
+inline constexpr int kMinScreenRows = 25;
+inline constexpr int kMaxScreenRows = 250;
 
 // Four bytes: a page of 50 rows is 16 KB, which a start touches page by page.
 struct Cell {
@@ -22,24 +24,36 @@ struct Cell {
 };
 static_assert(sizeof(Cell) == 4);
 
-struct Screen {
-    int rows = 25;
-    std::array<std::array<Cell, kScreenColumns + 1>, kMaxScreenRows + 1> cells{};  // [row][column]
-    // The cell where the terminal shows its cursor (the focused text field); row 0: hidden.
-    int cursorRow = 0;
-    int cursorColumn = 0;
+// As many rows of cells as the screen has lines, so that a short page touches no more memory
+// than its own.
+class Screen {
+public:
+    explicit Screen(int rows = kMinScreenRows) { SetRows(rows); }
 
-    Cell& At(int row, int column) { return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]; }
-    const Cell& At(int row, int column) const {
-        return cells[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    }
-    bool Inside(int row, int column) const { return row >= 1 && row <= rows && column >= 1 && column <= kScreenColumns; }
+    int Rows() const { return rows_; }
+    // The row count (1 ... kMaxScreenRows), every cell cleared.
+    void SetRows(int rows);
+
+    Cell& At(int row, int column) { return cells_[Index(row, column)]; }
+    const Cell& At(int row, int column) const { return cells_[Index(row, column)]; }
+    bool Inside(int row, int column) const { return row >= 1 && row <= rows_ && column >= 1 && column <= kScreenColumns; }
     void Clear();  // blanks everywhere, the cursor hidden
     // Writes the text from (row, column) on, cut at the right edge; colour 0 keeps the colours
     // that are there. Control characters show as blanks.
     void Write(int row, int column, std::string_view text, std::uint8_t colour);
-    // The text of a row (UTF-8), trailing blanks kept.
+    // The text of a row (UTF-8), trailing blanks kept; blanks for a row outside it.
     std::string RowText(int row) const;
+
+    // The cell where the terminal shows its cursor (the focused text field); row 0: hidden.
+    int cursorRow = 0;
+    int cursorColumn = 0;
+
+private:
+    static std::size_t Index(int row, int column) {
+        return static_cast<std::size_t>(row - 1) * kScreenColumns + static_cast<std::size_t>(column - 1);
+    }
+    int rows_ = 0;
+    std::vector<Cell> cells_;  // row by row
 };
 
 }  // namespace merido::ui

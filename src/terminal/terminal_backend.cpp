@@ -229,8 +229,8 @@ public:
     }
 
     void Present(const Screen& screen) override {
-        if (LINES < screen.rows || COLS < kScreenColumns) {
-            ShowTooSmallNotice(screen.rows);
+        if (LINES < screen.Rows() || COLS < kScreenColumns) {
+            ShowTooSmallNotice(screen.Rows());
             return;
         }
         if (tooSmall_ || forceFull_) {
@@ -240,11 +240,11 @@ public:
         }
         // The changed cells of a row go to curses as runs, one call a run.
         cchar_t run[kScreenColumns];
-        for (int r = 1; r <= screen.rows; ++r) {
+        for (int r = 1; r <= screen.Rows(); ++r) {
             int runStart = 0;
             int length = 0;
             for (int c = 1; c <= kScreenColumns + 1; ++c) {
-                const bool changed = c <= kScreenColumns && (forceFull_ || r > shown_.rows || !(shown_.At(r, c) == screen.At(r, c)));
+                const bool changed = c <= kScreenColumns && (forceFull_ || r > shown_.Rows() || !(shown_.At(r, c) == screen.At(r, c)));
                 if (changed) {
                     if (length == 0) runStart = c;
                     run[length++] = CursesCell(screen.At(r, c));
@@ -254,8 +254,8 @@ public:
                 }
             }
         }
-        if (screen.rows < shown_.rows && !forceFull_) {
-            for (int r = screen.rows + 1; r <= shown_.rows && r <= LINES; ++r) {
+        if (screen.Rows() < shown_.Rows() && !forceFull_) {
+            for (int r = screen.Rows() + 1; r <= shown_.Rows() && r <= LINES; ++r) {
                 move(r - 1, 0);
                 clrtoeol();
             }
@@ -297,7 +297,7 @@ public:
         return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 
-    int TerminalRows() override { return LINES; }
+    std::optional<int> TerminalRows() override { return LINES; }
 
     void DiscardPendingKeys() override {
         while (!inputEnded_ && ReadInput(0)) {

@@ -24,7 +24,7 @@ int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
 void DiscardPendingKeys(Toolkit& tk) { toolkit::RequiredBackend(tk).DiscardPendingKeys(); }
 
 std::int64_t NowMs(Toolkit& tk) { return toolkit::RequiredBackend(tk).NowMs(); }
-int TerminalRows(Toolkit& tk) { return toolkit::RequiredBackend(tk).TerminalRows(); }
+std::optional<int> TerminalRows(Toolkit& tk) { return toolkit::RequiredBackend(tk).TerminalRows(); }
 
 void WaitForButtonsReleased(Toolkit& tk) {
     toolkit::State& s = tk.Shared();

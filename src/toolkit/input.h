@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "terminal/backend.h"
 #include "toolkit/toolkit.h"
@@ -16,8 +17,8 @@ int LastKey(Toolkit& tk);
 void DiscardPendingKeys(Toolkit& tk);
 // Milliseconds on the backend's clock.
 std::int64_t NowMs(Toolkit& tk);
-// How many rows the terminal has room for.
-int TerminalRows(Toolkit& tk);
+// How many rows the terminal's window has (nullopt: no window, any line count fits).
+std::optional<int> TerminalRows(Toolkit& tk);
 
 // Waits until no mouse button is held (a release event, or a short time without one).
 void WaitForButtonsReleased(Toolkit& tk);

@@ -26,11 +26,11 @@ void Toolkit::Renew() {
 }
 
 void InitToolkit(Toolkit& tk, Backend& backend) {
-    const int rows = tk.Shared().screen.rows;
+    const int rows = tk.Shared().screen.Rows();
     tk.Renew();
     toolkit::State& s = tk.Shared();
     s.backend = &backend;
-    s.screen.rows = rows;
+    s.screen.SetRows(rows);
 }
 
 void ShutdownToolkit(Toolkit& tk) {
@@ -40,12 +40,9 @@ void ShutdownToolkit(Toolkit& tk) {
 }
 
 Screen& CurrentScreen(Toolkit& tk) { return tk.Shared().screen; }
-int ScreenRowCount(Toolkit& tk) { return CurrentScreen(tk).rows; }
+int ScreenRowCount(Toolkit& tk) { return CurrentScreen(tk).Rows(); }
 
-void SetScreenRowCount(Toolkit& tk, int rows) {
-    CurrentScreen(tk).rows = std::clamp(rows, 1, kMaxScreenRows);
-    CurrentScreen(tk).Clear();
-}
+void SetScreenRowCount(Toolkit& tk, int rows) { CurrentScreen(tk).SetRows(rows); }
 
 void WriteText(Toolkit& tk, int row, int column, std::string_view text, std::uint8_t colour) {
     CurrentScreen(tk).Write(row, column, text, colour);

@@ -37,11 +37,9 @@ namespace merido::ui {
 
 namespace {
 
-bool IsLineCount(int rows) { return rows == 25 || rows == 28 || rows == 43 || rows == 50; }
-
-// The saved line count, or the largest that fits a smaller terminal.
+// The saved line count, or the largest that fits a smaller terminal; the window's height.
 void ApplyStoredLineCount(Toolkit& tk, base::SettingsState& settings, std::string& notice) {
-    if (!IsLineCount(settings.ScreenRows)) settings.ScreenRows = 25;
+    if (!base::IsLineChoice(settings.ScreenRows)) settings.ScreenRows = base::SettingsState{}.ScreenRows;
     FitScreenLines(tk, settings.ScreenRows, notice);
 }
 

@@ -33,6 +33,7 @@ enum class Command : std::uint8_t {
     kLines28,
     kLines43,
     kLines50,
+    kLinesOfWindow,  // the window's height
     // Markings, holidays and name days.
     kAddMarking,
     kRemoveMarking,

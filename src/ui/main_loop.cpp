@@ -204,11 +204,7 @@ Outcome SetMayaEpochs(Session& session, const CommandCall&) {
 }
 
 Outcome SwitchScreenLines(Session& session, const CommandCall& call) {
-    const int rows = call.command == Command::kLines25   ? 25
-                     : call.command == Command::kLines28 ? 28
-                     : call.command == Command::kLines43 ? 43
-                                                         : 50;
-    SetScreenLines(session.toolkit, session.settings, rows, session.lineCountNotice);
+    SetScreenLines(session.toolkit, session.settings, *LineCountOf(call.command), session.lineCountNotice);
     ResetPage(session.toolkit, session.page);
     return Outcome::kRedraw;
 }
@@ -376,6 +372,7 @@ constexpr CommandRow kCommandRows[] = {
     {Command::kLines28, SwitchScreenLines},
     {Command::kLines43, SwitchScreenLines},
     {Command::kLines50, SwitchScreenLines},
+    {Command::kLinesOfWindow, SwitchScreenLines},
     {Command::kAddMarking, EditMarking},
     {Command::kRemoveMarking, EditMarking},
     {Command::kSearchNameDay, SearchNameDay},

@@ -91,7 +91,7 @@ const MenuTree& MainMenuTree() {
               {"Sonnenposition", Command::kSunPosition}, {"Bauernregeln", Command::kFarmersRules}}},
             {"Opt^2",
              {{"25 Zeilen", Command::kLines25}, {"28 Zeilen", Command::kLines28}, {"43 Zeilen", Command::kLines43},
-              {"50 Zeilen", Command::kLines50}, kSeparator,
+              {"50 Zeilen", Command::kLines50}, {"Fensterhöhe", Command::kLinesOfWindow}, kSeparator,
               {"Autom. Sommerzeit", Command::kAutoSummerTime}, {"Deutsche Monatsnamen", Command::kGermanMonthNames},
               {"Wochennummer", Command::kWeekNumber}, {"Uhrzeit eingeben", Command::kSetClock},
               {"Binäruhr", Command::kBinaryClock}, {"Jüdische Uhr", Command::kJewishClock},
@@ -167,7 +167,19 @@ void InvertWithin(std::uint64_t& word, int bit, const int (&group)[N]) {
 
 }  // namespace
 
+std::optional<int> LineCountOf(Command command) {
+    switch (command) {
+        case Command::kLines25: return 25;
+        case Command::kLines28: return 28;
+        case Command::kLines43: return 43;
+        case Command::kLines50: return 50;
+        case Command::kLinesOfWindow: return base::kWindowLines;
+        default: return std::nullopt;
+    }
+}
+
 std::optional<bool> CommandOptionOn(const base::SettingsState& settings, Command command) {
+    if (const std::optional<int> rows = LineCountOf(command)) return settings.ScreenRows == *rows;
     if (const SecondCalendarRow* row = CalendarRowOf(command)) {
         if (command == row->command) return ChosenSecondCalendar(settings.OptionWord) == row;
         if (command == row->holidays.command) return OptionOn(settings.OptionWord, row->holidays.bit);

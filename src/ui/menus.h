@@ -15,6 +15,10 @@ namespace merido::ui {
 // nullopt for a command that switches none. Its menu item shows a check mark while it is.
 std::optional<bool> CommandOptionOn(const base::SettingsState& settings, Command command);
 
+// The line count a line command chooses (base::kWindowLines: the window's height); nullopt for
+// another command. The item of the count saved shows a check mark.
+std::optional<int> LineCountOf(Command command);
+
 // "X" and the ten menus.
 const MenuTree& MainMenuTree();
 void DrawMainMenuBar(Toolkit& tk);

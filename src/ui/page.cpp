@@ -126,15 +126,19 @@ void SetScreenLines(Toolkit& tk, base::SettingsState& settings, int rows, std::s
     SetScreenRowCount(tk, ScreenRowCount(tk));
 }
 
-int FittingLineCount(int saved, int terminalRows) {
-    for (int rows : {50, 43, 28, 25})
-        if (rows <= saved && rows <= terminalRows) return rows;
-    return 25;
+int FittingLineCount(int saved, std::optional<int> terminalRows) {
+    if (saved == base::kWindowLines) return std::clamp(terminalRows.value_or(kMinScreenRows), kMinScreenRows, kMaxScreenRows);
+    int fitting = base::kFixedLineCounts[0];
+    for (int rows : base::kFixedLineCounts)
+        if (rows <= saved && (!terminalRows || rows <= *terminalRows)) fitting = rows;
+    return fitting;
 }
 
 bool FitScreenLines(Toolkit& tk, int saved, std::string& notice) {
     const int rows = FittingLineCount(saved, TerminalRows(tk));
-    notice = rows < saved ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen" : "";
+    notice = saved != base::kWindowLines && rows < saved
+                 ? "Fenster: " + std::to_string(rows) + " statt " + std::to_string(saved) + " Zeilen"
+                 : "";
     if (rows == ScreenRowCount(tk)) return false;
     SetScreenRowCount(tk, rows);
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,16 @@ struct PageState {
     EntryLines entries;  // the entry texts of the lines, shown (and scrolled) while the page waits
 };
 
-// The line count chosen (25, 28, 43 or 50) saved and given to the screen as far as the terminal
-// has room; the notice is that of FitScreenLines.
+// The line count chosen (25, 28, 43, 50 or base::kWindowLines) saved and given to the screen as
+// far as the terminal has room; the notice is that of FitScreenLines.
 void SetScreenLines(Toolkit& tk, base::SettingsState& settings, int rows, std::string& notice);
-// The line count the screen gets for the saved one: the largest of 25, 28, 43 and 50 that is
-// no more than the saved count and fits the terminal (25 when none does).
-int FittingLineCount(int saved, int terminalRows);
-// Gives the screen the line count that fits the terminal for the saved count, which stays for
+// The line count the screen gets for the saved choice in a window of `terminalRows` (nullopt:
+// none, which any count fits). The window's height follows the window from kMinScreenRows to
+// kMaxScreenRows (25 without a window; a smaller window shows the notice to enlarge it); a fixed
+// count is the largest of 25, 28, 43 and 50 that is no more than the saved one and fits (25
+// when none does).
+int FittingLineCount(int saved, std::optional<int> terminalRows);
+// Gives the screen the line count that fits the terminal for the saved choice, which stays for
 // the next start. True when the screen's line count changed (the screen is then cleared). A
 // smaller count than the saved one gives `notice` the text for the status line ("" otherwise).
 bool FitScreenLines(Toolkit& tk, int savedRows, std::string& notice);
