@@ -20,6 +20,7 @@
 #include "calendar/day_number.h"
 #include "calendar/islamic.h"
 #include "calendar/jewish.h"
+#include "calendar/main_date_check.h"
 #include "calendar/maya.h"
 #include "fuzz_support.h"
 

@@ -4,6 +4,7 @@
 
 #include "base/settings_state.h"
 #include "calendar/date_text.h"
+#include "calendar/main_date_check.h"
 #include "calendar/maya.h"
 #include "test_support.h"
 #include "ui/second_calendar.h"

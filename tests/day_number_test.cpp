@@ -4,6 +4,7 @@
 
 #include "base/settings_state.h"
 #include "calendar/day_number.h"
+#include "calendar/main_date_check.h"
 #include "test_support.h"
 
 namespace merido::calendar {

@@ -11,9 +11,6 @@
 
 namespace merido::calendar {
 
-// The calendar year of an astronomical year, for calendars without a year 0 (0 is -1, -1 is -2).
-inline std::int32_t YearFromAstronomical(std::int64_t a) { return static_cast<std::int32_t>(a <= 0 ? a - 1 : a); }
-
 // The fault of that system.
 inline Validation Fault(DateFault fault, DateSystem system, std::int64_t number = 0) { return {fault, system, number}; }
 

@@ -1,6 +1,7 @@
 // The day number on which every calendar of the system meets, the Julian and the proleptic
 // Gregorian calendar, the main calendar that switches between them at the reform, the weekday,
-// the checks of typed dates and the Julian-period cycles.
+// what a check of a typed date finds (the checks of the main calendar: main_date_check.h) and
+// the Julian-period cycles.
 #pragma once
 
 #include <array>
@@ -42,6 +43,8 @@ Reform ReformEndingOn(int lastJulianDay, int lastJulianMonth, std::int32_t lastJ
 
 // The astronomical year (-1 is 0, -2 is -1, ...); leap rules apply to it.
 inline std::int32_t AstronomicalYear(std::int32_t year) { return year < 0 ? year + 1 : year; }
+// The calendar year of an astronomical year, for calendars without a year 0 (0 is -1, -1 is -2).
+inline std::int32_t YearFromAstronomical(std::int64_t a) { return static_cast<std::int32_t>(a <= 0 ? a - 1 : a); }
 bool IsJulianLeapYear(std::int32_t year);
 bool IsGregorianLeapYear(std::int32_t year);
 
@@ -122,10 +125,6 @@ struct Validation {
     bool Ok() const { return fault == DateFault::kNone; }
 };
 
-Validation ValidateGregorianDate(int day, int month, std::int32_t year);
-Validation ValidateJulianDate(int day, int month, std::int32_t year);
-Validation ValidateMainDate(int day, int month, std::int32_t year, const Reform& reform);
-
 // How a date is given: typed on the input line, which reads any text as some date
 // (ParseDateText), or whole, as a script names it, where a text of another form is refused.
 enum class DateForm { kTyped, kWhole };
@@ -140,16 +139,6 @@ struct EntryOutcome {
 
 EntryOutcome AcceptEntry(std::int64_t day);
 EntryOutcome RefuseEntry(const Validation& refusal);
-
-EntryOutcome CheckGregorianEntry(std::string_view text, const CalendarDate& today);  // "Gregorianisches:"
-EntryOutcome CheckJulianEntry(std::string_view text, const CalendarDate& today);     // "Julianisches Datum:"
-// "Datum:", "Differenzdatum:"; a date given whole (a command line's) is refused in another form.
-EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform,
-                            DateForm form = DateForm::kTyped);
-// DateSystem::kModifiedJulianDay: a modified Julian day; otherwise a Julian day.
-EntryOutcome CheckDayNumberEntry(std::string_view text, DateSystem system);
-EntryOutcome CheckDayJump(std::string_view text, DayNumber current);
-EntryOutcome CheckYearJump(std::string_view text, DayNumber current, const Reform& reform);
 
 // The year of the Julian period (1 ... 7980) and its places in the three cycles whose product it
 // is: the solar cycle (1 ... 28), the golden number (1 ... 19) and the indiction (1 ... 15).

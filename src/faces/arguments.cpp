@@ -5,6 +5,7 @@
 #include "base/fatal_error.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
+#include "calendar/main_date_check.h"
 #include "ui/app.h"
 #include "ui/error_messages.h"
 #include "ui/status_line.h"

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "base/text.h"
+#include "toolkit/dialog_box.h"
 #include "toolkit/input.h"
-#include "toolkit/line_editor.h"
+#include "toolkit/text_edit.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_state.h"
 
@@ -19,40 +20,7 @@ toolkit::State& State(Toolkit& tk) { return tk.Shared(); }
 }  // namespace
 
 void SetFieldWidthLimit(Toolkit& tk, int columns) { tk.Shared().fieldWidthLimit = std::max(1, columns); }
-int FieldWidthLimit(Toolkit& tk) { return tk.Shared().fieldWidthLimit; }
-
-struct Control {
-    enum Kind { kText, kFormatted, kCheck, kOption, kButton } kind = kText;
-    int labelRow = 0, labelColumn = 0;
-    std::string label;
-    int row = 0, column = 0;
-    int length = 0;
-    int visible = 0;
-    EditedText field;
-    EditRules rules;
-    std::size_t scroll = 0;
-    std::vector<std::string> items;
-    std::uint32_t value = 0;
-    int itemCursor = 0;  // 0-based item under the cursor of a list
-};
-
-struct DialogLabel {
-    int row, column;
-    std::string text;
-};
-
-struct Dialog {
-    int top = 0, left = 0, height = 0, width = 0;
-    std::string title;
-    std::vector<Control> controls;
-    std::vector<DialogLabel> labels;
-    int focus = 0;          // index into controls
-    bool entered = false;   // the focus was put on its control (FocusControl, the first run, a move)
-    int pendingPress = -1;  // a button clicked while another control had the focus
-    Screen saved;
-};
-
-void toolkit::DialogDeleter::operator()(Dialog* d) const { delete d; }
+int FieldWidthLimit(Toolkit& tk) { return tk.Shared().fieldWidthLimit.value_or(kDefaultFieldWidthLimit); }
 
 namespace {
 
@@ -208,7 +176,7 @@ void Enter(Dialog* d, int index) {
 }  // namespace
 
 Dialog* OpenDialog(Toolkit& tk, int row, int column, int height, int width, std::string_view title) {
-    std::unique_ptr<Dialog, toolkit::DialogDeleter> d(new Dialog);
+    auto d = std::make_unique<Dialog>();
     // Box and shadow stay between the menu bar and the status line: from row 2 down to the row
     // above the bottom frame line, whose row the shadow may take.
     const int rows = ScreenRowCount(tk);

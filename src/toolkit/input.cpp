@@ -21,10 +21,10 @@ InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
 
 int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
 
-void DiscardPendingKeys(Toolkit& tk) { toolkit::RequiredBackend(tk).DiscardPendingKeys(); }
+void DiscardPendingKeys(Toolkit& tk) { tk.Shared().RequiredBackend().DiscardPendingKeys(); }
 
-std::int64_t NowMs(Toolkit& tk) { return toolkit::RequiredBackend(tk).NowMs(); }
-std::optional<int> TerminalRows(Toolkit& tk) { return toolkit::RequiredBackend(tk).TerminalRows(); }
+std::int64_t NowMs(Toolkit& tk) { return tk.Shared().RequiredBackend().NowMs(); }
+std::optional<int> TerminalRows(Toolkit& tk) { return tk.Shared().RequiredBackend().TerminalRows(); }
 
 void WaitForButtonsReleased(Toolkit& tk) {
     toolkit::State& s = tk.Shared();

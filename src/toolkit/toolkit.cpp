@@ -1,21 +1,11 @@
 #include "toolkit/toolkit.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "base/text.h"
 #include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
-
-namespace toolkit {
-
-Backend& RequiredBackend(Toolkit& tk) {
-    if (tk.Shared().backend == nullptr) throw std::logic_error("toolkit not initialised");
-    return *tk.Shared().backend;
-}
-
-}  // namespace toolkit
 
 Toolkit::Toolkit() : shared_(std::make_unique<toolkit::State>()) {}
 Toolkit::~Toolkit() = default;
@@ -54,7 +44,7 @@ void ClearScreen(Toolkit& tk) { CurrentScreen(tk).Clear(); }
 
 void Flush(Toolkit& tk) {
     toolkit::State& s = tk.Shared();
-    Backend& backend = toolkit::RequiredBackend(tk);
+    Backend& backend = s.RequiredBackend();
     if (s.note.empty()) {
         backend.Present(s.screen);
         return;
@@ -70,6 +60,11 @@ void ShowNote(Toolkit& tk, int row, std::string_view text) {
     toolkit::State& s = tk.Shared();
     s.note = std::string(text);
     s.noteRow = row;
+}
+
+void ShowRefusal(Toolkit& tk, int editedRow, std::string_view refusal) {
+    const int bottom = ScreenRowCount(tk);
+    ShowNote(tk, editedRow == bottom ? 2 : bottom, refusal);
 }
 
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width) {

@@ -1,6 +1,6 @@
 // The text-mode toolkit, written on the Screen: its set-up and the text output. Input, the menu
-// bar, dialog boxes and the one-line editor are the toolkit's other parts (input.h,
-// menu_bar.h, dialog.h, line_editor.h).
+// bar, dialog boxes, the one-line editor and the input line are the toolkit's other parts
+// (input.h, menu_bar.h, dialog.h, text_edit.h, line_editor.h).
 #pragma once
 
 #include <cstdint>
@@ -49,6 +49,9 @@ void Flush(Toolkit& tk);
 // A short note centred on `row`, shown over the screen until the next key or click; the screen
 // under it stays as it was.
 void ShowNote(Toolkit& tk, int row, std::string_view text);
+// The reason of a refused key as such a note: on the bottom row, or on row 2 where messages
+// appear when the text edited is on the bottom row itself (the input line).
+void ShowRefusal(Toolkit& tk, int editedRow, std::string_view refusal);
 // The shadow to the right of and below a box.
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width);
 

@@ -4,23 +4,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "terminal/backend.h"
-#include "toolkit/dialog.h"
 #include "terminal/screen.h"
-#include "toolkit/toolkit.h"
+#include "toolkit/dialog_box.h"
 
 namespace merido::ui::toolkit {
 
 struct MouseZone {
     int row1, column1, row2, column2, key;
-};
-
-// Frees a dialog (dialog.cpp knows what it holds).
-struct DialogDeleter {
-    void operator()(Dialog* d) const;
 };
 
 struct State {
@@ -35,11 +31,14 @@ struct State {
     std::string note;
     int noteRow = 0;
     // Dialogs: those open, innermost last.
-    int fieldWidthLimit = kDefaultFieldWidthLimit;
-    std::vector<std::unique_ptr<Dialog, DialogDeleter>> dialogs;
-};
+    std::optional<int> fieldWidthLimit;  // none: the default of dialog.h
+    std::vector<std::unique_ptr<Dialog>> dialogs;
 
-// The backend, or a logic error when the toolkit was not set up.
-Backend& RequiredBackend(Toolkit& tk);
+    // The backend, or a logic error when the toolkit was not set up.
+    Backend& RequiredBackend() const {
+        if (backend == nullptr) throw std::logic_error("toolkit not initialised");
+        return *backend;
+    }
+};
 
 }  // namespace merido::ui::toolkit

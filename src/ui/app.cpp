@@ -25,6 +25,7 @@
 #include "toolkit/dialog.h"
 #include "ui/entry_columns.h"
 #include "ui/error_messages.h"
+#include "ui/frame.h"
 #include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/page.h"

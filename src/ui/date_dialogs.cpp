@@ -4,6 +4,7 @@
 
 #include "base/settings_state.h"
 #include "calendar/islamic.h"
+#include "calendar/main_date_check.h"
 #include "ui/status_line.h"
 
 namespace merido::ui {

@@ -3,6 +3,7 @@
 #include "ui/day_text.h"
 
 #include "astro/zodiac.h"
+#include "base/number_text.h"
 #include "base/settings_state.h"
 #include "calendar/legal_holidays.h"
 #include "calendar/other_holidays.h"
@@ -11,7 +12,6 @@
 #include "store/holidays.h"
 #include "store/markings.h"
 #include "ui/colours.h"
-#include "ui/second_calendar.h"
 #include "ui/sky_text.h"
 
 namespace merido::ui {
@@ -87,7 +87,9 @@ void CollectDayText(DayLine& line, bool& red) {
 bool DayIsMarked(const store::DataFolder& folder, calendar::DayNumber n) { return store::IsMarked(folder, n); }
 
 std::string WeekNumberText(const calendar::CalendarDate& date, const base::SettingsState& settings) {
-    return Places(astro::WeekNumber(date.day, date.month, date.year, calendar::ReformOf(settings)), 2);
+    std::string text;
+    base::AppendPlaces(text, astro::WeekNumber(date.day, date.month, date.year, calendar::ReformOf(settings)), 2);
+    return text;
 }
 
 }  // namespace merido::ui

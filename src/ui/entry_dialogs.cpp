@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "calendar/church_year.h"
 #include "calendar/date_text.h"
+#include "calendar/main_date_check.h"
 #include "store/entries.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"

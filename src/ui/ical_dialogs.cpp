@@ -8,7 +8,6 @@
 #include "ical/entry_export.h"
 #include "ical/import.h"
 #include "store/data_folder.h"
-#include "ui/app.h"
 #include "ui/status_line.h"
 #include "toolkit/dialog.h"
 #include "toolkit/toolkit.h"

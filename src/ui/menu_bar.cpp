@@ -277,7 +277,7 @@ void OnMenuClick(Toolkit& tk, MenuRun& run, const InputEvent& e) {
 }  // namespace
 
 Command RunMenuBar(Toolkit& tk, const MenuTree& tree, const MenuStatus& status, int openMenu) {
-    toolkit::RequiredBackend(tk);
+    tk.Shared().RequiredBackend();
     toolkit::State& s = tk.Shared();
     if (tree.menus.empty()) {
         s.lastKey = keys::kEsc;

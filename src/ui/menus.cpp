@@ -237,10 +237,4 @@ OptionOutcome ApplyOptionCommand(base::SettingsState& settings, Command command)
     return outcome;
 }
 
-int SecondCalendarBit(std::uint64_t optionWord) {
-    for (int bit = 0; bit < 22; ++bit)  // bits 22 and 23 of the default word choose nothing
-        if (OptionOn(optionWord, bit)) return bit;
-    return -1;
-}
-
 }  // namespace merido::ui

@@ -38,7 +38,4 @@ struct OptionOutcome {
 // clock mode; Command::kShowEntries clears the four panels).
 OptionOutcome ApplyOptionCommand(base::SettingsState& settings, Command command);
 
-// The bit of the second calendar shown (-1 when none is set).
-int SecondCalendarBit(std::uint64_t optionWord);
-
 }  // namespace merido::ui

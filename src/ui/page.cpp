@@ -15,6 +15,7 @@
 #include "toolkit/input.h"
 #include "ui/layout.h"
 #include "ui/entry_columns.h"
+#include "ui/frame.h"
 #include "ui/menus.h"
 #include "ui/panel.h"
 #include "ui/second_calendar.h"
@@ -25,19 +26,6 @@ namespace merido::ui {
 
 namespace {
 
-
-void DrawFrameLine(Toolkit& tk, int row, std::string_view left, std::string_view middle, std::string_view right) {
-    WriteText(tk, row, layout::kLeftBar,
-              std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + base::Repeat("═", layout::kPanelWidth) +
-                  std::string(right),
-              kFrameColour);
-}
-
-void DrawBars(Toolkit& tk, int row, std::uint8_t outer, std::uint8_t middle) {
-    WriteText(tk, row, layout::kLeftBar, "║", outer);
-    WriteText(tk, row, layout::kMiddleBar, "║", middle);
-    WriteText(tk, row, layout::kRightBar, "║", outer);
-}
 
 int LastPageRow(Toolkit& tk) { return layout::LastPageRow(ScreenRowCount(tk)); }
 
@@ -180,14 +168,8 @@ DayNumber ClampFirstDay(Toolkit& tk, DayNumber first, calendar::Reform reform) {
     return first;
 }
 
-void DrawTopFrameLine(Toolkit& tk) { DrawFrameLine(tk, layout::kTopFrameRow, "╔", "╦", "╗"); }
-
 void DrawFrame(Toolkit& tk) {
-    const int r = ScreenRowCount(tk);
-    DrawTopFrameLine(tk);
-    DrawFrameLine(tk, layout::BottomFrameRow(r), "╚", "╩", "╝");
-    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row)
-        DrawBars(tk, row, kFrameColour, kFrameColour);
+    DrawPageFrame(tk);
     DrawMainMenuBar(tk);
 }
 

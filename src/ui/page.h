@@ -48,10 +48,8 @@ void ResetPageRows(Toolkit& tk, PageState& page);
 DayNumber CursorDay(const PageState& page);
 bool CursorOnDayLine(const PageState& page);
 
-// Rows 2 and ScreenRows - 1 with the "║" between, then the menu bar.
+// Rows 2 and ScreenRows - 1 with the "║" between (frame.h), then the menu bar.
 void DrawFrame(Toolkit& tk);
-// Row 2 alone, as messages leave it.
-void DrawTopFrameLine(Toolkit& tk);
 
 // Fills the page lines from page.FirstDayNumber with the options of `settings`, the panel's
 // positions for the time of day `clockSeconds`; gives the date of the last line drawn.

@@ -8,6 +8,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/badi.h"
+#include "calendar/main_date_check.h"
 #include "sky_calendar/chinese.h"
 #include "calendar/coptic.h"
 #include "sky_calendar/french.h"
@@ -22,7 +23,6 @@
 #include "ui/colours.h"
 #include "ui/date_dialogs.h"
 #include "ui/layout.h"
-#include "ui/menus.h"
 #include "ui/status_line.h"
 #include "toolkit/toolkit.h"
 
@@ -423,6 +423,12 @@ std::string MayaDateText(DayNumber n, const calendar::MayaEpochs& epochs) {
 }
 
 std::span<const SecondCalendarRow> SecondCalendars() { return kRows; }
+
+int SecondCalendarBit(std::uint64_t optionWord) {
+    for (int bit = 0; bit < 22; ++bit)  // bits 22 and 23 of the default word choose nothing
+        if (base::OptionOn(optionWord, bit)) return bit;
+    return -1;
+}
 
 const SecondCalendarRow* CalendarRowOf(Command command) {
     const std::int8_t row = kRowOfCommand[IndexOf(command)];

@@ -70,6 +70,8 @@ std::span<const SecondCalendarRow> SecondCalendars();
 // first column the day's text may take.
 int DrawSecondCalendar(const DayLine& line);
 
+// The bit of the second calendar shown (-1 when none is set).
+int SecondCalendarBit(std::uint64_t optionWord);
 // The row of the second calendar that is chosen (nullptr when none).
 const SecondCalendarRow* ChosenSecondCalendar(std::uint64_t optionWord);
 // The row whose calendar, date entry or holiday list the command is (nullptr for none).

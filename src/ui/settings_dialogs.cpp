@@ -8,6 +8,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "calendar/date_text.h"
+#include "calendar/main_date_check.h"
 #include "toolkit/dialog.h"
 #include "ui/error_messages.h"
 #include "toolkit/input.h"

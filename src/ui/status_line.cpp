@@ -15,10 +15,10 @@
 #include "store/settings_file.h"
 #include "ui/colours.h"
 #include "ui/error_messages.h"
+#include "ui/frame.h"
 #include "ui/layout.h"
 #include "toolkit/input.h"
 #include "toolkit/line_editor.h"
-#include "ui/page.h"
 #include "ui/sky_text.h"
 #include "toolkit/toolkit.h"
 
@@ -170,7 +170,8 @@ std::string AskChoice(Toolkit& tk, std::string_view question,
         if (!answer.empty()) break;
     }
     WaitForButtonsReleased(tk);
-    DrawFrame(tk);
+    // Row 1 keeps the menu bar: the question wrote only row 2.
+    DrawPageFrame(tk);
     return answer;
 }
 
