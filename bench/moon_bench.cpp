@@ -39,7 +39,7 @@ BENCHMARK(BM_MoonPositionPage)->Unit(benchmark::kMicrosecond);
 // The moon's day texts (declination extremes, apsides) of a page of 50 days, early in the
 // range where the declination text looks at the neighbouring cycles too.
 void BM_MoonEventTextsPage(benchmark::State& state) {
-    const DayNumber first = state.range(0);
+    const auto first = static_cast<DayNumber>(state.range(0));
     for (auto _ : state) {
         for (DayNumber n = first; n < first + kPageDays; ++n) {
             benchmark::DoNotOptimize(ui::MoonDeclinationPageText(n, settings));

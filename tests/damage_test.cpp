@@ -93,7 +93,7 @@ TEST_F(Damage, EveryFileKindIsReadAsFarAsItIsSoundAndNeverWritten) {
     for (const FileKind& kind : kinds) {
         for (const Case& c : cases) {
             ForgetSoundness(folder);
-            base::SettingsState settings;
+            settings = base::SettingsState{};
             settings.AbsoluteTextWidth = settings.YearlyTextWidth = settings.WeekdayTextWidth = 8;
             store::WriteSettings(folder, settings);  // a change takes the widths from the file
             const std::string bytes = c.bytes(kind);
@@ -149,7 +149,6 @@ TEST_F(Damage, MarkingsGoByTurnsFromAStart) {
 // first search of a page finds it damaged; it is said once, and the rest of the run reads only
 // its sound part.
 TEST_F(Damage, ASearchFindsDamageOnItsWayAndItIsSaidOnce) {
-    base::SettingsState settings;
     settings.AbsoluteTextWidth = 8;
     PutFile("Dateboka.dat", RecordBytes(2451545, "Termin", 8) + std::string(12 * 1000, '\0'));
     {

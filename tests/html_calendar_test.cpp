@@ -208,14 +208,15 @@ TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
         int plainCells;
         int jewishCells;
     };
+    // The panels have no say: the file holds the entries whatever covers them on the page.
     const Case cases[] = {
         {"everything", true, true, -1, 4, 4},
         {"holidays off", false, true, -1, 3, 4},
         {"no holidays at all", false, false, -1, 3, 3},
-        {"sun position", true, true, base::kOptSunPosition, 3, 3},
-        {"farmers' rules", true, true, base::kOptFarmersRules, 3, 3},
-        {"rise and set", true, true, base::kOptRiseSet, 3, 3},
-        {"moon position", false, true, base::kOptMoonPosition, 2, 3},
+        {"sun position", true, true, base::kOptSunPosition, 4, 4},
+        {"farmers' rules", true, true, base::kOptFarmersRules, 4, 4},
+        {"rise and set", true, true, base::kOptRiseSet, 4, 4},
+        {"moon position", false, true, base::kOptMoonPosition, 3, 4},
     };
     for (const Case& c : cases) {
         SetPanelOptions(settings, false);
@@ -226,12 +227,14 @@ TEST_F(HtmlExportTest, TheOptionsDecideTheCells) {
         const std::vector<std::string> cells = CellLines(Export(jewish, jewish));
         ASSERT_EQ(cells.size(), static_cast<std::size_t>(c.jewishCells)) << c.name;
         // The day's font is blue, the entries' black.
-        EXPECT_EQ(cells.back().find("\"#000000\">") != std::string::npos, c.panel < 0) << c.name;
+        EXPECT_NE(cells.back().find("\"#000000\">"), std::string::npos) << c.name;
     }
-    // The second calendar has no say: with another one chosen the cells stay.
+    // With a panel on (the moon position of the last case) a day's entries are there.
+    EXPECT_NE(Export(Day(2, 10, 2004), Day(2, 10, 2004)).find("Grillfest&nbsp;"), std::string::npos);
+    // Nor has the second calendar: with another one chosen the cells stay.
     base::SetOption(settings.OptionWord, base::kOptJulianDays, false);
     base::SetOption(settings.OptionWord, base::kOptIslamic, true);
-    EXPECT_EQ(CellLines(Export(jewish, jewish)).size(), 3u);
+    EXPECT_EQ(CellLines(Export(jewish, jewish)).size(), 4u);
 }
 
 TEST_F(HtmlExportTest, FontColourOfTheDay) {
@@ -358,13 +361,13 @@ TEST_F(HtmlExportTest, CommandLineWritesTheSameFileQuietly) {
     WriteSettings(folder, settings);
     const std::string expected = Export(Day(2, 10, 2004), Day(6, 10, 2004));
     std::filesystem::remove(std::string(kHtmlFile));
-    const std::string settings = FileBytes("Datebokp.dat");
+    const std::string settingsFile = FileBytes("Datebokp.dat");
     RunResult run = RunMerido("--html 6.10.2004 2.10.2004");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(FileBytes(std::string(kHtmlFile)), expected);
-    EXPECT_EQ(FileBytes("Datebokp.dat"), settings);
+    EXPECT_EQ(FileBytes("Datebokp.dat"), settingsFile);
     std::filesystem::remove(std::string(kHtmlFile));
     struct Case {
         const char* arguments;

@@ -4,8 +4,11 @@
 #include "base/text.h"
 #include "calendar/day_number.h"
 #include "store/file_io.h"
+#include "store/entries.h"
 #include "store/keyed_text_file.h"
+#include "ui/colours.h"
 #include "ui/date_dialogs.h"
+#include "ui/layout.h"
 #include "ui/main_loop.h"
 #include "ui/menus.h"
 #include "ui/second_calendar.h"
@@ -143,6 +146,29 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
     const std::int64_t onePage = readsOfARun(0);
     ASSERT_GT(onePage, 0);
     EXPECT_EQ(readsOfARun(6), onePage);
+}
+
+// While a panel covers the entries, a day that has one (of any kind) carries the entry mark
+// beside its date; without a panel the entries show and no day is marked.
+TEST_F(MainLoopTest, DaysWithEntriesAreMarkedWhileAPanelCoversThem) {
+    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000), "Zahnarzt");
+    store::StoreRecord(folder, settings, store::kYearlyEntryFile, store::YearlyEntryKey(4, 3), "Geburtstag Anna");
+    for (int panel : {int{base::kOptRiseSet}, int{base::kOptFarmersRules}, int{base::kOptSunPosition},
+                      int{base::kOptMoonPosition}, -1}) {
+        for (int bit : base::kPanelOptions) base::SetOption(settings.OptionWord, bit, bit == panel);
+        screen = ui::HeadlessBackend{};
+        InitToolkit(tk, screen);
+        screen.Snap().Key(keys::kEsc);
+        Run(1, 3, 2000);
+        // Rows 4 ... 7: the 1st to the 4th of March.
+        std::string marks;
+        for (int row = 4; row <= 7; ++row) marks += base::MidChars(Row(0, row), layout::kEntryMarkColumn - 1, 1);
+        EXPECT_EQ(marks, panel < 0 ? "    " : " \u2022 \u2022") << panel;
+        if (panel >= 0) {
+            EXPECT_EQ(Attr(0, 5, layout::kEntryMarkColumn), kEntryMarkColour);
+        }
+        EXPECT_EQ(Row(0, 5).find("Zahnarzt") != std::string::npos, panel < 0) << panel;
+    }
 }
 
 TEST_F(MainLoopTest, CursorOnAHeadingMeansTheDayBelow) {

@@ -42,8 +42,8 @@ TEST_F(TerminalTest, StartsShowsFrameAndStatusLineAndEndsWithEsc) {
     EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
     EXPECT_EQ(stty.find("-echo "), std::string::npos) << stty;
     EXPECT_FALSE(tmux.AlternateScreenOn());
-    std::string settings = FileBytes(dir_ / "Datebokp.dat");
-    EXPECT_EQ(settings.rfind("\"20001120\"\r\n", 0), 0u) << settings;
+    const std::string saved = FileBytes(dir_ / "Datebokp.dat");
+    EXPECT_EQ(saved.rfind("\"20001120\"\r\n", 0), 0u) << saved;
 }
 
 TEST_F(TerminalTest, PagesScrollsAndRunsMenusByMouseAndAltKey) {
@@ -285,9 +285,9 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
     tmux.Settle();
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
-    const std::string settings = FileBytes(dir_ / "Datebokp.dat");
-    const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
-    EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
+    const std::string saved = FileBytes(dir_ / "Datebokp.dat");
+    const std::size_t third = saved.find("\r\n", saved.find("\r\n") + 2) + 2;
+    EXPECT_EQ(saved.substr(third, 4), "50\r\n") << saved;
 }
 
 // A new folder's page is as tall as the window and 80 columns wide at its left, in a window of

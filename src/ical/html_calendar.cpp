@@ -238,8 +238,16 @@ std::string_view RowStart(bool marked, Font font, int weekday) {
     return start;
 }
 
+// Whether an entry file holds an entry: a folder without any costs no entry search a day.
+bool HoldsEntries(const store::DataFolder& folder, const base::SettingsState& settings) {
+    for (store::EntryKind kind : {store::EntryKind::kAbsolute, store::EntryKind::kYearly, store::EntryKind::kWeekdayInMonth})
+        if (store::EntryCount(folder, settings, kind) > 0) return true;
+    return false;
+}
+
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
-void AppendHtmlRow(const store::DataFolder& folder, std::string& row, const base::SettingsState& settings, DayNumber n) {
+void AppendHtmlRow(const store::DataFolder& folder, std::string& row, const base::SettingsState& settings, DayNumber n,
+                   bool entries) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(folder, settings, n, d);
@@ -248,9 +256,8 @@ void AppendHtmlRow(const store::DataFolder& folder, std::string& row, const base
     AppendDateText(row, d);  // digits, a dot and a sign: ISO-8859-1 already
     row += kCellEnd;
     if (!holidays.text.empty()) AppendCell(row, "<TD ALIGN=\"LEFT\"", FontOpening(font), holidays.text);
-    // The page shows the entries only while no panel covers them; the file follows it.
-    if (!base::AnyPanelOptionOn(settings.OptionWord))
-        AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, EntryCellText(folder, settings, n, d));
+    // The file has no panel of its own: the entries stand in it whatever the page shows beside them.
+    AppendCell(row, "<TD ALIGN=\"LEFT\"", kBlackFont, entries ? EntryCellText(folder, settings, n, d) : std::string(kEmptyCell));
     row += "</TR>\r\n";
 }
 
@@ -320,10 +327,11 @@ void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsStat
     const ReadBatch batch(folder);
     WriteHtmlHead(file, "HTML-Kalender", "Ein vom Programm Merido erstellter HTML-Kalender", settings.HomePageAddress);
     WriteLine(file, "<TABLE ALIGN=\"CENTER\" BORDER=\"1\">");
+    const bool entries = HoldsEntries(folder, settings);
     std::string row;
     for (DayNumber x = start; x <= end; ++x) {
         row.clear();
-        AppendHtmlRow(folder, row, settings, x);
+        AppendHtmlRow(folder, row, settings, x, entries);
         file.Append(row);
     }
     for (std::string_view line : {"</TABLE>", "</BODY>", "</HTML>"}) WriteLine(file, line);

@@ -110,7 +110,7 @@ void InstallSignalHandlers() {
         struct sigaction action {};
         action.sa_handler = RestoreTerminalFromSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
+        action.sa_flags = static_cast<int>(SA_RESETHAND);  // the C library's unsigned constant for an int field
         sigaction(sig, &action, nullptr);
     }
     if (gResizePipe[0] < 0 && pipe2(gResizePipe, O_NONBLOCK | O_CLOEXEC) != 0) gResizePipe[0] = gResizePipe[1] = -1;

@@ -72,6 +72,7 @@ inline constexpr std::uint8_t kSunColour = colour::kWhite;
 inline constexpr std::uint8_t kTwilightColour = colour::kLightGrey;
 inline constexpr std::uint8_t kAbsoluteEntryColour = colour::kLightGreen;
 inline constexpr std::uint8_t kRecurringEntryColour = colour::kYellow;
+inline constexpr std::uint8_t kEntryMarkColour = colour::kLightGreen;  // a day whose entries a panel covers
 
 // The status line, the input line and row 2.
 inline constexpr std::uint8_t kStatusColour = colour::kLightCyan;

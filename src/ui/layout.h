@@ -28,6 +28,7 @@ inline constexpr int kDateFieldEnd = 6;
 inline constexpr int kSecondCalendarColumn = 8;    // the short form, and the long form without the text column
 inline constexpr int kSecondCalendarWidth = 32;    // the long form fills columns 8 ... 39
 inline constexpr int kSecondCalendarClickColumn = 7;  // a right click from here on is on the column
+inline constexpr int kEntryMarkColumn = 7;         // the mark of a day whose entries a panel covers
 inline constexpr int kDayTextColumn = 17;          // the day's text, one blank after the short form
 inline constexpr int kLeftHalfEnd = 39;
 inline constexpr int kLeftHalfWidth = 38;          // columns 2 ... 39

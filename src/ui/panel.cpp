@@ -17,6 +17,10 @@ namespace merido::ui {
 
 namespace {
 
+// The mark of a day whose entries a panel covers: code page 437's bullet, which no column of
+// the left half uses.
+constexpr const char* kEntryMark = "\u2022";
+
 // The farmers' rule of a day ("" when the day has none).
 std::string FarmersRule(int day, int month) {
     const int key = 100 * month + day;
@@ -57,10 +61,13 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
         WriteText(tk, line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, *line.settings),
                   kSunColour);
     }
+    store::DayTexts texts = store::CollectDayTexts(*line.folder, *line.settings, line.n);
     if (!base::AnyPanelOptionOn(line.settings->OptionWord)) {
         // The entries: drawn, and scrolled where they do not fit, while the page waits.
-        store::DayTexts texts = store::CollectDayTexts(*line.folder, *line.settings, line.n);
         SetLineEntryTexts(entries, line.row - layout::kFirstPageRow, std::move(texts.absolute), std::move(texts.recurring));
+    } else if (!texts.absolute.empty() || !texts.recurring.empty()) {
+        // A panel covers them: the day line says that there are some.
+        WriteText(tk, line.row, layout::kEntryMarkColumn, kEntryMark, kEntryMarkColour);
     }
     if (line.OptionOn(base::kOptMoonPosition)) {
         if (headings) WriteText(tk, kHeaderRow, kPanelColumn, "Tierkr.   Länge    Breite  Abstand (km)", kMoonColour);

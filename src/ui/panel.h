@@ -8,7 +8,8 @@
 namespace merido::ui {
 
 // The right half of a day line (and, for row 4, the panel headings in row 3).
-// With no panel switched on, the line's entry texts go to `entries`, which the page shows.
+// With no panel switched on, the line's entry texts go to `entries`, which the page shows;
+// with one, a day that has entries carries the entry mark in its left half.
 void DrawPanel(const DayLine& line, EntryLines& entries);
 
 }  // namespace merido::ui
