@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 STRICT ?= ON
 
-.PHONY: all setup build program run test bench package screenshot asan fuzz clean
+.PHONY: all setup build program run test bench package screenshot asan fuzz format format-check clean
 
 all: build
 
@@ -81,6 +81,18 @@ fuzz:
 	  $(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix="$$artifacts/" "$$corpus"; \
 	done
+
+# `make format` writes the C++ sources as .clang-format describes them; `make format-check`
+# changes nothing, names each place that differs and fails if there is one (clang-format 14).
+CLANG_FORMAT ?= clang-format
+FORMAT_SOURCES = $(shell find src tests bench fuzz cmake -path tests/fixtures -prune -o \
+                   \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
+
+format:
+	@$(CLANG_FORMAT) -i $(FORMAT_SOURCES)
+
+format-check:
+	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_SOURCES)
 
 clean:
 	rm -rf build build-asan build-fuzz build-release

@@ -16,7 +16,6 @@ namespace merido::ui {
 namespace {
 
 constexpr int kMaxLines = 110;
-constexpr int kClockStepMs = 1000;
 // Lines a notch of the mouse wheel scrolls.
 constexpr int kWheelNotchLines = 3;
 
