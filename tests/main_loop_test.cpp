@@ -254,12 +254,27 @@ TEST_F(MainLoopTest, EntryStepsWithoutAnEntrySaySo) {
     EXPECT_EQ(DateField(4, 4), "Sa  1");
 }
 
-TEST_F(MainLoopTest, ClickOnTheDateAtTheBottomJumpsToToday) {
+// A click on the date at the bottom and the Home key go back to today, the cursor on it.
+TEST_F(MainLoopTest, ClickOnTheDateAtTheBottomOrHomeJumpsToToday) {
     testing::FixNow(2000, 6, 15);
-    screen.Key(keys::kDown).Key(keys::kDown).Click(25, 5).Snap().Key(keys::kEsc);
+    screen.Key(keys::kDown).Key(keys::kDown).Click(25, 5).Snap();
+    screen.Key(keys::kPageDown).Key(keys::kDown).Key(keys::kHome).Snap().Key(keys::kEsc);
     Run(1, 1, 1990);
-    EXPECT_EQ(DateField(0, 4), "Do 15");
-    EXPECT_EQ(Attr(0, 4, 1), 9);
+    for (std::size_t snapshot : {0u, 1u}) {
+        EXPECT_EQ(DateField(snapshot, 4), "Do 15") << snapshot;
+        EXPECT_EQ(Attr(snapshot, 4, 1), 9) << snapshot;
+    }
+}
+
+// F1 and "?" open the key help, which Esc leaves for the page as it was.
+TEST_F(MainLoopTest, F1AndQuestionMarkOpenTheKeyHelp) {
+    screen.Key(keys::kF1).Snap().Key(keys::kEsc).Snap().Type("?").Snap().Key(keys::kEsc).Key(keys::kEsc);
+    Run(1, 1, 2000);
+    ASSERT_EQ(screen.Snapshots().size(), 3u);
+    for (std::size_t snapshot : {0u, 2u})
+        EXPECT_NE(Row(snapshot, 3).find("Folgendes kann direkt über die Tastatur angewählt werden:"), std::string::npos)
+            << Row(snapshot, 3);
+    EXPECT_TRUE(Start(1, 3, "║Januar 2000   "));
 }
 
 TEST_F(MainLoopTest, ClickOnTheXEnds) {

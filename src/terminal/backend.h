@@ -30,6 +30,7 @@ inline constexpr int kEnd = 0x4F00;
 inline constexpr int kInsert = 0x5200;
 inline constexpr int kDelete = 0x5300;
 inline constexpr int kSpace = 0x3920;
+inline constexpr int kF1 = 0x3B00;
 }  // namespace keys
 
 // The scan code of a letter key on a US layout.

@@ -160,7 +160,7 @@ std::vector<KeySequence> TerminalKeyStrings() {
         {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
         {"kpp", keys::kPageUp},    {"knp", keys::kPageDown}, {"khome", keys::kHome},       {"kend", keys::kEnd},
         {"kdch1", keys::kDelete},  {"kich1", keys::kInsert}, {"kbs", keys::kBackspace},    {"kent", keys::kEnter},
-        {"kcbt", keys::kShiftTab},
+        {"kcbt", keys::kShiftTab}, {"kf1", keys::kF1},
     };
     std::vector<KeySequence> found;
     for (const Named& k : kKeys)

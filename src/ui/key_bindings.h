@@ -1,4 +1,4 @@
-// The keys of the calendar page and the commands they give.
+// The keys of the calendar page and of the info pages, and the commands they give.
 #pragma once
 
 #include "ui/command.h"
@@ -10,5 +10,7 @@ namespace merido::ui {
 // character (an arrow, an F key) counts by its scan code. Alt with the hot key of a menu title
 // (MainMenuTree) gives Command::kMenuBar, any other Alt key none.
 Command CommandOfKey(int code);
+// The command of a key on an info page: the line and page steps, its start and end, leaving it.
+Command InfoPageCommandOfKey(int code);
 
 }  // namespace merido::ui

@@ -158,6 +158,15 @@ Outcome EnterYearJump(Session& session, const CommandCall& call) {
 // The page drawn again as it is; drawing it keeps its first day within the range.
 Outcome RedrawPage(Session&, const CommandCall&) { return Outcome::kRedraw; }
 
+// Home, or a click on the date at the bottom.
+Outcome GoToToday(Session& session, const CommandCall&) {
+    Toolkit& tk = session.toolkit;
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
+    CursorToRequestedDay(tk, session.page, reform);
+    return Outcome::kRedraw;
+}
+
 Outcome ResetPageAndRedraw(Session&, const CommandCall&) { return Outcome::kNewScreen; }
 
 // The Alt key's menu pulled down; the command of the item chosen is carried out in its place.
@@ -354,6 +363,7 @@ constexpr CommandRow kCommandRows[] = {
     {Command::kRedrawPage, RedrawPage},
     {Command::kResetPage, ResetPageAndRedraw},
     {Command::kMenuBar, OpenMenuBar, false},
+    {Command::kToday, GoToToday, false},
     {Command::kEnd, EndProgram},
     {Command::kAutoEnd, SetAutoEnd},
     {Command::kCoordinates, SetCoordinates},
@@ -407,6 +417,7 @@ constexpr CommandTable<CommandRow> BuildCommandTable() {
     group(kOptionCommands, SwitchOption);
     group(kDateEntryCommands, EnterCalendarDate);
     group(kInfoPageCommands, ShowInfo);
+    group(kTextCommands, DoNothing);  // keys of the info pages, which the page gives none of
     table[IndexOf(Command::kNone)] = {Command::kNone, DoNothing, false};
     for (const CommandRow& row : table)
         if (row.run == nullptr) throw "a command without a handler";
@@ -476,7 +487,6 @@ Outcome Click(Session& session, const PageInput& input) {
     Toolkit& tk = session.toolkit;
     const int rows = ScreenRowCount(tk);
     Command command = Command::kNone;
-    bool today = false;
     if (input.row == layout::kMenuRow && input.column == 1) {
         command = Command::kEnd;
     } else if (input.row == layout::kMenuRow) {
@@ -484,13 +494,10 @@ Outcome Click(Session& session, const PageInput& input) {
     } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
         command = PageClick(tk, session.page, session.settings, input.button, input.row, input.column);
     } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
-        const calendar::Reform reform = calendar::ReformOf(session.settings);
-        session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
-        CursorToRequestedDay(tk, session.page, reform);
-        today = true;
+        command = Command::kToday;
     }
     WaitForButtonsReleased(tk);
-    return today ? Outcome::kRedraw : Dispatch(session, command);
+    return Dispatch(session, command);
 }
 
 // A notch of the wheel moves the cursor as that many presses of Up or Down.
