@@ -25,6 +25,7 @@ struct State {
     int lastKey = 0;
     bool left = false;
     bool right = false;
+    bool resized = false;  // the terminal changed its size since TakeResize last looked
     std::vector<MouseZone> zones;
     // Dialogs: those open, innermost last.
     std::optional<int> fieldWidthLimit;  // none: the default of dialog.h
