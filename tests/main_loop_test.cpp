@@ -237,6 +237,23 @@ TEST_F(MainLoopTest, ChoosingASecondCalendarFromTheMenu) {
     EXPECT_TRUE(Start(1, 4, "║Sa  1    51544  "));
 }
 
+// "n" and "r" where there is no absolute entry to go to say so in row 2 and leave the page; the
+// key that closes the message does nothing else.
+TEST_F(MainLoopTest, EntryStepsWithoutAnEntrySaySo) {
+    screen.Type("n").Snap().Key(keys::kEsc).Type("R").Snap().Key(keys::kEsc).Snap();
+    Run(1, 1, 2000);
+    store::StoreRecord(folder, settings, store::kAbsoluteEntryFile, GregorianDay(1, 1, 2000), "Neujahr");
+    screen.Type("r").Snap().Key(keys::kEsc).Type("n").Snap().Key(keys::kEsc);
+    Run(1, 1, 2000);
+    ASSERT_EQ(screen.Snapshots().size(), 5u);
+    for (std::size_t i : {0u, 1u}) EXPECT_NE(Row(i, 2).find(" Die Datei hat keine absoluten Einträge! "), std::string::npos) << Row(i, 2);
+    EXPECT_EQ(DateField(2, 4), "Sa  1");
+    EXPECT_EQ(Row(2, 2).find("Einträge"), std::string::npos);
+    EXPECT_NE(Row(3, 2).find(" Kein früherer absoluter Eintrag! "), std::string::npos) << Row(3, 2);
+    EXPECT_NE(Row(4, 2).find(" Kein späterer absoluter Eintrag! "), std::string::npos) << Row(4, 2);
+    EXPECT_EQ(DateField(4, 4), "Sa  1");
+}
+
 // A click on the date at the bottom and the Home key go back to today, the cursor on it.
 TEST_F(MainLoopTest, ClickOnTheDateAtTheBottomOrHomeJumpsToToday) {
     testing::FixNow(2000, 6, 15);

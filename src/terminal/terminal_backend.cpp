@@ -264,6 +264,7 @@ public:
                 clrtoeol();
             }
         }
+        ShowCursor(screen);
         shown_ = screen;
         forceFull_ = false;
         refresh();
@@ -342,6 +343,15 @@ private:
         return true;
     }
 
+    // The terminal's cursor in the cell the screen names (the focused text field of a dialog),
+    // hidden elsewhere.
+    void ShowCursor(const Screen& screen) {
+        const bool shown = screen.Inside(screen.cursorRow, screen.cursorColumn);
+        if (shown) move(screen.cursorRow - 1, screen.cursorColumn - 1);
+        if (shown != cursorShown_) curs_set(shown ? 1 : 0);
+        cursorShown_ = shown;
+    }
+
     void TakeNewSize() {
         winsize size {};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -407,6 +417,7 @@ private:
     ColourMode colourMode_ = kMonochrome;
     bool tooSmall_ = false;
     bool forceFull_ = true;
+    bool cursorShown_ = false;
     bool pairReady_[300] = {};
     Screen shown_;
 };

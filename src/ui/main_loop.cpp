@@ -258,14 +258,26 @@ Outcome EnterEntry(Session& session, const CommandCall& call) {
     return Outcome::kRedraw;
 }
 
+// The page goes to the absolute entry asked for. Where there is none (no absolute entry at all,
+// or none further that way) the message row says so, as the deletion of old entries does, so
+// that a key without an effect is not taken for a broken one.
 Outcome StepThroughEntries(Session& session, const CommandCall& call) {
     const store::EntryStep step = call.command == Command::kNextEntry       ? store::EntryStep::kNext
                                   : call.command == Command::kPreviousEntry ? store::EntryStep::kPrevious
                                   : call.command == Command::kFirstEntry    ? store::EntryStep::kFirst
                                                                             : store::EntryStep::kLast;
-    session.page.FirstDayNumber =
-        ClampFirstDay(session.toolkit, store::StepAbsoluteEntry(session.folder, session.settings, step, session.page.FirstDayNumber),
-                      calendar::ReformOf(session.settings));
+    Toolkit& tk = session.toolkit;
+    if (store::EntryCount(session.folder, session.settings, store::EntryKind::kAbsolute) == 0) {
+        ShowMessage(tk, "Die Datei hat keine absoluten Einträge");
+        return Outcome::kKeep;
+    }
+    const DayNumber from = session.page.FirstDayNumber;
+    const DayNumber to = store::StepAbsoluteEntry(session.folder, session.settings, step, from);
+    if (to == from && (step == store::EntryStep::kNext || step == store::EntryStep::kPrevious)) {
+        ShowMessage(tk, step == store::EntryStep::kNext ? "Kein späterer absoluter Eintrag" : "Kein früherer absoluter Eintrag");
+        return Outcome::kKeep;
+    }
+    session.page.FirstDayNumber = ClampFirstDay(tk, to, calendar::ReformOf(session.settings));
     return Outcome::kRedraw;
 }
 
