@@ -50,7 +50,7 @@ TEST_F(DialogTest, CoordinatesAreCheckedWhenAFieldIsLeft) {
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12");
     screen.Key(keys::kTab).Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter);
-    Coordinates c = CoordinatesDialog(tk, settings, 1);
+    Coordinates c = CoordinatesDialog(tk, settings);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Nachkommastelle beim Längengrad max. 59'", "Zeitzone max. 12, min.-11"}));
     EXPECT_DOUBLE_EQ(c.longitude, 13.59);
     EXPECT_DOUBLE_EQ(c.timeZone, 12);
@@ -82,7 +82,7 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         screen.Key(keys::kEnter);
         if (*c.message != '\0') screen.Snap().Key(keys::kEsc);
         const std::size_t before = screen.Snapshots().size();
-        Coordinates result = CoordinatesDialog(tk, settings, 1);
+        Coordinates result = CoordinatesDialog(tk, settings);
         EXPECT_TRUE(screen.ScriptDone()) << c.text;
         if (*c.message != '\0') {
             std::string shown = Row(before, 2);

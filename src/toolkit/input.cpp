@@ -13,7 +13,6 @@ InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
     InputEvent e = s.backend->WaitEvent(timeoutMs);
     if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown) s.note.clear();
     switch (e.kind) {
-        case InputEvent::kKey: s.lastKey = e.key; break;
         case InputEvent::kMouseDown: (e.button == 2 ? s.right : s.left) = true; break;
         case InputEvent::kMouseUp: (e.button == 2 ? s.right : s.left) = false; break;
         case InputEvent::kResize: s.resized = true; break;
@@ -21,8 +20,6 @@ InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
     }
     return e;
 }
-
-int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
 
 bool TakeResize(Toolkit& tk) { return std::exchange(tk.Shared().resized, false); }
 
