@@ -59,7 +59,7 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
         {"Ortskoordinaten", "", "",
          [&] {
              const float before = settings.StoredLongitude;
-             CoordinatesDialog(tk, settings, 1);
+             CoordinatesDialog(tk, settings);
              return settings.StoredLongitude != before;
          }},
         {"Mayaepoche", "12345", "12345",

@@ -50,7 +50,7 @@ TEST_F(DialogTest, CoordinatesAreCheckedWhenAFieldIsLeft) {
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12");
     screen.Key(keys::kTab).Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter);
-    Coordinates c = CoordinatesDialog(tk, settings, 1);
+    Coordinates c = CoordinatesDialog(tk, settings);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Nachkommastelle beim Längengrad max. 59'", "Zeitzone max. 12, min.-11"}));
     EXPECT_DOUBLE_EQ(c.longitude, 13.59);
     EXPECT_DOUBLE_EQ(c.timeZone, 12);
@@ -85,7 +85,7 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         screen.Key(keys::kEnter);
         if (*c.message != '\0') screen.Snap().Key(keys::kEsc);
         const std::size_t before = screen.Snapshots().size();
-        Coordinates result = CoordinatesDialog(tk, settings, 1);
+        Coordinates result = CoordinatesDialog(tk, settings);
         EXPECT_TRUE(screen.ScriptDone()) << c.text;
         if (*c.message != '\0') {
             std::string shown = Row(before, 2);
@@ -103,7 +103,7 @@ TEST_F(DialogTest, CoordinatesSayTheirFormAndAMissingOneGetsASecondChance) {
     Replace(1, "");
     screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
     screen.Type("-11.35").Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
-    const Coordinates c = CoordinatesDialog(tk, settings, 1);
+    const Coordinates c = CoordinatesDialog(tk, settings);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Eingabe beim Längengrad fehlt"}));
     EXPECT_DOUBLE_EQ(c.longitude, -11.35);
     EXPECT_DOUBLE_EQ(settings.ObserverLongitude, -11.35);

@@ -145,7 +145,6 @@ TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
 TEST_F(MenuBar, ByKeyboard) {
     screen.Key(keys::kRight).Key(keys::kDown).Key(keys::kDown).Snap().Key(keys::kEnter);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kShowIslamic);  // Kalender1, third item
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_NE(Row(0, 5).find("Islamischer"), std::string::npos);
     EXPECT_EQ(Attr(0, 5, 16), colours::kMenuSelected);
     // The pull-down is gone afterwards.
@@ -155,7 +154,6 @@ TEST_F(MenuBar, ByKeyboard) {
 TEST_F(MenuBar, WheelMovesTheItemCursor) {
     screen.Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, -1).Key(keys::kEnter);
     EXPECT_EQ(RunMainMenu(tk, settings, 2), Command::kShowIslamic);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
 }
 
 TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
@@ -166,10 +164,8 @@ TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kDeleteAllMarkings);  // up from the first item wraps to the last
     screen.Type("e");  // "^Ende <Esc>" by its hot key
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kEnd);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
     screen.Key(keys::kDown).Key(keys::kEsc);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kNone);
-    EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
 // An item that switches an option has a check mark before it while the option is on, the
@@ -205,12 +201,10 @@ TEST_F(MenuBar, ByMouse) {
     // Click the title, then the third item (row 2 is the box's top line).
     screen.Click(1, opt2 + 1).Snap().Click(5, opt2 + 3);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kLines43);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_NE(Row(0, 5).find("43 Zeilen"), std::string::npos);
     // A click below the menu is in the mouse zone that closes it.
     screen.Click(20, 70);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kNone);
-    EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
 TEST_F(DialogBox, FieldsButtonsAndFocus) {
@@ -228,11 +222,9 @@ TEST_F(DialogBox, FieldsButtonsAndFocus) {
     // The field just entered shows its text selected, with the terminal's cursor after it; End
     // keeps the text for editing. On the button the cursor is hidden.
     screen.Snap().Key(keys::kEnd).Key(keys::kBackspace).Type("€!").Key(keys::kTab).Snap().Key(keys::kEnter);
-    EXPECT_EQ(RunDialog(tk, d), text);
-    EXPECT_EQ(LastKey(tk), keys::kTab);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{text, keys::kTab}));
     EXPECT_EQ(DialogText(d, text), "HeiligabenEUR!");
-    EXPECT_EQ(RunDialog(tk, d), apply);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{apply, keys::kEnter}));
     EXPECT_NE(Row(0, 13).find("Feiertag......: Heiligabend"), std::string::npos) << Row(0, 13);
     for (int c = 37; c < 48; ++c) EXPECT_EQ(Attr(0, 13, c), colours::kFieldSelected) << c;
     EXPECT_EQ(Attr(0, 13, 49), colours::kFieldFocus);
@@ -253,12 +245,10 @@ TEST_F(DialogBox, FieldsButtonsAndFocus) {
     }
     ASSERT_GT(row, 0);
     screen.Click(row, column);
-    EXPECT_EQ(RunDialog(tk, d), text);
-    EXPECT_EQ(RunDialog(tk, d), cancel);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d).control, text);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{cancel, keys::kEnter}));
     screen.Key(keys::kEsc);
-    RunDialog(tk, d);
-    EXPECT_EQ(LastKey(tk), keys::kEsc);
+    EXPECT_EQ(RunDialog(tk, d).key, keys::kEsc);
     CloseDialog(tk, d);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(CurrentScreen(tk).RowText(r), before.RowText(r)) << r;
 }
@@ -270,29 +260,28 @@ TEST_F(DialogBox, ListsAndNumberFields) {
     int number = AddFormattedField(tk, d, 10, 2, "Zahl", 10, 10, 'N', 6, 1, "");
     AddButton(d, 12, 2, "OK");
     screen.Key(keys::kDown).Key(keys::kDown).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 3u);
     screen.Key(keys::kSpace).Key(keys::kDown).Key(keys::kDown).Key(keys::kSpace).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), boxes);
+    EXPECT_EQ(RunDialog(tk, d).control, boxes);
     EXPECT_EQ(DialogValue(d, boxes), 0b101u);
     screen.Type("-1a2.5e").Key(keys::kEnter);
-    EXPECT_EQ(RunDialog(tk, d), number);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{number, keys::kEnter}));
     EXPECT_EQ(DialogText(d, number), "-12.5");
     // A click on an item of the focused list chooses it and reports the list at once. The box
     // stands at row 3, column 10; the list starts inside it at row 2, column 2.
     FocusControl(d, list);
     screen.Click(6, 14);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 2u);
     // The wheel moves through the focused list and stops at its ends; elsewhere it does nothing.
     screen.Wheel(6, 14, 1).Wheel(6, 14, 1).Wheel(6, 14, 1).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 3u);
     EXPECT_EQ(FocusedControl(d), boxes);
     FocusControl(d, number);
     screen.Wheel(6, 14, -1).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), number);
+    EXPECT_EQ(RunDialog(tk, d).control, number);
     EXPECT_EQ(DialogValue(d, list), 3u);
     CloseDialog(tk, d);
 }
@@ -307,17 +296,17 @@ TEST_F(DialogBox, TypedKeysChooseReplaceOrAreRefusedWithANote) {
     const int date = AddTextField(tk, d, 8, 2, "Datum:", 8, 10, 11, "9.8.2027");
     const int ok = AddButton(d, 10, 2, "OK");
     screen.Type("d").Type("D").Type("x").Snap().Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 3u);  // Dienstag, then Donnerstag
     EXPECT_NE(Row(0, 25).find(" Kein Eintrag mit diesem Anfangsbuchstaben"), std::string::npos) << Row(0, 25);
     EXPECT_EQ(Attr(0, 25, 40), colours::kNote);
     screen.Snap().Type("13.8.2027").Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), date);
+    EXPECT_EQ(RunDialog(tk, d).control, date);
     EXPECT_EQ(DialogText(d, date), "13.8.2027");
     EXPECT_EQ(Row(1, 25), "");  // the note went with the next key
     EXPECT_EQ(Attr(1, 11, 20), colours::kFieldSelected);
     screen.Type("x").Snap().Key(keys::kTab).Snap().Key(keys::kEsc);
-    EXPECT_EQ(RunDialog(tk, d), ok);
+    EXPECT_EQ(RunDialog(tk, d).control, ok);
     EXPECT_NE(Row(2, 25).find(" Hier ist keine Texteingabe (Tab: nächstes Feld)"), std::string::npos) << Row(2, 25);
     RunDialog(tk, d);
     EXPECT_EQ(Row(3, 25), "");

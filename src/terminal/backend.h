@@ -64,7 +64,7 @@ int CharKey(char32_t ch);
 struct InputEvent {
     enum Kind { kNone, kKey, kMouseDown, kMouseUp, kMouseMove, kWheel, kResize };
     Kind kind = kNone;
-    int key = 0;           // LastKey code (kKey)
+    int key = 0;           // the key code (kKey)
     char32_t wide = 0;     // the typed character for a character key, else 0
     int button = 0;        // 1 left, 2 right (mouse events)
     int row = 0;           // cell under the pointer (mouse events)

@@ -13,12 +13,6 @@
 
 namespace merido::ui {
 
-namespace {
-
-toolkit::State& State(Toolkit& tk) { return tk.Shared(); }
-
-}  // namespace
-
 void SetFieldWidthLimit(Toolkit& tk, int columns) { tk.Shared().fieldWidthLimit = std::max(1, columns); }
 int FieldWidthLimit(Toolkit& tk) { return tk.Shared().fieldWidthLimit.value_or(kDefaultFieldWidthLimit); }
 
@@ -275,8 +269,8 @@ int FocusedControl(const Dialog* d) { return d->focus + 1; }
 namespace {
 
 // What an input does to a running dialog: nothing more (it waits on, with a note when a key
-// was refused), or the control is left, with the key LastKey then tells (0: the key read) and,
-// when the focus moved, a redraw.
+// was refused), or the control is left, with the key that left it (0: the key read) and, when
+// the focus moved, a redraw.
 struct Outcome {
     bool leaves = false;
     int key = 0;
@@ -407,18 +401,13 @@ Outcome OnClick(Toolkit& tk, Dialog* d, const InputEvent& e) {
 
 }  // namespace
 
-int RunDialog(Toolkit& tk, Dialog* d) {
-    toolkit::State& s = State(tk);
-    if (d->controls.empty()) {
-        s.lastKey = keys::kEsc;
-        return 0;
-    }
+DialogExit RunDialog(Toolkit& tk, Dialog* d) {
+    if (d->controls.empty()) return {0, keys::kEsc};
     if (d->pendingPress >= 0) {
         d->focus = d->pendingPress;
         d->pendingPress = -1;
         DrawDialog(tk, d);
-        s.lastKey = keys::kEnter;
-        return d->focus + 1;
+        return {d->focus + 1, keys::kEnter};
     }
     if (!d->entered) Enter(d, d->focus);
     for (;;) {
@@ -431,26 +420,21 @@ int RunDialog(Toolkit& tk, Dialog* d) {
                                                                    : kWaitOn;
         if (!outcome.note.empty()) ShowRefusal(tk, ScreenRow(d, d->controls[static_cast<std::size_t>(d->focus)].row), outcome.note);
         if (!outcome.leaves) continue;
-        if (outcome.key != 0) s.lastKey = outcome.key;
         if (outcome.redraw) DrawDialog(tk, d);
-        return here;
+        return {here, outcome.key != 0 ? outcome.key : e.key};
     }
-}
-
-bool Pressed(Toolkit& tk, int control, int button) {
-    return control == button && button != 0 && LastKey(tk) == keys::kEnter;
 }
 
 bool RunUntilAccepted(Toolkit& tk, Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left) {
     for (;;) {
-        const int control = RunDialog(tk, d);
-        if (LastKey(tk) == keys::kEsc || Pressed(tk, control, cancelButton)) return false;
-        if (Pressed(tk, control, acceptButton)) {
+        const DialogExit ended = RunDialog(tk, d);
+        if (ended.key == keys::kEsc || ended.Pressed(cancelButton)) return false;
+        if (ended.Pressed(acceptButton)) {
             if (accept()) return true;
             continue;
         }
-        if (left) left(control);
+        if (left) left(ended.control);
     }
 }
 

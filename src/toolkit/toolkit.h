@@ -16,8 +16,8 @@ namespace toolkit {
 struct State;
 }  // namespace toolkit
 
-// The toolkit of a run: its backend, the screen, the last key and the buttons held, the mouse
-// zones, the menu bar and the open dialogs. The run owns one and hands it to everything that
+// The toolkit of a run: its backend, the screen, the buttons held, the mouse zones and the
+// open dialogs. The run owns one and hands it to everything that
 // draws, waits or opens a dialog; InitToolkit gives it its backend.
 class Toolkit {
 public:

@@ -22,8 +22,7 @@ struct MouseZone {
 struct State {
     Backend* backend = nullptr;
     Screen screen;
-    // Input: the last key read and the buttons held.
-    int lastKey = 0;
+    // Input: the buttons held.
     bool left = false;
     bool right = false;
     std::vector<MouseZone> zones;

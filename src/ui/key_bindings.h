@@ -5,7 +5,7 @@
 
 namespace merido::ui {
 
-// The command of a typed key (its LastKey code); Command::kNone for a key that gives none. A
+// The command of a typed key (its key code); Command::kNone for a key that gives none. A
 // character counts by itself, whichever key typed it, a letter in either case; a key without a
 // character (an arrow, an F key) counts by its scan code. Alt with the hot key of a menu title
 // (MainMenuTree) gives Command::kMenuBar, any other Alt key none.

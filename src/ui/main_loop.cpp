@@ -190,7 +190,7 @@ Outcome SetAutoEnd(Session& session, const CommandCall&) {
 }
 
 Outcome SetCoordinates(Session& session, const CommandCall&) {
-    CoordinatesDialog(session.toolkit, session.settings, 1);
+    CoordinatesDialog(session.toolkit, session.settings);
     return Outcome::kRedraw;
 }
 
