@@ -18,8 +18,8 @@ void BM_RiseSetPage(benchmark::State& state) {
     for (auto _ : state) {
         for (DayNumber n = kFirstDay; n < kFirstDay + kPageDays; ++n) {
             calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::Reform{});
-            for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
-                benchmark::DoNotOptimize(ui::RiseSetTexts(mode, n, d.day, d.month, d.year, settings));
+            for (RiseSetKind kind : {RiseSetKind::kMoon, RiseSetKind::kSun, RiseSetKind::kTwilight}) {
+                benchmark::DoNotOptimize(ui::RiseSetTexts(kind, n, d.day, d.month, d.year, settings));
             }
         }
     }

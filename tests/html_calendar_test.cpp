@@ -284,8 +284,8 @@ protected:
         HeadlessUi::SetUp();
         CreateTables(folder);
     }
-    // Takes the preset period over: from the end field to "Übernehmen", Enter.
-    void Accept() { screen.Key(keys::kTab).Key(keys::kEnter); }
+    // Takes the preset period over: from the start field past the end field to "Übernehmen", Enter.
+    void Accept() { screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter); }
     std::size_t Rows(const std::string& file) { return static_cast<std::size_t>(Count(file, "<TR>")); }
     bool Shows(std::size_t snapshot, const std::string& text) {
         for (int r = 1; r <= ScreenRowCount(tk); ++r)

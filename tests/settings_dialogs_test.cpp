@@ -50,7 +50,7 @@ TEST_F(DialogTest, CoordinatesAreCheckedWhenAFieldIsLeft) {
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12");
     screen.Key(keys::kTab).Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter);
-    Coordinates c = CoordinatesDialog(tk, settings, 1);
+    Coordinates c = CoordinatesDialog(tk, settings);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Nachkommastelle beim Längengrad max. 59'", "Zeitzone max. 12, min.-11"}));
     EXPECT_DOUBLE_EQ(c.longitude, 13.59);
     EXPECT_DOUBLE_EQ(c.timeZone, 12);
@@ -82,7 +82,7 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         screen.Key(keys::kEnter);
         if (*c.message != '\0') screen.Snap().Key(keys::kEsc);
         const std::size_t before = screen.Snapshots().size();
-        Coordinates result = CoordinatesDialog(tk, settings, 1);
+        Coordinates result = CoordinatesDialog(tk, settings);
         EXPECT_TRUE(screen.ScriptDone()) << c.text;
         if (*c.message != '\0') {
             std::string shown = Row(before, 2);
@@ -190,6 +190,30 @@ TEST_F(DialogTest, InfoPageScrollsByKeysAndClicks) {
     EXPECT_EQ(Attr(0, 23, 1), 9);  // the marker at the bottom
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(1, 3), 2, 77)), base::TrimRight(page->lines[86]));
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(2, 3), 2, 77)), base::TrimRight(page->lines[87]));
+}
+
+// Page Down and Space show the next 21 lines of the 108 on 25 lines, Page Up the ones before,
+// no page further than the last lines; End shows the last lines, Home the first. On 60 lines a
+// page is 56 lines.
+TEST_F(DialogTest, InfoPagePagesAndGoesToItsEnds) {
+    const data::InfoPageText* page = data::FindInfoPage("KalenderText");
+    for (int rows : {25, 60}) {
+        SCOPED_TRACE(rows);
+        UseRows(rows);
+        const std::size_t first = screen.Snapshots().size();
+        screen.Key(keys::kPageDown).Snap().Key(keys::kSpace).Snap().Key(keys::kPageUp).Snap();
+        screen.Key(keys::kEnd).Snap().Key(keys::kPageDown).Snap().Key(keys::kHome).Snap().Key(keys::kEsc);
+        ShowInfoPage(tk, "KalenderText", session.clock, settings);
+        const int shown = rows - 4;
+        const int last = 108 - shown;  // the top line (from 0) that shows the last line at the bottom
+        const int down = std::min(shown, last), twice = std::min(down + shown, last);
+        const int tops[] = {down, twice, std::max(twice - shown, 0), last, last, 0};
+        for (std::size_t k = 0; k < std::size(tops); ++k)
+            for (int row : {3, rows - 2})
+                EXPECT_EQ(base::TrimRight(base::MidChars(Row(first + k, row), 2, 77)),
+                          base::TrimRight(page->lines[tops[k] + row - 3]))
+                    << "step " << k << ", row " << row;
+    }
 }
 
 TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {

@@ -1,6 +1,7 @@
 // The real binary in a real terminal (tmux).
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -122,8 +123,8 @@ long ShownDifference(const std::string& screen) {
     return std::strtol(status.c_str() + at + 10, nullptr, 10);
 }
 
-// Home, End and Alt keys other than the menu letters do nothing on the page and in the input
-// line; the keypad types digits and the page commands; the wheel moves the cursor. In tmux
+// End and Alt keys other than the menu letters do nothing on the page, and in the input line
+// Home and End keep what was typed; the keypad types digits and the page commands; the wheel moves the cursor. In tmux
 // with both the terminal type of the terminal outside and the one of tmux itself.
 TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
     for (const char* term : {"xterm-256color", "tmux-256color"}) {
@@ -137,7 +138,7 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         const long first = ShownDifference(tmux.Capture());
         EXPECT_EQ(first, 2451545);  // 1.1.2000 on row 4
         // One at a time: the page drops keys typed ahead of its work.
-        for (const char* key : {"Home", "End", "M-3", "M-Space", "M-."}) {
+        for (const char* key : {"End", "M-3", "M-Space", "M-."}) {
             tmux.Keys(key);
             tmux.Settle();
         }
@@ -165,6 +166,49 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         tmux.Keys("Escape");
         ASSERT_TRUE(tmux.WaitForEnd());
         EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
+}
+
+// F1 opens the key help, Page Down and Space page it, Home goes back to its start, Esc leaves
+// it; "?" opens it too; Home on the page goes back to today.
+TEST_F(TerminalTest, F1OpensTheKeyHelpWhichPagesAndHomeGoesToToday) {
+    // The program's today, by the real clock (the tests' own clock is fixed).
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long today = GregorianDay(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    for (const char* term : {"xterm-256color", "screen", "linux"}) {
+        SCOPED_TRACE(term);
+        TmuxSession tmux(dir_, MERIDO_BINARY, 25, term);
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        const auto atTop = [](const std::string& s) { return TmuxSession::Line(s, 3).find("Folgendes kann direkt") != std::string::npos; };
+        tmux.Keys("F1");
+        ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
+        tmux.Keys("NPage");
+        ASSERT_TRUE(tmux.WaitForText("In den Infoseiten:")) << tmux.Capture();
+        EXPECT_FALSE(atTop(tmux.Capture()));
+        tmux.Keys("Home");
+        ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
+        tmux.Keys("Space");
+        ASSERT_TRUE(tmux.WaitForText("In den Infoseiten:")) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        tmux.Literal("?");
+        ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        tmux.Keys("1 . 1 . 2 0 0 0 Enter");
+        ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return ShownDifference(s) == 2451545; })) << tmux.Capture();
+        tmux.Settle();
+        tmux.Keys("Home");
+        ASSERT_TRUE(tmux.WaitFor([today](const std::string& s) { return ShownDifference(s) == today; })) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd());
         std::filesystem::remove(dir_ / "exit-status.txt");
         std::filesystem::remove(dir_ / "stty.txt");
     }

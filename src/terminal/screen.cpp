@@ -8,10 +8,14 @@ namespace merido::ui {
 
 void Screen::SetRows(int rows) {
     rows_ = std::clamp(rows, 1, kMaxScreenRows);
-    cells_.assign(static_cast<std::size_t>(rows_) * kScreenColumns, Cell{});
+    cells_.resize(static_cast<std::size_t>(rows_) * kScreenColumns);
+    Clear();
 }
 
-void Screen::Clear() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+void Screen::Clear() {
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    cursorRow = cursorColumn = 0;
+}
 
 void Screen::Write(int row, int column, std::string_view text, std::uint8_t colour) {
     if (row < 1 || row > rows_) return;

@@ -160,7 +160,7 @@ std::vector<KeySequence> TerminalKeyStrings() {
         {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
         {"kpp", keys::kPageUp},    {"knp", keys::kPageDown}, {"khome", keys::kHome},       {"kend", keys::kEnd},
         {"kdch1", keys::kDelete},  {"kich1", keys::kInsert}, {"kbs", keys::kBackspace},    {"kent", keys::kEnter},
-        {"kcbt", keys::kShiftTab},
+        {"kcbt", keys::kShiftTab}, {"kf1", keys::kF1},
     };
     std::vector<KeySequence> found;
     for (const Named& k : kKeys)
@@ -260,6 +260,7 @@ public:
                 clrtoeol();
             }
         }
+        ShowCursor(screen);
         shown_ = screen;
         forceFull_ = false;
         refresh();
@@ -329,6 +330,15 @@ private:
         return true;
     }
 
+    // The terminal's cursor in the cell the screen names (the focused text field of a dialog),
+    // hidden elsewhere.
+    void ShowCursor(const Screen& screen) {
+        const bool shown = screen.Inside(screen.cursorRow, screen.cursorColumn);
+        if (shown) move(screen.cursorRow - 1, screen.cursorColumn - 1);
+        if (shown != cursorShown_) curs_set(shown ? 1 : 0);
+        cursorShown_ = shown;
+    }
+
     void TakeNewSize() {
         winsize size {};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
@@ -394,6 +404,7 @@ private:
     ColourMode colourMode_ = kMonochrome;
     bool tooSmall_ = false;
     bool forceFull_ = true;
+    bool cursorShown_ = false;
     bool pairReady_[300] = {};
     Screen shown_;
 };

@@ -9,16 +9,14 @@ InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
     Flush(tk);
     toolkit::State& s = tk.Shared();
     InputEvent e = s.backend->WaitEvent(timeoutMs);
+    if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown) s.note.clear();
     switch (e.kind) {
-        case InputEvent::kKey: s.lastKey = e.key; break;
         case InputEvent::kMouseDown: (e.button == 2 ? s.right : s.left) = true; break;
         case InputEvent::kMouseUp: (e.button == 2 ? s.right : s.left) = false; break;
         default: break;
     }
     return e;
 }
-
-int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
 
 void DiscardPendingKeys(Toolkit& tk) { tk.Shared().RequiredBackend().DiscardPendingKeys(); }
 

@@ -11,9 +11,8 @@
 namespace merido::ui {
 
 // The next input within timeoutMs (negative: wait for ever), after the screen is shown; keeps
-// LastKey and which buttons are held.
+// which buttons are held.
 InputEvent WaitInput(Toolkit& tk, int timeoutMs);
-int LastKey(Toolkit& tk);
 void DiscardPendingKeys(Toolkit& tk);
 // Milliseconds on the backend's clock.
 std::int64_t NowMs(Toolkit& tk);

@@ -158,6 +158,15 @@ Outcome EnterYearJump(Session& session, const CommandCall& call) {
 // The page drawn again as it is; drawing it keeps its first day within the range.
 Outcome RedrawPage(Session&, const CommandCall&) { return Outcome::kRedraw; }
 
+// Home, or a click on the date at the bottom.
+Outcome GoToToday(Session& session, const CommandCall&) {
+    Toolkit& tk = session.toolkit;
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
+    CursorToRequestedDay(tk, session.page, reform);
+    return Outcome::kRedraw;
+}
+
 Outcome ResetPageAndRedraw(Session&, const CommandCall&) { return Outcome::kNewScreen; }
 
 // The Alt key's menu pulled down; the command of the item chosen is carried out in its place.
@@ -181,7 +190,7 @@ Outcome SetAutoEnd(Session& session, const CommandCall&) {
 }
 
 Outcome SetCoordinates(Session& session, const CommandCall&) {
-    CoordinatesDialog(session.toolkit, session.settings, 1);
+    CoordinatesDialog(session.toolkit, session.settings);
     return Outcome::kRedraw;
 }
 
@@ -249,14 +258,26 @@ Outcome EnterEntry(Session& session, const CommandCall& call) {
     return Outcome::kRedraw;
 }
 
+// The page goes to the absolute entry asked for. Where there is none (no absolute entry at all,
+// or none further that way) the message row says so, as the deletion of old entries does, so
+// that a key without an effect is not taken for a broken one.
 Outcome StepThroughEntries(Session& session, const CommandCall& call) {
     const store::EntryStep step = call.command == Command::kNextEntry       ? store::EntryStep::kNext
                                   : call.command == Command::kPreviousEntry ? store::EntryStep::kPrevious
                                   : call.command == Command::kFirstEntry    ? store::EntryStep::kFirst
                                                                             : store::EntryStep::kLast;
-    session.page.FirstDayNumber =
-        ClampFirstDay(session.toolkit, store::StepAbsoluteEntry(session.folder, session.settings, step, session.page.FirstDayNumber),
-                      calendar::ReformOf(session.settings));
+    Toolkit& tk = session.toolkit;
+    if (store::EntryCount(session.folder, session.settings, store::EntryKind::kAbsolute) == 0) {
+        ShowMessage(tk, "Die Datei hat keine absoluten Einträge");
+        return Outcome::kKeep;
+    }
+    const DayNumber from = session.page.FirstDayNumber;
+    const DayNumber to = store::StepAbsoluteEntry(session.folder, session.settings, step, from);
+    if (to == from && (step == store::EntryStep::kNext || step == store::EntryStep::kPrevious)) {
+        ShowMessage(tk, step == store::EntryStep::kNext ? "Kein späterer absoluter Eintrag" : "Kein früherer absoluter Eintrag");
+        return Outcome::kKeep;
+    }
+    session.page.FirstDayNumber = ClampFirstDay(tk, to, calendar::ReformOf(session.settings));
     return Outcome::kRedraw;
 }
 
@@ -342,6 +363,7 @@ constexpr CommandRow kCommandRows[] = {
     {Command::kRedrawPage, RedrawPage},
     {Command::kResetPage, ResetPageAndRedraw},
     {Command::kMenuBar, OpenMenuBar, false},
+    {Command::kToday, GoToToday, false},
     {Command::kEnd, EndProgram},
     {Command::kAutoEnd, SetAutoEnd},
     {Command::kCoordinates, SetCoordinates},
@@ -395,6 +417,7 @@ constexpr CommandTable<CommandRow> BuildCommandTable() {
     group(kOptionCommands, SwitchOption);
     group(kDateEntryCommands, EnterCalendarDate);
     group(kInfoPageCommands, ShowInfo);
+    group(kTextCommands, DoNothing);  // keys of the info pages, which the page gives none of
     table[IndexOf(Command::kNone)] = {Command::kNone, DoNothing, false};
     for (const CommandRow& row : table)
         if (row.run == nullptr) throw "a command without a handler";
@@ -464,7 +487,6 @@ Outcome Click(Session& session, const PageInput& input) {
     Toolkit& tk = session.toolkit;
     const int rows = ScreenRowCount(tk);
     Command command = Command::kNone;
-    bool today = false;
     if (input.row == layout::kMenuRow && input.column == 1) {
         command = Command::kEnd;
     } else if (input.row == layout::kMenuRow) {
@@ -472,13 +494,10 @@ Outcome Click(Session& session, const PageInput& input) {
     } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
         command = PageClick(tk, session.page, session.settings, input.button, input.row, input.column);
     } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
-        const calendar::Reform reform = calendar::ReformOf(session.settings);
-        session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
-        CursorToRequestedDay(tk, session.page, reform);
-        today = true;
+        command = Command::kToday;
     }
     WaitForButtonsReleased(tk);
-    return today ? Outcome::kRedraw : Dispatch(session, command);
+    return Dispatch(session, command);
 }
 
 // A notch of the wheel moves the cursor as that many presses of Up or Down.

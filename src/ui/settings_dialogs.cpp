@@ -44,8 +44,7 @@ calendar::CalendarDate DateOfKey(std::int32_t key) {
 
 }  // namespace
 
-Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mode) {
-    if (mode != 1) return InUse(settings);
+Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
     const Coordinates copy = InUse(settings);
     Coordinates c = copy;
     SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
@@ -61,9 +60,10 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mo
     const int cancel = AddButton(d, 10, 2, "Abbruch");
     std::string faults[3];  // of the longitude, the latitude and the time zone
     for (;;) {
-        int control = RunDialog(tk, d);
-        int key = LastKey(tk);
-        if (Pressed(tk, control, cancel) || key == keys::kEsc) {
+        const DialogExit left = RunDialog(tk, d);
+        const int control = left.control;
+        const int key = left.key;
+        if (left.Pressed(cancel) || key == keys::kEsc) {
             SetInUse(settings, copy);
             CloseDialog(tk, d);
             return copy;
@@ -79,7 +79,7 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mo
         } else if (control == timeZoneField) {
             c.timeZone = base::Val(DialogText(d, timeZoneField));
             faults[2] = (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11" : "";
-        } else if (Pressed(tk, control, apply)) {
+        } else if (left.Pressed(apply)) {
             if (faults[0].empty() && faults[1].empty() && faults[2].empty()) break;
             for (const std::string& fault : faults)
                 if (!fault.empty()) ShowMessage(tk, fault);
@@ -123,15 +123,15 @@ void MayaEpochDialog(Toolkit& tk, base::SettingsState& settings) {
         {haabField, &settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
     };
     for (;;) {
-        int control = RunDialog(tk, d);
-        int key = LastKey(tk);
-        if (key == keys::kEsc || Pressed(tk, control, cancel)) {
+        const DialogExit left = RunDialog(tk, d);
+        const int key = left.key;
+        if (key == keys::kEsc || left.Pressed(cancel)) {
             settings.TzolkinEpoch = copy[0];
             settings.HaabEpoch = copy[1];
             settings.MayaLongCountEpoch = copy[2];
             break;
         }
-        if (!Pressed(tk, control, apply)) continue;
+        if (!left.Pressed(apply)) continue;
         int fault = 0;
         for (const Check& check : checks) {
             std::string text = base::Trim(DialogText(d, check.control));
@@ -168,9 +168,10 @@ bool ReformDialog(Toolkit& tk, base::SettingsState& settings, calendar::DayNumbe
     const int cancel = AddButton(d, 20, 2, "Abbruch");
     bool accepted = false;
     for (;;) {
-        int control = RunDialog(tk, d);
-        int key = LastKey(tk);
-        if (key == keys::kEsc || Pressed(tk, control, cancel)) break;
+        const DialogExit left = RunDialog(tk, d);
+        const int control = left.control;
+        const int key = left.key;
+        if (key == keys::kEsc || left.Pressed(cancel)) break;
         if (control == presetList) {
             int now = static_cast<int>(DialogValue(d, presetList));
             if (now >= 1 && now <= static_cast<int>(calendar::ReformPresets.size()))
@@ -185,7 +186,7 @@ bool ReformDialog(Toolkit& tk, base::SettingsState& settings, calendar::DayNumbe
                 ShowMessage(tk, DateCheckMessage(v));
                 FocusControl(d, dateField);
             }
-        } else if (Pressed(tk, control, apply)) {
+        } else if (left.Pressed(apply)) {
             accepted = true;
             break;
         }
