@@ -20,7 +20,7 @@ std::string KeyName(int key) {
         {keys::kDown, "Down"},      {keys::kLeft, "Left"},         {keys::kRight, "Right"},
         {keys::kPageUp, "PageUp"},  {keys::kPageDown, "PageDown"}, {keys::kHome, "Home"},
         {keys::kEnd, "End"},        {keys::kInsert, "Insert"},     {keys::kDelete, "Delete"},
-        {keys::kF1, "F1"},
+        {keys::kF1, "F1"},         {keys::kCtrlL, "CtrlL"},
     };
     for (const Named& n : kNames)
         if (n.key == key) return n.name;
@@ -133,7 +133,7 @@ const std::vector<Row>& Rows() {
         {"Alt+umlaut", {{0, "\x1b\xc3\xa4"}, {100, "q"}}, {"'q'"}},
         // Characters and control keys.
         {"characters", {{0, "aZ5 \xc3\xa4\xc3\x9f\xe2\x82\xac"}}, {"'a'", "'Z'", "'5'", "' '", "'U+228'", "'U+223'", "'U+8364'"}},
-        {"control keys", {{0, "\r\n\t\x7f\x08\x01\x1a"}}, {"Enter", "Enter", "Tab", "Backspace", "Backspace"}},
+        {"control keys", {{0, "\r\n\t\x7f\x08\x01\x1a\x0c"}}, {"Enter", "Enter", "Tab", "Backspace", "Backspace", "CtrlL"}},
         {"broken UTF-8", {{0, "\xff\xc3(\x80\xed\xa0\x80"}}, {"'('"}},
         // The mouse: the SGR form and the old form, the wheel.
         {"SGR mouse", {{0, "\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<2;3;4M\x1b[<2;3;4m"}},

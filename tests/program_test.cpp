@@ -136,6 +136,21 @@ TEST(LineCountTest, TheLargestLineCountThatFitsOrTheWindowsHeight) {
         EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal.value_or(-1);
 }
 
+// A new size that comes while an info page or a dialog waits takes effect when it is left: the
+// page then has the window's new height.
+TEST_F(ProgramTest, ResizeWhileAnInfoPageOrADialogWaitsTakesEffectAfterIt) {
+    screen.terminalRows = 40;
+    screen.Key(keys::kF1).Resize(30).Key(keys::kEsc).Snap();
+    screen.Type("a").Resize(45).Key(keys::kEsc).Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen, folder), 0);
+    ASSERT_EQ(screen.Snapshots().size(), 2u);
+    EXPECT_EQ(screen.Snapshots()[0].Rows(), 30);
+    EXPECT_EQ(screen.SnapRow(0, 29).rfind("╚", 0), 0u) << screen.SnapRow(0, 29);
+    EXPECT_NE(screen.SnapRow(0, 30).find("Differenz:"), std::string::npos) << screen.SnapRow(0, 30);
+    EXPECT_EQ(screen.Snapshots()[1].Rows(), 45);
+    EXPECT_EQ(screen.SnapRow(1, 44).rfind("╚", 0), 0u) << screen.SnapRow(1, 44);
+}
+
 // A new folder's page takes the window's height and follows it without a notice; a saved
 // fixed count is kept until "Fensterhöhe" is chosen in the menu, which is saved as 0 (read by
 // an earlier version as its default of 25 lines).

@@ -385,6 +385,88 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
     EXPECT_EQ(saved.substr(third, 4), "50\r\n") << saved;
 }
 
+// Whether the capture shows the whole page of `rows` lines and nothing below it: the menu bar,
+// both frame lines, every page line between the bars, the status line, and day lines whose
+// Julian days follow each other (a row left from an earlier screen would break the run).
+::testing::AssertionResult WholePage(const std::string& screen, int rows) {
+    const auto line = [&screen](int r) { return TmuxSession::Line(screen, r); };
+    if (line(1).rfind("X Programm", 0) != 0) return ::testing::AssertionFailure() << "no menu bar\n" << screen;
+    if (line(2).rfind("╔═", 0) != 0 || line(rows - 1).rfind("╚═", 0) != 0)
+        return ::testing::AssertionFailure() << "no frame lines at 2 and " << rows - 1 << "\n" << screen;
+    if (line(rows).find(" Uhr") == std::string::npos) return ::testing::AssertionFailure() << "no status line\n" << screen;
+    long lastDay = 0;
+    for (int r = 3; r <= rows - 2; ++r) {
+        const std::string text = line(r);
+        if (text.rfind("║", 0) != 0 || base::CodePointLength(text) != 80)
+            return ::testing::AssertionFailure() << "row " << r << " is no page line\n" << screen;
+        const std::string julian = base::MidChars(text, 8, 7);
+        if (julian.find_first_not_of("0123456789") != std::string::npos) continue;  // a heading
+        const long day = std::stol(julian);
+        if (lastDay != 0 && day != lastDay + 1) return ::testing::AssertionFailure() << "row " << r << " repeats or skips\n" << screen;
+        lastDay = day;
+    }
+    for (int r = rows + 1; !line(r).empty() || r <= rows + 2; ++r)
+        if (!line(r).empty()) return ::testing::AssertionFailure() << "row " << r << " below the page\n" << screen;
+    return ::testing::AssertionSuccess();
+}
+
+// A live resize draws the whole screen anew at its new size: with 50 lines saved, a window of
+// 52 rows shrunk to 25 shows the 25 lines and says so, grown back the 50 again, without rows of
+// the screen before; with the window's height the page follows the window both ways. Ctrl+L
+// draws the screen anew over what another program wrote into it.
+TEST_F(TerminalTest, LiveResizeAndCtrlLDrawTheWholeScreen) {
+    for (const char* term : {"xterm-256color", "screen", "tmux-256color"}) {
+        SCOPED_TRACE(term);
+        settings.ScreenRows = 50;
+        store::WriteSettings(folder, settings);
+        {
+            TmuxSession tmux(dir_, MERIDO_BINARY, 52, term);
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+            tmux.Settle();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 50));
+            tmux.Tmux("resize-window -t t -x 80 -y 25");
+            ASSERT_TRUE(tmux.WaitForText("Fenster: 25 statt 50 Zeilen")) << tmux.Capture();
+            tmux.Settle();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 25));
+            tmux.Tmux("resize-window -t t -x 80 -y 52");
+            ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 49).rfind("╚══", 0) == 0; }))
+                << tmux.Capture();
+            tmux.Settle();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 50));
+            // Another program writes into the window; Ctrl+L takes it away.
+            std::string pane = tmux.Tmux("display -p -t t '#{pane_tty}'");
+            pane.erase(pane.find_last_not_of("\n") + 1);
+            std::ofstream(pane) << "\033[5;10HDAZWISCHEN\033[30;1HGESCHRIEBEN" << std::flush;
+            ASSERT_TRUE(tmux.WaitForText("DAZWISCHEN")) << tmux.Capture();
+            tmux.Keys("C-l");
+            ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return s.find("DAZWISCHEN") == std::string::npos; }))
+                << tmux.Capture();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 50));
+            tmux.Keys("Escape");
+            ASSERT_TRUE(tmux.WaitForEnd());
+        }
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+        std::filesystem::remove(dir_ / "Datebokp.dat");
+        {
+            TmuxSession tmux(dir_, MERIDO_BINARY, 40, term);
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+            for (int rows : {60, 30}) {
+                tmux.Tmux("resize-window -t t -x 80 -y " + std::to_string(rows));
+                ASSERT_TRUE(tmux.WaitFor([rows](const std::string& s) { return TmuxSession::Line(s, rows - 1).rfind("╚══", 0) == 0; }))
+                    << tmux.Capture();
+                tmux.Settle();
+                EXPECT_TRUE(WholePage(tmux.Capture(), rows)) << rows;
+                EXPECT_EQ(tmux.Capture().find("Fenster:"), std::string::npos);
+            }
+            tmux.Keys("Escape");
+            ASSERT_TRUE(tmux.WaitForEnd());
+        }
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
+}
+
 // A new folder's page is as tall as the window and 80 columns wide at its left, in a window of
 // 200 x 60 as in one of 132 x 43.
 TEST_F(TerminalTest, NewFolderFillsTheWindowsHeight) {

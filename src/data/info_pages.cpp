@@ -78,6 +78,7 @@ const char* const kTastaturText[] = {
     "'Bild nach unten'                      = Eine Seite vor.",
     "'Bild nach oben'                       = Eine Seite zurück.",
     "'Pos1'                                 = Zurück zum heutigen Datum.",
+    "'Strg'+'L'                             = Den Bildschirm neu zeichnen.",
     "",
     "Das farbig dargestellte Auswahlzeichen = Auswahl bzw. Bestätigen.",
     "Eine Zahl zwischen '0' und '9'         = Datumeingabe.",

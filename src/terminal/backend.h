@@ -31,6 +31,7 @@ inline constexpr int kInsert = 0x5200;
 inline constexpr int kDelete = 0x5300;
 inline constexpr int kSpace = 0x3920;
 inline constexpr int kF1 = 0x3B00;
+inline constexpr int kCtrlL = 0x260C;  // the terminal backend draws the screen anew for it
 }  // namespace keys
 
 // The scan code of a letter key on a US layout.

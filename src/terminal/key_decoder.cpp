@@ -323,6 +323,7 @@ Match Decode(KeyDecoder& d, std::string_view p, bool timedOut) {
     if (c == '\r' || c == '\n') return KeyMatch(1, keys::kEnter);
     if (c == '\t') return KeyMatch(1, keys::kTab);
     if (c == 8 || c == 127) return KeyMatch(1, keys::kBackspace);
+    if (c == 0x0C) return KeyMatch(1, keys::kCtrlL);
     if (c < 0x20) return Swallow(1);
     if (c < 0x80) return CharacterMatch(1, c);
     return ParseUtf8(p, timedOut);

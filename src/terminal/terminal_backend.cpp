@@ -234,7 +234,11 @@ public:
             return;
         }
         if (tooSmall_ || forceFull_) {
+            // Curses' idea of what the terminal shows is no longer to be trusted (a terminal
+            // keeps the bottom or the top of its old screen as it shrinks, another program may
+            // have written to it): the next refresh clears the terminal and writes every cell.
             erase();
+            clearok(curscr, TRUE);
             tooSmall_ = false;
             forceFull_ = true;
         }
@@ -270,7 +274,16 @@ public:
         const std::int64_t deadline = timeoutMs < 0 ? -1 : NowMs() + timeoutMs;
         for (;;) {
             InputEvent event;
-            if (NextInput(decoder_, NowMs(), event)) return event;
+            if (NextInput(decoder_, NowMs(), event)) {
+                // Ctrl+L, wherever the program waits: the screen shown anew as a whole.
+                if (event.kind == InputEvent::kKey && event.key == keys::kCtrlL) {
+                    forceFull_ = true;
+                    const Screen shown = shown_;
+                    Present(shown);
+                    continue;
+                }
+                return event;
+            }
             if (resized_) {
                 resized_ = false;
                 TakeNewSize();

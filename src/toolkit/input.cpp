@@ -1,5 +1,7 @@
 #include "toolkit/input.h"
 
+#include <utility>
+
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_state.h"
 
@@ -13,10 +15,13 @@ InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
     switch (e.kind) {
         case InputEvent::kMouseDown: (e.button == 2 ? s.right : s.left) = true; break;
         case InputEvent::kMouseUp: (e.button == 2 ? s.right : s.left) = false; break;
+        case InputEvent::kResize: s.resized = true; break;
         default: break;
     }
     return e;
 }
+
+bool TakeResize(Toolkit& tk) { return std::exchange(tk.Shared().resized, false); }
 
 void DiscardPendingKeys(Toolkit& tk) { tk.Shared().RequiredBackend().DiscardPendingKeys(); }
 

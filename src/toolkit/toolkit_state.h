@@ -25,6 +25,7 @@ struct State {
     // Input: the buttons held.
     bool left = false;
     bool right = false;
+    bool resized = false;  // the terminal changed its size since TakeResize last looked
     std::vector<MouseZone> zones;
     // A note shown over the screen until the next input ("": none).
     std::string note;

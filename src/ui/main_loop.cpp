@@ -598,21 +598,28 @@ enum class Redraw {
     kScreen,   // the frame and the menu bar, the cursor on the first day line, then the page
 };
 
-// Carries out what the input asks for. A new size of the terminal that gives room for another
-// line count is a new screen; any other is no command.
+// Carries out what the input asks for; a new size of the terminal is no command.
 Outcome Respond(Session& session, const PageInput& input) {
-    if (input.resized)
-        return FitScreenLines(session.toolkit, session.settings.ScreenRows, session.lineCountNotice) ? Outcome::kNewScreen
-                                                                                                      : Outcome::kKeep;
+    if (input.resized) return Outcome::kKeep;
     if (input.wheel != 0) return Wheel(session, input.wheel);
     if (input.autoEnd) return Dispatch(session, Command::kEnd);
     if (input.button != 0) return Click(session, input);
     return Dispatch(session, CommandOfKey(input.key), input.key);
 }
 
-// The one place where the loop decides what to draw after an input. While an entry text
-// scrolls, the page is drawn again after any input that does not only move the cursor.
-Redraw RedrawAfter(Outcome outcome, bool scrolling) {
+// Whether the terminal changed its size since the last look, while the page waited or a
+// dialog, a menu or an info page did, so that the screen now has another line count (the
+// window's height, or a fixed count that fits it or no longer does).
+bool TookNewLineCount(Session& session) {
+    return TakeResize(session.toolkit) && FitScreenLines(session.toolkit, session.settings.ScreenRows, session.lineCountNotice);
+}
+
+// The one place where the loop decides what to draw after an input. A new line count asks for
+// the whole screen; while an entry text scrolls, the page is drawn again after any input that
+// does not only move the cursor. (After any new size the backend shows the screen anew as a
+// whole, so that no row of the old one stays.)
+Redraw RedrawAfter(Outcome outcome, bool scrolling, bool newLineCount) {
+    if (newLineCount) return Redraw::kScreen;
     switch (outcome) {
         case Outcome::kNewScreen: return Redraw::kScreen;
         case Outcome::kRedraw: return Redraw::kPage;
@@ -639,7 +646,7 @@ void MainLoop(Session& session, const calendar::CalendarDate& start) {
         EntryColumns entries = BeginWait(session);
         const Outcome outcome = Respond(session, WaitForPageInput(session, entries));
         if (outcome == Outcome::kEnd) return;
-        redraw = RedrawAfter(outcome, entries.Scrolling());
+        redraw = RedrawAfter(outcome, entries.Scrolling(), TookNewLineCount(session));
     }
 }
 
