@@ -3,12 +3,14 @@
 # those labelled slow); `make bench` the benchmarks; `make package` the Debian package.
 # `run` and `test` first install the Debian packages that are missing (scripts/setup): `run`
 # those that building and starting the program need, `test` those of the tests too. `run` builds
-# the program alone.
+# the program alone. `test`, `asan` and `fuzz` stop at any warning; `make test STRICT=OFF` only
+# shows them (a newer compiler may warn of more than the one the code is kept clean with).
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+STRICT ?= ON
 
-.PHONY: all setup build program run test bench package screenshot asan fuzz clean
+.PHONY: all setup build program run test bench package screenshot asan fuzz format format-check clean
 
 all: build
 
@@ -33,7 +35,7 @@ run:
 # no tests yet.
 test:
 	scripts/setup test
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DMERIDO_STRICT=$(STRICT) $(CMAKE_FLAGS)
 	$(MAKE) build
 	cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS) -LE slow && \
 	  ctest --output-on-failure --no-tests=error -j $(JOBS) -L slow
@@ -68,7 +70,7 @@ FUZZ_TARGETS = $(sort $(basename $(notdir $(wildcard fuzz/fuzz_*.cpp))))
 
 fuzz:
 	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DMERIDO_FUZZ=ON -DMERIDO_TESTS=OFF -DMERIDO_BENCH=OFF
+	  -DMERIDO_FUZZ=ON -DMERIDO_TESTS=OFF -DMERIDO_BENCH=OFF -DMERIDO_STRICT=$(STRICT)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	@set -e; for target in $(FUZZ_TARGETS); do \
 	  corpus="$(CURDIR)/$(FUZZ_BUILD)/corpus/$$target"; \
@@ -79,6 +81,18 @@ fuzz:
 	  $(FUZZ_BUILD)/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	    -artifact_prefix="$$artifacts/" "$$corpus"; \
 	done
+
+# `make format` writes the C++ sources as .clang-format describes them; `make format-check`
+# changes nothing, names each place that differs and fails if there is one (clang-format 14).
+CLANG_FORMAT ?= clang-format
+FORMAT_SOURCES = $(shell find src tests bench fuzz cmake -path tests/fixtures -prune -o \
+                   \( -name '*.cpp' -o -name '*.h' \) -print | LC_ALL=C sort)
+
+format:
+	@$(CLANG_FORMAT) -i $(FORMAT_SOURCES)
+
+format-check:
+	@$(CLANG_FORMAT) --dry-run -Werror $(FORMAT_SOURCES)
 
 clean:
 	rm -rf build build-asan build-fuzz build-release

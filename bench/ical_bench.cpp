@@ -98,7 +98,7 @@ void BM_ImportEventsOfDays(benchmark::State& state) {
     const bench::BenchFolder dir;
     const auto count = static_cast<int>(state.range(0));
     const auto days = static_cast<int>(state.range(1));
-    const calendar::DayNumber first = calendar::GregorianDateToDayNumber(1, 1, 1000);
+    const auto first = static_cast<calendar::DayNumber>(calendar::GregorianDateToDayNumber(1, 1, 1000));
     auto date = [](calendar::DayNumber n) {
         const calendar::CalendarDate d = calendar::DayNumberToGregorianDate(n);
         char text[16];

@@ -18,8 +18,8 @@ void BM_RiseSetPage(benchmark::State& state) {
     for (auto _ : state) {
         for (DayNumber n = kFirstDay; n < kFirstDay + kPageDays; ++n) {
             calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::Reform{});
-            for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
-                benchmark::DoNotOptimize(ui::RiseSetTexts(mode, n, d.day, d.month, d.year, settings));
+            for (RiseSetKind kind : {RiseSetKind::kMoon, RiseSetKind::kSun, RiseSetKind::kTwilight}) {
+                benchmark::DoNotOptimize(ui::RiseSetTexts(kind, n, d.day, d.month, d.year, settings));
             }
         }
     }
@@ -39,7 +39,7 @@ BENCHMARK(BM_MoonPositionPage)->Unit(benchmark::kMicrosecond);
 // The moon's day texts (declination extremes, apsides) of a page of 50 days, early in the
 // range where the declination text looks at the neighbouring cycles too.
 void BM_MoonEventTextsPage(benchmark::State& state) {
-    const DayNumber first = state.range(0);
+    const auto first = static_cast<DayNumber>(state.range(0));
     for (auto _ : state) {
         for (DayNumber n = first; n < first + kPageDays; ++n) {
             benchmark::DoNotOptimize(ui::MoonDeclinationPageText(n, settings));

@@ -34,7 +34,7 @@ void BM_SkyPage(benchmark::State& state) {
         for (calendar::DayNumber n = first; n < first + kPageDays; ++n) {
             size += ui::MoonPhasePageText(n, settings).size() + ui::SeasonPageText(n, settings).size() +
                     ui::SunApsidesPageText(n, settings).size() + ui::SunPositionLine(n, 43200, settings).size();
-            size += calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).day;
+            size += static_cast<std::size_t>(calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).day);
         }
         benchmark::DoNotOptimize(size);
         first += 7;  // the next page starts elsewhere, so the month cache has to follow

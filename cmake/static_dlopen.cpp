@@ -3,4 +3,5 @@
 // plugins, so nothing calls it, but the reference alone made the linker warn in every build
 // that a static program can load only libraries of the C library it was built with. A static
 // program loads no shared library: the call is refused.
+extern "C" void* __wrap_dlopen(const char*, int);  // only the linker calls it
 extern "C" void* __wrap_dlopen(const char*, int) { return nullptr; }

@@ -189,14 +189,14 @@ TEST_F(CommandLineTest, EveryFaultIsOneLineAndStatusOneAndChangesNothing) {
         const char* command;  // after the binary
         const char* message;  // the start of the one line on stderr
     };
-    auto folder = [](const char* name) { return [name] { fs::create_directory(name); }; };
+    auto directory = [](const char* name) { return [name] { fs::create_directory(name); }; };
     const Case cases[] = {
-        {"a folder in place of a table", folder("Namentag.dat"), "--print 1.1.2000", "merido: Pfad/Datei-Zugriffsfehler! ("},
-        {"the same for the export", folder("Namentag.dat"), "--html 1.1.2000 2.1.2000", "merido: Pfad/Datei-Zugriffsfehler! ("},
-        {"a folder in place of the settings", folder("Datebokp.dat"), "--print", "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"a folder in place of a table", directory("Namentag.dat"), "--print 1.1.2000", "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"the same for the export", directory("Namentag.dat"), "--html 1.1.2000 2.1.2000", "merido: Pfad/Datei-Zugriffsfehler! ("},
+        {"a folder in place of the settings", directory("Datebokp.dat"), "--print", "merido: Pfad/Datei-Zugriffsfehler! ("},
         {"an entry file that cannot be read", [] { ::mkfifo("Dateboka.dat", 0644); }, "--print 1.1.2000",
          "merido: Pfad/Datei-Zugriffsfehler! ("},
-        {"an output path that is a folder", folder("ausgabe"), "--html 1.1.2000 2.1.2000 ausgabe",
+        {"an output path that is a folder", directory("ausgabe"), "--html 1.1.2000 2.1.2000 ausgabe",
          "merido: Pfad/Datei-Zugriffsfehler! ("},
         {"an output path in a folder that is not there", [] {}, "--html 1.1.2000 2.1.2000 fehlt/k.htm",
          "merido: Pfad/Datei-Zugriffsfehler! ("},
@@ -302,7 +302,6 @@ std::pair<std::uintmax_t, fs::file_time_type> SizeAndTime(const char* name) {
 // Files of zeros, as a fault of the disk leaves them, cost no more than their sound part: the
 // faces say so in one line each and give 1, and the files stay as they are.
 TEST_F(CommandLineTest, FilesOfZerosAreFoundDamagedAndCostLittle) {
-    base::SettingsState settings;
     settings.AbsoluteTextWidth = 8;
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);  // the entries in the right half
     store::WriteSettings(folder, settings);
@@ -328,7 +327,6 @@ TEST_F(CommandLineTest, FilesOfZerosAreFoundDamagedAndCostLittle) {
 // An import into an entry file with five stray bytes in its middle would write back its
 // misread half: it is refused, and the file stays as it was.
 TEST_F(CommandLineTest, AnImportIntoADamagedEntryFileIsRefused) {
-    base::SettingsState settings;
     settings.AbsoluteTextWidth = 8;
     store::WriteSettings(folder, settings);
     std::string entries;
@@ -345,7 +343,6 @@ TEST_F(CommandLineTest, AnImportIntoADamagedEntryFileIsRefused) {
 
 // A page of a million entries reads only what it shows: little memory, the day's entries.
 TEST_F(CommandLineTest, APageOfAMillionEntriesReadsOnlyWhatItShows) {
-    base::SettingsState settings;
     settings.AbsoluteTextWidth = 26;
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);  // the entries in the right half
     store::WriteSettings(folder, settings);

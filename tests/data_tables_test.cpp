@@ -104,7 +104,7 @@ TEST(InfoPages, EveryPageWithinItsLimits) {
     }
     EXPECT_EQ(FindInfoPage("KalenderText")->count, 108);
     EXPECT_EQ(FindInfoPage("MausText")->count, 27);
-    EXPECT_EQ(FindInfoPage("TastaturText")->count, 26);
+    EXPECT_EQ(FindInfoPage("TastaturText")->count, 36);
     EXPECT_EQ(FindInfoPage("nichts"), nullptr);
     bool namesMerido = false;
     const InfoPageText* about = FindInfoPage("AutorText");
@@ -120,8 +120,9 @@ TEST(InfoPages, MouseAndKeyboardPagesAsQuoted) {
     EXPECT_STREQ(mouse->lines[26], "");
     const InfoPageText* keys = FindInfoPage("TastaturText");
     EXPECT_STREQ(keys->lines[0], "Folgendes kann direkt über die Tastatur angewählt werden:");
-    EXPECT_STREQ(keys->lines[14], "Das Zeichen '*' oder '/'               = Jahressprung.");
-    EXPECT_STREQ(keys->lines[24], "'N' = Den nächsten absoluten Eintrag anzeigen.");
+    EXPECT_STREQ(keys->lines[5], "'F1' oder '?'                          = Diese Tastenhilfe.");
+    EXPECT_STREQ(keys->lines[17], "Das Zeichen '*' oder '/'               = Jahressprung.");
+    EXPECT_STREQ(keys->lines[27], "'N' = Den nächsten absoluten Eintrag anzeigen.");
 }
 
 }  // namespace

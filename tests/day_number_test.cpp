@@ -28,7 +28,7 @@ std::int64_t ReferenceJulian(std::int64_t d, std::int64_t m, std::int64_t a) {
         m += 12;
     }
     auto floorDiv = [](double x) { return static_cast<std::int64_t>(std::floor(x)); };
-    return floorDiv(365.25 * (a + 4716)) + floorDiv(30.6001 * (m + 1)) + d - 1524;
+    return floorDiv(365.25 * static_cast<double>(a + 4716)) + floorDiv(30.6001 * static_cast<double>(m + 1)) + d - 1524;
 }
 
 int ReferenceMonthLength(int m, bool leap) {

@@ -37,7 +37,7 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
     const DayNumber day = GregorianDay(14, 3, 2000);
     struct Case {
         const char* title;
-        const char* typed;  // into the control that has the focus at first
+        const char* typed;  // into the control that has the focus at first (replacing its text)
         const char* shown;  // how the typed text shows ("" when it is not looked for)
         std::function<bool()> open;  // true when something was accepted
     };
@@ -54,21 +54,21 @@ TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
              const bool removed = DeleteEntriesOfDay(tk, folder, settings, day, std::nullopt);
              return removed || store::FindRecord(folder, store::kAbsoluteEntryFile, day).text != "Steuer";
          }},
-        {"Kalendermarkierung", "9", "21.3.20009", [&] { return AddMarking(tk, folder, settings, day); }},
+        {"Kalendermarkierung", "1.4.2000", "1.4.2000", [&] { return AddMarking(tk, folder, settings, day); }},
         {"Feiertag", "Zahnarzt", "Zahnarzt", [&] { return EditFixedHoliday(tk, folder, day, calendar::ReformOf(settings)); }},
         {"Ortskoordinaten", "", "",
          [&] {
              const float before = settings.StoredLongitude;
-             CoordinatesDialog(tk, settings, 1);
+             CoordinatesDialog(tk, settings);
              return settings.StoredLongitude != before;
          }},
-        {"Mayaepoche", "9", "1679",
+        {"Mayaepoche", "12345", "12345",
          [&] {
              MayaEpochDialog(tk, settings);
              return settings.TzolkinEpoch != 167;
          }},
         {"Kalenderreform", "", "", [&] { return ReformDialog(tk, settings, changed); }},
-        {"iCalendar-Import", "x", ".icsx", [&] { return ImportIcsDialog(tk, folder, settings); }},
+        {"iCalendar-Import", "x.ics", "x.ics", [&] { return ImportIcsDialog(tk, folder, settings); }},
     };
     for (const Case& c : cases) {
         screen = HeadlessBackend{};

@@ -46,11 +46,11 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     screen.Key(keys::kDown).Type("a").Type(longText).Key(keys::kTab).Key(keys::kEnter).Snap().Wait(900).Snap();
     // Step through the absolute entries: last, previous, first.
     screen.Type("/").Type("1").Key(keys::kEnter);  // a year back: 4.3.1999
-    screen.Type("n").Snap().Type("n").Snap().Type("n").Snap().Type("r").Snap();
+    screen.Type("n").Snap().Type("n").Snap().Type("n").Snap().Key(keys::kEsc).Type("r").Snap();
     // Delete the entry of 1.3. (row 4 after the step back): tick it and take "Löschen".
     screen.Type("l").Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter).Snap();
     // Mark 5.3. to 12.3. with a right click on the date field of row 8, then remove it again.
-    screen.Click(8, 3, 2).Key(keys::kTab).Key(keys::kEnter).Snap();
+    screen.Click(8, 3, 2).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap();
     // "Kalendermarkierung löschen" is the ninth item of "Programm", six steps down past the separators.
     screen.Alt('p');
     for (int i = 0; i < 6; ++i) screen.Key(keys::kDown);
@@ -67,10 +67,11 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     const std::string later = RightHalf(2, 7);
     EXPECT_EQ(first, base::FirstChars(longText, 38)) << first;
     EXPECT_EQ(later, base::MidChars(longText, 5, 38)) << later;
-    // "n" from 4.3.1999: 1.3.2000, 4.3.2000, and no further; "r" back to 1.3.2000.
+    // "n" from 4.3.1999: 1.3.2000, 4.3.2000, and no further, which row 2 says; "r" back to 1.3.2000.
     EXPECT_EQ(base::MidChars(Row(3, 4), 1, 5), "Mi  1");
     EXPECT_EQ(base::MidChars(Row(4, 4), 1, 5), "Sa  4");
     EXPECT_EQ(base::MidChars(Row(5, 4), 1, 5), "Sa  4");
+    EXPECT_NE(Row(5, 2).find(" Kein späterer absoluter Eintrag! "), std::string::npos) << Row(5, 2);
     EXPECT_EQ(base::MidChars(Row(6, 4), 1, 5), "Mi  1");
     // Marked days have a blue background, and the marking is gone again at the end.
     EXPECT_EQ(Attr(8, 8, 2) >> 4, 1);
@@ -121,19 +122,16 @@ TEST_F(EntrySession, DeleteAllAsksWithTheCount) {
 TEST_F(EntrySession, PeriodDialogChecksBothDatesAndRefusesOverlaps) {
     store::AddMarkingPeriod(folder, GregorianDay(10, 3, 2000), GregorianDay(15, 3, 2000));
     // Proposed: 16.3. to 23.3. — it touches the marking.
-    screen.Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
+    screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
     EXPECT_FALSE(AddMarking(tk, folder, settings, GregorianDay(16, 3, 2000)));
     EXPECT_NE(Row(0, 2).find("Datumsüberlappung"), std::string::npos);
-    // End before start.
-    for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
-    screen.Type("1.4.2000").Key(keys::kShiftTab);
-    for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
-    screen.Type("5.4.2000").Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
+    // End before start: the dialog starts on the start date, and each date typed replaces the
+    // one proposed.
+    screen.Type("5.4.2000").Key(keys::kTab).Type("1.4.2000").Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
     EXPECT_FALSE(AddMarking(tk, folder, settings, GregorianDay(17, 3, 2000)));
     EXPECT_NE(Row(1, 2).find("Enddatum liegt vor dem Startdatum"), std::string::npos) << Row(1, 2);
     // A wrong date keeps the dialog open.
-    for (int i = 0; i < 10; ++i) screen.Key(keys::kBackspace);
-    screen.Type("31.4.2000").Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Key(keys::kEsc);
+    screen.Key(keys::kTab).Type("31.4.2000").Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Key(keys::kEsc);
     EXPECT_FALSE(AddMarking(tk, folder, settings, GregorianDay(17, 3, 2000)));
     EXPECT_NE(Row(2, 2).find("Ungültige Tageszahl"), std::string::npos);
     // Removing by a day that is not marked.

@@ -79,7 +79,7 @@ TEST_F(EntryFileForm, RecordFormKeepsItsContentAndIsReadWithItsOwnWidth) {
                     KeyedTexts records;
                     std::int32_t key = kind.lowest;
                     for (int i = 0; i < count; ++i) {
-                        key += static_cast<std::int32_t>(random() % ((kind.highest - key) / (count - i) + 1));
+                        key += static_cast<std::int32_t>(random() % static_cast<unsigned>((kind.highest - key) / (count - i) + 1));
                         std::string text(1 + random() % static_cast<unsigned>(width), ' ');
                         for (char& c : text) c = static_cast<char>(1 + random() % 255);
                         records.emplace_back(key, text);

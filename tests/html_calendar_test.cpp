@@ -284,8 +284,8 @@ protected:
         HeadlessUi::SetUp();
         CreateTables(folder);
     }
-    // Takes the preset period over: from the end field to "Übernehmen", Enter.
-    void Accept() { screen.Key(keys::kTab).Key(keys::kEnter); }
+    // Takes the preset period over: from the start field past the end field to "Übernehmen", Enter.
+    void Accept() { screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter); }
     std::size_t Rows(const std::string& file) { return static_cast<std::size_t>(Count(file, "<TR>")); }
     bool Shows(std::size_t snapshot, const std::string& text) {
         for (int r = 1; r <= ScreenRowCount(tk); ++r)
@@ -361,13 +361,13 @@ TEST_F(HtmlExportTest, CommandLineWritesTheSameFileQuietly) {
     WriteSettings(folder, settings);
     const std::string expected = Export(Day(2, 10, 2004), Day(6, 10, 2004));
     std::filesystem::remove(std::string(kHtmlFile));
-    const std::string settings = FileBytes("Datebokp.dat");
+    const std::string settingsFile = FileBytes("Datebokp.dat");
     RunResult run = RunMerido("--html 6.10.2004 2.10.2004");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(FileBytes(std::string(kHtmlFile)), expected);
-    EXPECT_EQ(FileBytes("Datebokp.dat"), settings);
+    EXPECT_EQ(FileBytes("Datebokp.dat"), settingsFile);
     std::filesystem::remove(std::string(kHtmlFile));
     struct Case {
         const char* arguments;

@@ -38,8 +38,8 @@ bool Have(const std::string& command) { return std::system((command + " >/dev/nu
 
 std::string IsoDate(calendar::DayNumber n) {
     const calendar::CalendarDate d = calendar::DayNumberToGregorianDate(n);
-    auto digits = [](int n, std::size_t places) {
-        std::string text = std::to_string(n);
+    auto digits = [](int value, std::size_t places) {
+        std::string text = std::to_string(value);
         return std::string(places - std::min(places, text.size()), '0') + text;
     };
     return digits(d.year, 4) + "-" + digits(d.month, 2) + "-" + digits(d.day, 2);
@@ -130,11 +130,11 @@ TEST_F(IcalClientTest, AnIndependentReaderExpandsTheExportToTheDaysOfThePage) {
                    {"6.11.2026", "So  8", "Viertletzter Sonntag"},
                    {"20.11.2026", "Fr 27", "Letzter Freitag"}};
     for (const Sample& s : samples) {
-        RunResult page = Merido(std::string("--print ") + s.date);
+        RunResult printed = Merido(std::string("--print ") + s.date);
         bool found = false;
-        for (const std::string& line : Lines(page.out))
+        for (const std::string& line : Lines(printed.out))
             if (line.find(std::string("║") + s.line) == 0) found = line.find(s.text) != std::string::npos;
-        EXPECT_TRUE(found) << s.date << " " << s.text << "\n" << page.out;
+        EXPECT_TRUE(found) << s.date << " " << s.text << "\n" << printed.out;
     }
 }
 
@@ -397,9 +397,9 @@ TEST_F(IcalClientTest, ThePhoneAndTheProgramAreAlikeAfterOneRoundAndASecondChang
               yearly.end());
 
     // The second round: nothing to take in, nothing to write.
-    auto folderBytes = [](const fs::path& folder) {
+    auto folderBytes = [](const fs::path& path) {
         std::map<std::string, std::string> files;
-        for (const auto& f : fs::directory_iterator(folder)) files[f.path().filename().string()] = FileBytes(f.path().string());
+        for (const auto& f : fs::directory_iterator(path)) files[f.path().filename().string()] = FileBytes(f.path().string());
         return files;
     };
     const auto vdirBefore = folderBytes(dir_ / "vdir");

@@ -198,7 +198,7 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
         tmux.Settle();
         tmux.Click(13, 3, 2);
         ASSERT_TRUE(tmux.WaitForText("Kalendermarkierung"));
-        tmux.Keys("Tab Enter");
+        tmux.Keys("Tab Tab Enter");
         ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes((dir_ / "Datebokm.dat").string()).size() == 10; }));
         tmux.Settle();  // the cursor stays on the clicked row 13, a marked day
         Menu(tmux, 1, 7);
@@ -209,7 +209,7 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
         tmux.Settle();
         tmux.Click(23, 3, 2);
         ASSERT_TRUE(tmux.WaitForText("Kalendermarkierung"));
-        tmux.Keys("Tab Enter");
+        tmux.Keys("Tab Tab Enter");
         ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes((dir_ / "Datebokm.dat").string()).size() == 10; }));
 
         // A holiday on the cursor day (row 23, 20.1.) from the "Text" menu.
@@ -222,7 +222,7 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
         // The HTML export of the page's days.
         Menu(tmux, 6, 2);
         ASSERT_TRUE(tmux.WaitForText("HTML-Ausgabe"));
-        tmux.Keys("Tab Enter");
+        tmux.Keys("Tab Tab Enter");
         ASSERT_TRUE(tmux.WaitForText("wurde erstellt")) << tmux.Capture();
         tmux.Keys("Enter");
         EXPECT_NE(FileBytes((dir_ / "HTML-Kal.htm").string()).find("Journeytag"), std::string::npos);

@@ -20,6 +20,11 @@ TEST(KeyBindings, KeysGiveTheirCommands) {
         {keys::kEnter, Command::kNewEntry},
         {keys::kEsc, Command::kEnd},
         {keys::kPageDown, Command::kPageDown},
+        {keys::kHome, Command::kToday},
+        {keys::kF1, Command::kInfoKeyboard},
+        {CharKey(U'?'), Command::kInfoKeyboard},
+        {keys::kEnd, Command::kNone},
+        {keys::kSpace, Command::kNone},
         // Alt with a title's hot key: "^Programm", "^Kalender1", "K^alender2", "Opt^1", "^Info".
         {AltKey('p'), Command::kMenuBar},
         {AltKey('k'), Command::kMenuBar},
@@ -34,6 +39,21 @@ TEST(KeyBindings, KeysGiveTheirCommands) {
         {keys::kLeft, Command::kNone},
     };
     for (const Case& c : cases) EXPECT_EQ(CommandOfKey(c.key), c.command) << std::hex << c.key;
+}
+
+// An info page has keys of its own: the same Page Down and Space, Home and End to its ends.
+TEST(KeyBindings, InfoPageKeys) {
+    struct Case {
+        int key;
+        Command command;
+    };
+    const Case cases[] = {
+        {keys::kDown, Command::kLineDown}, {keys::kUp, Command::kLineUp},      {keys::kPageDown, Command::kPageDown},
+        {keys::kSpace, Command::kPageDown}, {keys::kPageUp, Command::kPageUp}, {keys::kHome, Command::kTextStart},
+        {keys::kEnd, Command::kTextEnd},   {keys::kEsc, Command::kLeaveText},  {CharKey(U'a'), Command::kNone},
+        {keys::kF1, Command::kNone},
+    };
+    for (const Case& c : cases) EXPECT_EQ(InfoPageCommandOfKey(c.key), c.command) << std::hex << c.key;
 }
 
 }  // namespace

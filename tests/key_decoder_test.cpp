@@ -20,6 +20,7 @@ std::string KeyName(int key) {
         {keys::kDown, "Down"},      {keys::kLeft, "Left"},         {keys::kRight, "Right"},
         {keys::kPageUp, "PageUp"},  {keys::kPageDown, "PageDown"}, {keys::kHome, "Home"},
         {keys::kEnd, "End"},        {keys::kInsert, "Insert"},     {keys::kDelete, "Delete"},
+        {keys::kF1, "F1"},         {keys::kCtrlL, "CtrlL"},
     };
     for (const Named& n : kNames)
         if (n.key == key) return n.name;
@@ -102,14 +103,16 @@ const std::vector<Row>& Rows() {
         {"rxvt", {{0, "\x1b[7~\x1b[8~\x1b[7$\x1b[8^\x1b[5@\x1b[a\x1bOb\x1b[c\x1bOd"}},
          {"Home", "End", "Home", "End", "PageUp", "Up", "Down", "Right", "Left"}},
         {"rxvt Alt with a key", {{0, "\x1b\x1b[A\x1b\x1bOB\x1b\x1b[5~y"}}, {"'y'"}},
-        {"Linux console F1 F5", {{0, "\x1b[[A\x1b[[Ez"}}, {"'z'"}},
+        {"Linux console F1 F5", {{0, "\x1b[[A\x1b[[Ez"}}, {"F1", "'z'"}},
+        // F1: xterm, screen and tmux; rxvt and PuTTY; with Shift or Ctrl; with Alt (nothing).
+        {"F1", {{0, "\x1bOP\x1b[11~\x1b[1;2P\x1b[1;5P\x1bO5P\x1b[1;3P"}}, {"F1", "F1", "F1", "F1", "F1"}},
         // The application keypad (xterm, PuTTY, rxvt, tmux).
         {"keypad digits", {{0, "\x1bOp\x1bOq\x1bOr\x1bOs\x1bOt\x1bOu\x1bOv\x1bOw\x1bOx\x1bOy"}},
          {"'0'", "'1'", "'2'", "'3'", "'4'", "'5'", "'6'", "'7'", "'8'", "'9'"}},
         {"keypad operators", {{0, "\x1bOk\x1bOm\x1bOj\x1bOo\x1bOn\x1bOM"}}, {"'+'", "'-'", "'*'", "'/'", "'.'", "Enter"}},
         {"PuTTY keypad plus", {{0, "\x1bOl"}}, {"'+'"}},
         // Unknown complete sequences go whole, whatever follows is read on.
-        {"function keys", {{0, "\x1bOP\x1b[15~\x1b[1;5P\x1b[24;2~a"}}, {"'a'"}},
+        {"function keys", {{0, "\x1bOQ\x1b[15~\x1b[1;5S\x1b[24;2~a"}}, {"'a'"}},
         {"unknown CSI", {{0, "\x1b[99~\x1b[2J\x1b[200~\x1b[?1;2c\x1b[>0;95;0cb"}}, {"'b'"}},
         {"broken-off sequence", {{0, "\x1b[1\x1b[A"}}, {"Up"}},
         {"endless parameters", {{0, "\x1b[" + std::string(40, '1') + "cd"}}, {"'d'"}},
@@ -130,7 +133,7 @@ const std::vector<Row>& Rows() {
         {"Alt+umlaut", {{0, "\x1b\xc3\xa4"}, {100, "q"}}, {"'q'"}},
         // Characters and control keys.
         {"characters", {{0, "aZ5 \xc3\xa4\xc3\x9f\xe2\x82\xac"}}, {"'a'", "'Z'", "'5'", "' '", "'U+228'", "'U+223'", "'U+8364'"}},
-        {"control keys", {{0, "\r\n\t\x7f\x08\x01\x1a"}}, {"Enter", "Enter", "Tab", "Backspace", "Backspace"}},
+        {"control keys", {{0, "\r\n\t\x7f\x08\x01\x1a\x0c"}}, {"Enter", "Enter", "Tab", "Backspace", "Backspace", "CtrlL"}},
         {"broken UTF-8", {{0, "\xff\xc3(\x80\xed\xa0\x80"}}, {"'('"}},
         // The mouse: the SGR form and the old form, the wheel.
         {"SGR mouse", {{0, "\x1b[<0;10;5M\x1b[<0;10;5m\x1b[<2;3;4M\x1b[<2;3;4m"}},

@@ -74,7 +74,7 @@ std::set<int> StoredEntries(const store::DataFolder& folder, store::StoreFile en
 
 TEST_P(KillTest, KilledWhileStoringEntriesLosesAtMostTheEntryInProgress) {
     const auto [shard, kind] = GetParam();
-    std::mt19937 random(20261222 + shard);
+    std::mt19937 random(static_cast<std::mt19937::result_type>(20261222 + shard));
     int next = 1;  // the number of the next entry to type
     int kills = 0;
     for (int round = 0; round < kRoundsPerShard; ++round) {
@@ -130,8 +130,8 @@ TEST_P(KillTest, KilledWhileStoringEntriesLosesAtMostTheEntryInProgress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, KillTest, ::testing::Combine(::testing::Range(0, kShards), ::testing::Values(&kAbsolute, &kYearly)),
-                         [](const auto& info) {
-                             return std::string(std::get<1>(info.param)->name) + std::to_string(std::get<0>(info.param));
+                         [](const auto& instance) {
+                             return std::string(std::get<1>(instance.param)->name) + std::to_string(std::get<0>(instance.param));
                          });
 
 }  // namespace

@@ -238,12 +238,44 @@ TEST_F(MainLoopTest, ChoosingASecondCalendarFromTheMenu) {
     EXPECT_TRUE(Start(1, 4, "║Sa  1    51544  "));
 }
 
-TEST_F(MainLoopTest, ClickOnTheDateAtTheBottomJumpsToToday) {
+// "n" and "r" where there is no absolute entry to go to say so in row 2 and leave the page; the
+// key that closes the message does nothing else.
+TEST_F(MainLoopTest, EntryStepsWithoutAnEntrySaySo) {
+    screen.Type("n").Snap().Key(keys::kEsc).Type("R").Snap().Key(keys::kEsc).Snap();
+    Run(1, 1, 2000);
+    store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(1, 1, 2000), "Neujahr");
+    screen.Type("r").Snap().Key(keys::kEsc).Type("n").Snap().Key(keys::kEsc);
+    Run(1, 1, 2000);
+    ASSERT_EQ(screen.Snapshots().size(), 5u);
+    for (std::size_t i : {0u, 1u}) EXPECT_NE(Row(i, 2).find(" Die Datei hat keine absoluten Einträge! "), std::string::npos) << Row(i, 2);
+    EXPECT_EQ(DateField(2, 4), "Sa  1");
+    EXPECT_EQ(Row(2, 2).find("Einträge"), std::string::npos);
+    EXPECT_NE(Row(3, 2).find(" Kein früherer absoluter Eintrag! "), std::string::npos) << Row(3, 2);
+    EXPECT_NE(Row(4, 2).find(" Kein späterer absoluter Eintrag! "), std::string::npos) << Row(4, 2);
+    EXPECT_EQ(DateField(4, 4), "Sa  1");
+}
+
+// A click on the date at the bottom and the Home key go back to today, the cursor on it.
+TEST_F(MainLoopTest, ClickOnTheDateAtTheBottomOrHomeJumpsToToday) {
     testing::FixNow(2000, 6, 15);
-    screen.Key(keys::kDown).Key(keys::kDown).Click(25, 5).Snap().Key(keys::kEsc);
+    screen.Key(keys::kDown).Key(keys::kDown).Click(25, 5).Snap();
+    screen.Key(keys::kPageDown).Key(keys::kDown).Key(keys::kHome).Snap().Key(keys::kEsc);
     Run(1, 1, 1990);
-    EXPECT_EQ(DateField(0, 4), "Do 15");
-    EXPECT_EQ(Attr(0, 4, 1), 9);
+    for (std::size_t snapshot : {0u, 1u}) {
+        EXPECT_EQ(DateField(snapshot, 4), "Do 15") << snapshot;
+        EXPECT_EQ(Attr(snapshot, 4, 1), 9) << snapshot;
+    }
+}
+
+// F1 and "?" open the key help, which Esc leaves for the page as it was.
+TEST_F(MainLoopTest, F1AndQuestionMarkOpenTheKeyHelp) {
+    screen.Key(keys::kF1).Snap().Key(keys::kEsc).Snap().Type("?").Snap().Key(keys::kEsc).Key(keys::kEsc);
+    Run(1, 1, 2000);
+    ASSERT_EQ(screen.Snapshots().size(), 3u);
+    for (std::size_t snapshot : {0u, 2u})
+        EXPECT_NE(Row(snapshot, 3).find("Folgendes kann direkt über die Tastatur angewählt werden:"), std::string::npos)
+            << Row(snapshot, 3);
+    EXPECT_TRUE(Start(1, 3, "║Januar 2000   "));
 }
 
 TEST_F(MainLoopTest, ClickOnTheXEnds) {

@@ -47,10 +47,10 @@ TEST_F(ProgramTest, StartCreatesTheTablesAndEscSavesTheSettingsWithTheClockRunni
     EXPECT_EQ(RunProgram(screen, folder), 0);
     for (const char* table : {"Namentag.dat", "Feiertag.dat", "Ostertag.dat", "Adventag.dat", "Wotagmon.dat"})
         EXPECT_GT(std::filesystem::file_size(dir_ / table), 0u) << table;
-    std::string settings = FileBytes(dir_ / "Datebokp.dat");
-    ASSERT_FALSE(settings.empty());
-    EXPECT_EQ(settings.rfind("\"20001120\"\r\n\"", 0), 0u) << settings;
-    std::string options = settings.substr(13, 64);
+    const std::string saved = FileBytes(dir_ / "Datebokp.dat");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.rfind("\"20001120\"\r\n\"", 0), 0u) << saved;
+    std::string options = saved.substr(13, 64);
     EXPECT_EQ(options[32], '0');  // "Uhrzeit anhalten" off
     EXPECT_EQ(options, std::string(base::kDefaultOptionString));
     EXPECT_NE(screen.SnapRow(0, 1).find("Programm"), std::string::npos);
@@ -136,6 +136,21 @@ TEST(LineCountTest, TheLargestLineCountThatFitsOrTheWindowsHeight) {
         EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal.value_or(-1);
 }
 
+// A new size that comes while an info page or a dialog waits takes effect when it is left: the
+// page then has the window's new height.
+TEST_F(ProgramTest, ResizeWhileAnInfoPageOrADialogWaitsTakesEffectAfterIt) {
+    screen.terminalRows = 40;
+    screen.Key(keys::kF1).Resize(30).Key(keys::kEsc).Snap();
+    screen.Type("a").Resize(45).Key(keys::kEsc).Snap().Key(keys::kEsc);
+    ASSERT_EQ(RunProgram(screen, folder), 0);
+    ASSERT_EQ(screen.Snapshots().size(), 2u);
+    EXPECT_EQ(screen.Snapshots()[0].Rows(), 30);
+    EXPECT_EQ(screen.SnapRow(0, 29).rfind("╚", 0), 0u) << screen.SnapRow(0, 29);
+    EXPECT_NE(screen.SnapRow(0, 30).find("Differenz:"), std::string::npos) << screen.SnapRow(0, 30);
+    EXPECT_EQ(screen.Snapshots()[1].Rows(), 45);
+    EXPECT_EQ(screen.SnapRow(1, 44).rfind("╚", 0), 0u) << screen.SnapRow(1, 44);
+}
+
 // A new folder's page takes the window's height and follows it without a notice; a saved
 // fixed count is kept until "Fensterhöhe" is chosen in the menu, which is saved as 0 (read by
 // an earlier version as its default of 25 lines).
@@ -198,9 +213,9 @@ TEST_F(ProgramTest, TooSmallWindowFallsBackAndKeepsTheSavedLineCount) {
     EXPECT_EQ(screen.SnapRow(2, 50).find("Fenster"), std::string::npos);
     EXPECT_EQ(screen.Snapshots()[3].Rows(), 43);
     EXPECT_NE(screen.SnapRow(3, 43).find("Fenster: 43 statt 50 Zeilen"), std::string::npos) << screen.SnapRow(3, 43);
-    const std::string settings = FileBytes(dir_ / "Datebokp.dat");
-    const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
-    EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
+    const std::string saved = FileBytes(dir_ / "Datebokp.dat");
+    const std::size_t third = saved.find("\r\n", saved.find("\r\n") + 2) + 2;
+    EXPECT_EQ(saved.substr(third, 4), "50\r\n") << saved;
 }
 
 // The sun and moon positions of the very first page, interactive and printed, are those at

@@ -20,7 +20,7 @@ DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::Day
 using ui::RiseSetText;
 
 // The panel's texts of a date: the ui's words for the times found.
-RiseSetText TextsOn(const base::SettingsState& settings, int mode, int d, int m, int y) { return ui::RiseSetTexts(mode, Day(d, m, y), d, m, y, settings); }
+RiseSetText TextsOn(const base::SettingsState& settings, RiseSetKind kind, int d, int m, int y) { return ui::RiseSetTexts(kind, Day(d, m, y), d, m, y, settings); }
 
 // "h.mm" as minutes of the day.
 int Minutes(const std::string& text) {
@@ -82,25 +82,25 @@ TEST_F(RiseSet, HourlyAltitudesAreThoseOfTheAngles) {
             const double longitude = zone * -15 + 3.7;
             for (int day = 0; day < 30; ++day) {
                 const double mjd0 = firstDay + day - zone / 24;
-                for (int object : {kObjectMoon, kObjectSun}) {
+                for (Body body : {Body::kMoon, Body::kSun}) {
                     for (int hour = 0; hour <= 24; ++hour) {
                         const double mjd = mjd0 + hour / 24.0;
                         const double t = (mjd - 51544.5) / 36525;
-                        const EquatorialPosition p = object == kObjectSun ? LowPrecisionSun(t) : LowPrecisionMoon(t);
+                        const EquatorialPosition p = body == Body::kSun ? LowPrecisionSun(t) : LowPrecisionMoon(t);
                         const double hourAngle = 15 * (LocalMeanSiderealTime(mjd, longitude) - p.rightAscension);
                         const double angles = sinPhi * SinDeg(p.declination) + cosPhi * CosDeg(p.declination) * CosDeg(hourAngle);
-                        const double hourly = HourlySineAltitude(object, mjd0, hour, longitude, cosPhi, sinPhi);
+                        const double hourly = HourlySineAltitude(body, mjd0, hour, longitude, cosPhi, sinPhi);
                         const double fromNoon = std::fabs(p.rightAscension - 12) * 15 * kRadiansPerDegree;
-                        EXPECT_NEAR(hourly, angles, 1e-13 + 1e-14 / fromNoon) << object << " " << mjd0 << " " << hour;
+                        EXPECT_NEAR(hourly, angles, 1e-13 + 1e-14 / fromNoon) << static_cast<int>(body) << " " << mjd0 << " " << hour;
                     }
                 }
             }
         }
     }
     // An hour outside the day is the same instant of the next or the day before.
-    for (int object : {kObjectMoon, kObjectSun}) {
-        EXPECT_NEAR(HourlySineAltitude(object, 51544, 30, 0, cosPhi, sinPhi), HourlySineAltitude(object, 51545, 6, 0, cosPhi, sinPhi), 1e-9);
-        EXPECT_NEAR(HourlySineAltitude(object, 51544, -1, 0, cosPhi, sinPhi), HourlySineAltitude(object, 51543, 23, 0, cosPhi, sinPhi), 1e-9);
+    for (Body body : {Body::kMoon, Body::kSun}) {
+        EXPECT_NEAR(HourlySineAltitude(body, 51544, 30, 0, cosPhi, sinPhi), HourlySineAltitude(body, 51545, 6, 0, cosPhi, sinPhi), 1e-9);
+        EXPECT_NEAR(HourlySineAltitude(body, 51544, -1, 0, cosPhi, sinPhi), HourlySineAltitude(body, 51543, 23, 0, cosPhi, sinPhi), 1e-9);
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(RiseSet, SunriseAndSunsetOfPublishedTables) {
     };
     for (Case c : {Case{1, 6, 2020, "5.18", "21.06"}, Case{25, 9, 2024, "7.05", "19.05"}, Case{1, 12, 2024, "7.43", "16.21"},
                    Case{21, 12, 2024, "8.01", "16.22"}, Case{31, 12, 2024, "8.04", "16.29"}}) {
-        RiseSetText t = TextsOn(settings, kRiseSetSun, c.day, c.month, c.year);
+        RiseSetText t = TextsOn(settings, RiseSetKind::kSun, c.day, c.month, c.year);
         EXPECT_NEAR(Minutes(t.rise), Minutes(c.rise), 1) << c.day << "." << c.month << "." << c.year << " " << t.rise;
         EXPECT_NEAR(Minutes(t.set), Minutes(c.set), 1) << c.day << "." << c.month << "." << c.year << " " << t.set;
     }
@@ -145,8 +145,8 @@ TEST_F(RiseSet, SunriseAndSunsetOfPublishedTables) {
 TEST_F(RiseSet, TextsOfTheDefaultPlace) {
     // 11.45° east, 48.25° north; zone +1. Civil twilight begins before sunrise and ends after
     // sunset, by about 40 minutes in winter.
-    RiseSetText sun = TextsOn(settings, kRiseSetSun, 1, 1, 2025);
-    RiseSetText dusk = TextsOn(settings, kRiseSetTwilight, 1, 1, 2025);
+    RiseSetText sun = TextsOn(settings, RiseSetKind::kSun, 1, 1, 2025);
+    RiseSetText dusk = TextsOn(settings, RiseSetKind::kTwilight, 1, 1, 2025);
     EXPECT_EQ(sun.rise.size(), 6u);  // "##.##" and a blank
     EXPECT_EQ(sun.rise.back(), ' ');
     EXPECT_EQ(sun.set.size(), 5u);
@@ -157,19 +157,19 @@ TEST_F(RiseSet, TextsOfTheDefaultPlace) {
 TEST_F(RiseSet, MidnightSunAndPolarNight) {
     settings.ObserverLatitude = 70;
     settings.ObserverLongitude = -20;
-    RiseSetText sun = TextsOn(settings, kRiseSetSun, 21, 6, 2024);
+    RiseSetText sun = TextsOn(settings, RiseSetKind::kSun, 21, 6, 2024);
     EXPECT_EQ(sun.rise + sun.set, "im. sichtbar");
-    RiseSetText dusk = TextsOn(settings, kRiseSetTwilight, 21, 6, 2024);
+    RiseSetText dusk = TextsOn(settings, RiseSetKind::kTwilight, 21, 6, 2024);
     EXPECT_EQ(dusk.rise, " immer");
     EXPECT_EQ(dusk.set, " hell");
-    sun = TextsOn(settings, kRiseSetSun, 21, 12, 2024);
+    sun = TextsOn(settings, RiseSetKind::kSun, 21, 12, 2024);
     EXPECT_EQ(sun.rise + sun.set, "nie sichtbar");
     // At 70° the winter sun still comes within 6° of the horizon at noon; at 80° it does not.
-    dusk = TextsOn(settings, kRiseSetTwilight, 21, 12, 2024);
+    dusk = TextsOn(settings, RiseSetKind::kTwilight, 21, 12, 2024);
     EXPECT_LT(Minutes(dusk.rise), 12 * 60);
     EXPECT_GT(Minutes(dusk.set), 12 * 60);
     settings.ObserverLatitude = 80;
-    dusk = TextsOn(settings, kRiseSetTwilight, 21, 12, 2024);
+    dusk = TextsOn(settings, RiseSetKind::kTwilight, 21, 12, 2024);
     EXPECT_EQ(dusk.rise + dusk.set, "immer dunkel");
 }
 
@@ -179,26 +179,26 @@ TEST_F(RiseSet, MoonriseWithoutMoonset) {
     // day after early in the morning.
     int found = 0;
     for (int d = 2; d <= 30; ++d) {
-        RiseSetText t = TextsOn(settings, kRiseSetMoon, d, 1, 2025);
+        RiseSetText t = TextsOn(settings, RiseSetKind::kMoon, d, 1, 2025);
         if (t.set != "--.--") continue;
         ++found;
         EXPECT_EQ(t.rise.size(), 6u) << d;
         EXPECT_NE(t.rise, "--.-- ") << d;
-        EXPECT_GT(Minutes(TextsOn(settings, kRiseSetMoon, d - 1, 1, 2025).set), 22 * 60) << d;
-        EXPECT_LT(Minutes(TextsOn(settings, kRiseSetMoon, d + 1, 1, 2025).set), 2 * 60) << d;
+        EXPECT_GT(Minutes(TextsOn(settings, RiseSetKind::kMoon, d - 1, 1, 2025).set), 22 * 60) << d;
+        EXPECT_LT(Minutes(TextsOn(settings, RiseSetKind::kMoon, d + 1, 1, 2025).set), 2 * 60) << d;
     }
     EXPECT_EQ(found, 1);
 }
 
 TEST_F(RiseSet, SummerTimeMovesAllThreeColumns) {
-    for (int mode : {kRiseSetMoon, kRiseSetSun, kRiseSetTwilight}) {
+    for (RiseSetKind kind : {RiseSetKind::kMoon, RiseSetKind::kSun, RiseSetKind::kTwilight}) {
         base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, true);
-        RiseSetText summer = TextsOn(settings, mode, 15, 7, 2025);
+        RiseSetText summer = TextsOn(settings, kind, 15, 7, 2025);
         base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
-        RiseSetText winter = TextsOn(settings, mode, 15, 7, 2025);
+        RiseSetText winter = TextsOn(settings, kind, 15, 7, 2025);
         // The hourly grid moves with the clock, so the interpolated minute may differ by one.
-        EXPECT_NEAR(Minutes(summer.rise) - Minutes(winter.rise), 60, 1) << mode;
-        EXPECT_NEAR(Minutes(summer.set) - Minutes(winter.set), 60, 1) << mode;
+        EXPECT_NEAR(Minutes(summer.rise) - Minutes(winter.rise), 60, 1) << static_cast<int>(kind);
+        EXPECT_NEAR(Minutes(summer.set) - Minutes(winter.set), 60, 1) << static_cast<int>(kind);
     }
 }
 

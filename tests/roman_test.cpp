@@ -69,22 +69,23 @@ std::vector<std::vector<Names>> ReferenceYear(bool leap) {
                                                           "Iuliis", "Augustis", "Septembribus", "Octobribus", "Novembribus", "Decembribus"};
     static const std::array<const char*, 12> kAccusative = {"Ianuarias", "Februarias", "Martias", "Apriles", "Maias", "Iunias",
                                                             "Iulias", "Augustas", "Septembres", "Octobres", "Novembres", "Decembres"};
-    static const std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static const std::array<std::size_t, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::vector<std::vector<Names>> year(13);
-    for (int m = 1; m <= 12; ++m) {
-        const int length = m == 2 && leap ? 29 : kLengths[m - 1];
+    for (std::size_t m = 1; m <= 12; ++m) {
+        const std::size_t length = m == 2 && leap ? 29 : kLengths[m - 1];
         const bool late = m == 3 || m == 5 || m == 7 || m == 10;
-        const int nones = late ? 7 : 5;
-        const int ides = late ? 15 : 13;
+        const std::size_t nones = late ? 7 : 5;
+        const std::size_t ides = late ? 15 : 13;
         std::vector<Names>& days = year[m];
         days.resize(length + 1);
         days[1] = {std::string("Kalendis ") + kAblative[m - 1], "Kalendis"};
         days[nones] = {std::string("Nonis ") + kAblative[m - 1], "Nonis"};
         days[ides] = {std::string("Idibus ") + kAblative[m - 1], "Idibus"};
         // Days start ... stop + 1 counted back to the day `target` (inclusive count).
-        auto countBack = [&](int target, int start, int stop, const char* pridie, const char* ante, const char* month) {
-            for (int d = start; d > stop; --d) {
-                const int count = target - d + 1;
+        auto countBack = [&](std::size_t target, std::size_t start, std::size_t stop, const char* pridie, const char* ante,
+                             const char* month) {
+            for (std::size_t d = start; d > stop; --d) {
+                const std::size_t count = target - d + 1;
                 if (count == 2) {
                     days[d] = {std::string("pridie ") + pridie + " " + month, "pridie"};
                     continue;
@@ -118,7 +119,7 @@ TEST_F(RomanDate, DaysOfWholeYears) {
         const std::vector<std::vector<Names>> expected = ReferenceYear(y.leap);
         const DayNumber first = static_cast<DayNumber>(DayNumberFromDate(1, 1, y.year, kItaly));
         DayNumber n = first;
-        for (int m = 1; m <= 12; ++m) {
+        for (std::size_t m = 1; m <= 12; ++m) {
             for (std::size_t d = 1; d < expected[m].size(); ++d, ++n) {
                 ASSERT_EQ(DateFromDayNumber(n, kItaly), (CalendarDate{static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), y.year}));
                 const RomanDay day = RomanDayDesignation(n, kItaly);

@@ -44,13 +44,13 @@ TEST_F(DialogTest, CoordinatesAreCheckedWhenAFieldIsLeft) {
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12.5");
     screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Snap().Type("x");
-    // Mend both: 13.59 and zone 12, take them over as default.
-    screen.Key(keys::kShiftTab).Key(keys::kShiftTab).Key(keys::kShiftTab).Key(keys::kShiftTab);
+    // Mend both: 13.59 (the focus is back on the first field at fault) and zone 12, take them
+    // over as default.
     Replace(4, "13.59");
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12");
     screen.Key(keys::kTab).Key(keys::kSpace).Key(keys::kTab).Key(keys::kEnter);
-    Coordinates c = CoordinatesDialog(tk, settings, 1);
+    Coordinates c = CoordinatesDialog(tk, settings);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"Nachkommastelle beim Längengrad max. 59'", "Zeitzone max. 12, min.-11"}));
     EXPECT_DOUBLE_EQ(c.longitude, 13.59);
     EXPECT_DOUBLE_EQ(c.timeZone, 12);
@@ -73,6 +73,9 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         {2, "45.60", "Nachkommastelle beim Breitengrad max. 59'"},
         {3, "-11.5", "Zeitzone max. 12, min.-11"},
         {3, "-11", ""},
+        {1, "", "Eingabe beim Längengrad fehlt"},  // no number is no 0°
+        {2, "", "Eingabe beim Breitengrad fehlt"},
+        {3, "", "Eingabe bei der Zeitzone fehlt"},
     };
     for (const Case& c : cases) {
         settings = base::SettingsState{};
@@ -82,7 +85,7 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         screen.Key(keys::kEnter);
         if (*c.message != '\0') screen.Snap().Key(keys::kEsc);
         const std::size_t before = screen.Snapshots().size();
-        Coordinates result = CoordinatesDialog(tk, settings, 1);
+        Coordinates result = CoordinatesDialog(tk, settings);
         EXPECT_TRUE(screen.ScriptDone()) << c.text;
         if (*c.message != '\0') {
             std::string shown = Row(before, 2);
@@ -92,6 +95,23 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
             EXPECT_DOUBLE_EQ(settings.TimeZoneHours, 1);
         }
     }
+}
+
+// The form of each coordinate stands beside its field. A longitude taken away is refused, and the
+// field has the focus again for the place as the dialog asks for it: 11°35' east is -11.35.
+TEST_F(DialogTest, CoordinatesSayTheirFormAndAMissingOneGetsASecondChance) {
+    Replace(1, "");
+    screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
+    screen.Type("-11.35").Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
+    const Coordinates c = CoordinatesDialog(tk, settings);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Eingabe beim Längengrad fehlt"}));
+    EXPECT_DOUBLE_EQ(c.longitude, -11.35);
+    EXPECT_DOUBLE_EQ(settings.ObserverLongitude, -11.35);
+    const std::string rows[] = {Row(0, 9), Row(0, 11), Row(0, 13)};
+    EXPECT_NE(rows[0].find("Längengrad (-180° bis 180°)   "), std::string::npos) << rows[0];  // the field emptied
+    EXPECT_NE(rows[0].find(" Grad.Minuten, Ost negativ ║"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find(" 48.15     Grad.Minuten, Süd negativ ║"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find(" 1.0       Stunden, MEZ = 1 "), std::string::npos) << rows[2];
 }
 
 TEST_F(DialogTest, MayaEpochsEmptyFieldGivesTwoMessagesAndTheFocus) {
@@ -190,6 +210,30 @@ TEST_F(DialogTest, InfoPageScrollsByKeysAndClicks) {
     EXPECT_EQ(Attr(0, 23, 1), 9);  // the marker at the bottom
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(1, 3), 2, 77)), base::TrimRight(page->lines[86]));
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(2, 3), 2, 77)), base::TrimRight(page->lines[87]));
+}
+
+// Page Down and Space show the next 21 lines of the 108 on 25 lines, Page Up the ones before,
+// no page further than the last lines; End shows the last lines, Home the first. On 60 lines a
+// page is 56 lines.
+TEST_F(DialogTest, InfoPagePagesAndGoesToItsEnds) {
+    const data::InfoPageText* page = data::FindInfoPage("KalenderText");
+    for (int rows : {25, 60}) {
+        SCOPED_TRACE(rows);
+        UseRows(rows);
+        const std::size_t first = screen.Snapshots().size();
+        screen.Key(keys::kPageDown).Snap().Key(keys::kSpace).Snap().Key(keys::kPageUp).Snap();
+        screen.Key(keys::kEnd).Snap().Key(keys::kPageDown).Snap().Key(keys::kHome).Snap().Key(keys::kEsc);
+        ShowInfoPage(tk, "KalenderText", session.clock, settings);
+        const int shown = rows - 4;
+        const int last = 108 - shown;  // the top line (from 0) that shows the last line at the bottom
+        const int down = std::min(shown, last), twice = std::min(down + shown, last);
+        const int tops[] = {down, twice, std::max(twice - shown, 0), last, last, 0};
+        for (std::size_t k = 0; k < std::size(tops); ++k)
+            for (int row : {3, rows - 2})
+                EXPECT_EQ(base::TrimRight(base::MidChars(Row(first + k, row), 2, 77)),
+                          base::TrimRight(page->lines[tops[k] + row - 3]))
+                    << "step " << k << ", row " << row;
+    }
 }
 
 TEST_F(DialogTest, InfoPageScrollsThreeLinesAWheelNotch) {

@@ -18,7 +18,7 @@ namespace {
 class SetupScriptTest : public InTempDir {
 protected:
     // The script for a need on a list of packages, as the given user; stdout and stderr together.
-    int Setup(const std::string& need, const std::string& list, const std::string& user, std::string& output) {
+    int RunSetup(const std::string& need, const std::string& list, const std::string& user, std::string& output) {
         PutFile("packages", list);
         // A copy, which the other user can read wherever the sources lie.
         PutFile("setup", FileBytes(std::string(MERIDO_SOURCE_DIR) + "/scripts/setup"));
@@ -34,7 +34,7 @@ protected:
 
 TEST_F(SetupScriptTest, InstalledPackagesNeedNothing) {
     std::string output;
-    EXPECT_EQ(Setup("ci", "# what every Debian has\ndpkg  run\ncoreutils  # and this\n\n", "", output), 0);
+    EXPECT_EQ(RunSetup("ci", "# what every Debian has\ndpkg  run\ncoreutils  # and this\n\n", "", output), 0);
     EXPECT_EQ(output, "");
 }
 
@@ -52,7 +52,7 @@ TEST_F(SetupScriptTest, WithoutRootAndSudoItNamesThePackagesMissingForTheNeed) {
     for (const Case& c : {Case{"run", " merido-kein-paket-a"}, Case{"test", " merido-kein-paket-a merido-kein-paket-b merido-kein-paket-c"},
                           Case{"ci", " merido-kein-paket-a merido-kein-paket-b merido-kein-paket-c merido-kein-paket-d"}}) {
         std::string output;
-        EXPECT_EQ(Setup(c.need, list, "nobody", output), 1) << c.need;
+        EXPECT_EQ(RunSetup(c.need, list, "nobody", output), 1) << c.need;
         EXPECT_EQ(output, std::string("setup: these Debian packages are missing:") + c.missing + "\nsetup: install them as root: apt-get install" +
                               c.missing + "\n");
     }
@@ -60,10 +60,10 @@ TEST_F(SetupScriptTest, WithoutRootAndSudoItNamesThePackagesMissingForTheNeed) {
 
 TEST_F(SetupScriptTest, AnUnknownNeedOrMarkIsRefusedBeforeAnyInstallation) {
     std::string output;
-    EXPECT_EQ(Setup("alles", "dpkg run\n", "", output), 2);
+    EXPECT_EQ(RunSetup("alles", "dpkg run\n", "", output), 2);
     EXPECT_EQ(output, "setup: unknown need 'alles' (run, test or ci)\n");
     output.clear();
-    EXPECT_EQ(Setup("run", "dpkg run\nmerido-kein-paket tset\n", "", output), 2);
+    EXPECT_EQ(RunSetup("run", "dpkg run\nmerido-kein-paket tset\n", "", output), 2);
     EXPECT_EQ(output, "setup: merido-kein-paket has the unknown mark tset\n");
 }
 

@@ -229,7 +229,7 @@ TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole
         bool synchronises;
     };
     const Case cases[] = {
-        {"data file", [](const DataFolder& folder) { return Replacement(folder, kHtmlFile); }, "HTML-Kal.htm", true},
+        {"data file", [](const DataFolder& data) { return Replacement(data, kHtmlFile); }, "HTML-Kal.htm", true},
         {"output", [](const DataFolder&) { return Replacement(OutputPath{.path = "aus.htm"}); }, "aus.htm", true},
         {"export", [](const DataFolder&) { return Replacement(OutputPath{.path = "aus.htm", .synchronised = false}); },
          "aus.htm", false},
@@ -332,7 +332,7 @@ TEST_F(StoreSafety, WriteProtectedDirectoryIsRefused) {
     const std::string oldBytes = RecordsBytes({{101, "Neujahr"}, {1225, "Weihnachten"}}, 23);
     PutFile("Feiertag.dat", oldBytes);
     WriteSettings(folder, settings);
-    const std::string settings = FileBytes("Datebokp.dat");
+    const std::string savedSettings = FileBytes("Datebokp.dat");
     const bool root = ::geteuid() == 0;
     auto protect = [](bool on) {
         for (const char* name : {"Feiertag.dat", "Datebokp.dat"}) ::chmod(name, on ? 0444 : 0644);
@@ -347,7 +347,7 @@ TEST_F(StoreSafety, WriteProtectedDirectoryIsRefused) {
         int result = 0;
         for (const std::function<void()>& op : std::initializer_list<std::function<void()>>{
                  [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); },
-                 [this] { StoreRecord(folder, kFixedHolidayFile, 1231, "Silvester"); }, [this] { WriteSettings(folder, this->settings); }}) {
+                 [this] { StoreRecord(folder, kFixedHolidayFile, 1231, "Silvester"); }, [this] { WriteSettings(folder, settings); }}) {
             try {
                 op();
                 result = 1;
@@ -364,7 +364,7 @@ TEST_F(StoreSafety, WriteProtectedDirectoryIsRefused) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(FileBytes("Feiertag.dat"), oldBytes);
-    EXPECT_EQ(FileBytes("Datebokp.dat"), settings);
+    EXPECT_EQ(FileBytes("Datebokp.dat"), savedSettings);
     EXPECT_EQ(testing::BuffersIn(), std::vector<std::string>{});
 }
 

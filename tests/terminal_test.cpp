@@ -1,6 +1,7 @@
 // The real binary in a real terminal (tmux).
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -42,8 +43,8 @@ TEST_F(TerminalTest, StartsShowsFrameAndStatusLineAndEndsWithEsc) {
     EXPECT_EQ(stty.find("-icanon"), std::string::npos) << stty;
     EXPECT_EQ(stty.find("-echo "), std::string::npos) << stty;
     EXPECT_FALSE(tmux.AlternateScreenOn());
-    std::string settings = FileBytes(dir_ / "Datebokp.dat");
-    EXPECT_EQ(settings.rfind("\"20001120\"\r\n", 0), 0u) << settings;
+    const std::string saved = FileBytes(dir_ / "Datebokp.dat");
+    EXPECT_EQ(saved.rfind("\"20001120\"\r\n", 0), 0u) << saved;
 }
 
 TEST_F(TerminalTest, PagesScrollsAndRunsMenusByMouseAndAltKey) {
@@ -113,6 +114,57 @@ TEST_F(TerminalTest, EachHighlightedLetterOpensItsMenu) {
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
 }
 
+// Typing into dialogs as a user does: the first key replaces the prefilled date of a field just
+// entered, the terminal's cursor stands in the focused field and is hidden on a button; a typed
+// euro sign is kept as "EUR", an emoji is refused with a note on the bottom row.
+TEST_F(TerminalTest, TypingIntoDialogsKeepsWhatIsTyped) {
+    TmuxSession tmux(dir_, MERIDO_BINARY);
+    ASSERT_TRUE(tmux.WaitForText("Uhr")) << tmux.Capture();
+    tmux.Settle();
+    tmux.Literal("1.3.2027");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitForText("März 2027")) << tmux.Capture();
+    tmux.Settle();
+    tmux.Click(4, 3, 2);  // a right click on the date of row 4: the marking dialog, from 1.3.2027
+    ASSERT_TRUE(tmux.WaitForText("Startdatum: 1.3.2027")) << tmux.Capture();
+    tmux.Literal("2.3.2027");
+    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return s.find("Startdatum: 2.3.2027  ") != std::string::npos; }))
+        << tmux.Capture();
+    const auto cursor = [&tmux] {
+        std::string shown = tmux.Tmux("display -p -t t '#{cursor_flag} #{cursor_x} #{cursor_y}'");
+        while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+        return shown;
+    };
+    const std::string screen = tmux.Capture();
+    int row = 1;
+    while (row <= 25 && TmuxSession::Line(screen, row).find("Startdatum:") == std::string::npos) ++row;
+    const std::u32string line = base::DecodeUtf8(TmuxSession::Line(screen, row));
+    const std::size_t end = line.find(U"2.3.2027") + 8;  // the cursor stands after the typed date
+    EXPECT_EQ(cursor(), "1 " + std::to_string(end) + " " + std::to_string(row - 1)) << screen;
+    tmux.Keys("Tab Tab");
+    ASSERT_TRUE(tmux.WaitForText("►Übernehmen◄")) << tmux.Capture();
+    tmux.Settle();
+    EXPECT_EQ(cursor().substr(0, 2), "0 ");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes(dir_ / "Datebokm.dat").size() == 10; })) << tmux.Capture();
+    tmux.Settle();
+    tmux.Literal("a");
+    ASSERT_TRUE(tmux.WaitForText("Absoluter Text:")) << tmux.Capture();
+    tmux.Literal("Miete 500 €");
+    tmux.Literal("\U0001F600");
+    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) {
+        return TmuxSession::Line(s, 25).find("Dieses Zeichen kann nicht gespeichert werden") != std::string::npos;
+    })) << tmux.Capture();
+    EXPECT_NE(tmux.Capture().find("Miete 500 EUR "), std::string::npos) << tmux.Capture();
+    tmux.Keys("Tab Enter");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes(dir_ / "Dateboka.dat").find("Miete 500 EUR") != std::string::npos; }))
+        << tmux.Capture();
+    tmux.Settle();
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitForEnd());
+    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+}
+
 // The day difference the status line shows for the cursor day (with no difference date set,
 // the cursor day's own number); -1 when none shows.
 long ShownDifference(const std::string& screen) {
@@ -122,8 +174,8 @@ long ShownDifference(const std::string& screen) {
     return std::strtol(status.c_str() + at + 10, nullptr, 10);
 }
 
-// Home, End and Alt keys other than the menu letters do nothing on the page and in the input
-// line; the keypad types digits and the page commands; the wheel moves the cursor. In tmux
+// End and Alt keys other than the menu letters do nothing on the page, and in the input line
+// Home and End keep what was typed; the keypad types digits and the page commands; the wheel moves the cursor. In tmux
 // with both the terminal type of the terminal outside and the one of tmux itself.
 TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
     for (const char* term : {"xterm-256color", "tmux-256color"}) {
@@ -137,7 +189,7 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         const long first = ShownDifference(tmux.Capture());
         EXPECT_EQ(first, 2451545);  // 1.1.2000 on row 4
         // One at a time: the page drops keys typed ahead of its work.
-        for (const char* key : {"Home", "End", "M-3", "M-Space", "M-."}) {
+        for (const char* key : {"End", "M-3", "M-Space", "M-."}) {
             tmux.Keys(key);
             tmux.Settle();
         }
@@ -165,6 +217,49 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         tmux.Keys("Escape");
         ASSERT_TRUE(tmux.WaitForEnd());
         EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
+}
+
+// F1 opens the key help, Page Down and Space page it, Home goes back to its start, Esc leaves
+// it; "?" opens it too; Home on the page goes back to today.
+TEST_F(TerminalTest, F1OpensTheKeyHelpWhichPagesAndHomeGoesToToday) {
+    // The program's today, by the real clock (the tests' own clock is fixed).
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const long today = GregorianDay(local.tm_mday, local.tm_mon + 1, local.tm_year + 1900);
+    for (const char* term : {"xterm-256color", "screen", "linux"}) {
+        SCOPED_TRACE(term);
+        TmuxSession tmux(dir_, MERIDO_BINARY, 25, term);
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        const auto atTop = [](const std::string& s) { return TmuxSession::Line(s, 3).find("Folgendes kann direkt") != std::string::npos; };
+        tmux.Keys("F1");
+        ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
+        tmux.Keys("NPage");
+        ASSERT_TRUE(tmux.WaitForText("In den Infoseiten:")) << tmux.Capture();
+        EXPECT_FALSE(atTop(tmux.Capture()));
+        tmux.Keys("Home");
+        ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
+        tmux.Keys("Space");
+        ASSERT_TRUE(tmux.WaitForText("In den Infoseiten:")) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        tmux.Literal("?");
+        ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+        tmux.Settle();
+        tmux.Keys("1 . 1 . 2 0 0 0 Enter");
+        ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return ShownDifference(s) == 2451545; })) << tmux.Capture();
+        tmux.Settle();
+        tmux.Keys("Home");
+        ASSERT_TRUE(tmux.WaitFor([today](const std::string& s) { return ShownDifference(s) == today; })) << tmux.Capture();
+        tmux.Keys("Escape");
+        ASSERT_TRUE(tmux.WaitForEnd());
         std::filesystem::remove(dir_ / "exit-status.txt");
         std::filesystem::remove(dir_ / "stty.txt");
     }
@@ -285,9 +380,91 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
     tmux.Settle();
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
-    const std::string settings = FileBytes(dir_ / "Datebokp.dat");
-    const std::size_t third = settings.find("\r\n", settings.find("\r\n") + 2) + 2;
-    EXPECT_EQ(settings.substr(third, 4), "50\r\n") << settings;
+    const std::string saved = FileBytes(dir_ / "Datebokp.dat");
+    const std::size_t third = saved.find("\r\n", saved.find("\r\n") + 2) + 2;
+    EXPECT_EQ(saved.substr(third, 4), "50\r\n") << saved;
+}
+
+// Whether the capture shows the whole page of `rows` lines and nothing below it: the menu bar,
+// both frame lines, every page line between the bars, the status line, and day lines whose
+// Julian days follow each other (a row left from an earlier screen would break the run).
+::testing::AssertionResult WholePage(const std::string& screen, int rows) {
+    const auto line = [&screen](int r) { return TmuxSession::Line(screen, r); };
+    if (line(1).rfind("X Programm", 0) != 0) return ::testing::AssertionFailure() << "no menu bar\n" << screen;
+    if (line(2).rfind("╔═", 0) != 0 || line(rows - 1).rfind("╚═", 0) != 0)
+        return ::testing::AssertionFailure() << "no frame lines at 2 and " << rows - 1 << "\n" << screen;
+    if (line(rows).find(" Uhr") == std::string::npos) return ::testing::AssertionFailure() << "no status line\n" << screen;
+    long lastDay = 0;
+    for (int r = 3; r <= rows - 2; ++r) {
+        const std::string text = line(r);
+        if (text.rfind("║", 0) != 0 || base::CodePointLength(text) != 80)
+            return ::testing::AssertionFailure() << "row " << r << " is no page line\n" << screen;
+        const std::string julian = base::MidChars(text, 8, 7);
+        if (julian.find_first_not_of("0123456789") != std::string::npos) continue;  // a heading
+        const long day = std::stol(julian);
+        if (lastDay != 0 && day != lastDay + 1) return ::testing::AssertionFailure() << "row " << r << " repeats or skips\n" << screen;
+        lastDay = day;
+    }
+    for (int r = rows + 1; !line(r).empty() || r <= rows + 2; ++r)
+        if (!line(r).empty()) return ::testing::AssertionFailure() << "row " << r << " below the page\n" << screen;
+    return ::testing::AssertionSuccess();
+}
+
+// A live resize draws the whole screen anew at its new size: with 50 lines saved, a window of
+// 52 rows shrunk to 25 shows the 25 lines and says so, grown back the 50 again, without rows of
+// the screen before; with the window's height the page follows the window both ways. Ctrl+L
+// draws the screen anew over what another program wrote into it.
+TEST_F(TerminalTest, LiveResizeAndCtrlLDrawTheWholeScreen) {
+    for (const char* term : {"xterm-256color", "screen", "tmux-256color"}) {
+        SCOPED_TRACE(term);
+        settings.ScreenRows = 50;
+        store::WriteSettings(folder, settings);
+        {
+            TmuxSession tmux(dir_, MERIDO_BINARY, 52, term);
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+            tmux.Settle();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 50));
+            tmux.Tmux("resize-window -t t -x 80 -y 25");
+            ASSERT_TRUE(tmux.WaitForText("Fenster: 25 statt 50 Zeilen")) << tmux.Capture();
+            tmux.Settle();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 25));
+            tmux.Tmux("resize-window -t t -x 80 -y 52");
+            ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 49).rfind("╚══", 0) == 0; }))
+                << tmux.Capture();
+            tmux.Settle();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 50));
+            // Another program writes into the window; Ctrl+L takes it away.
+            std::string pane = tmux.Tmux("display -p -t t '#{pane_tty}'");
+            pane.erase(pane.find_last_not_of("\n") + 1);
+            std::ofstream(pane) << "\033[5;10HDAZWISCHEN\033[30;1HGESCHRIEBEN" << std::flush;
+            ASSERT_TRUE(tmux.WaitForText("DAZWISCHEN")) << tmux.Capture();
+            tmux.Keys("C-l");
+            ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return s.find("DAZWISCHEN") == std::string::npos; }))
+                << tmux.Capture();
+            EXPECT_TRUE(WholePage(tmux.Capture(), 50));
+            tmux.Keys("Escape");
+            ASSERT_TRUE(tmux.WaitForEnd());
+        }
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+        std::filesystem::remove(dir_ / "Datebokp.dat");
+        {
+            TmuxSession tmux(dir_, MERIDO_BINARY, 40, term);
+            ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
+            for (int rows : {60, 30}) {
+                tmux.Tmux("resize-window -t t -x 80 -y " + std::to_string(rows));
+                ASSERT_TRUE(tmux.WaitFor([rows](const std::string& s) { return TmuxSession::Line(s, rows - 1).rfind("╚══", 0) == 0; }))
+                    << tmux.Capture();
+                tmux.Settle();
+                EXPECT_TRUE(WholePage(tmux.Capture(), rows)) << rows;
+                EXPECT_EQ(tmux.Capture().find("Fenster:"), std::string::npos);
+            }
+            tmux.Keys("Escape");
+            ASSERT_TRUE(tmux.WaitForEnd());
+        }
+        std::filesystem::remove(dir_ / "exit-status.txt");
+        std::filesystem::remove(dir_ / "stty.txt");
+    }
 }
 
 // A new folder's page is as tall as the window and 80 columns wide at its left, in a window of

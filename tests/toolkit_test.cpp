@@ -26,41 +26,67 @@ TEST_F(LineEditor, KeysAndLimits) {
     EXPECT_FALSE(line.escaped);
     // "12.5", two left: "12|.5"; Del: "12|5"; "9": "129|5"; Right past the end does nothing;
     // Backspace removes the 5 (the cursor stands at the end after Right); "3x" fills the
-    // five places, the euro sign has no code page 437 byte and is refused.
+    // five places, and the euro sign, as "EUR", finds no room; a note in row 2 says so.
     EXPECT_EQ(line.text, "1293x");
     EXPECT_EQ(Row(0, 25), std::string(9, ' ') + "1293x|");
+    EXPECT_NE(Row(0, 2).find(" Kein Platz für weitere Zeichen"), std::string::npos) << Row(0, 2);
+    EXPECT_EQ(Attr(0, 2, 40), colours::kNote);
 }
 
-// The one editor under the input line and the dialog fields: what a key does to "ab|c".
+// The one editor under the input line and the dialog fields: what a key does to "ab|c", and to
+// it all selected, as a field just entered shows it.
 TEST_F(LineEditor, RulesDecideWhichKeysAreTaken) {
     auto key = [](int code, char32_t wide = 0) { return InputEvent{InputEvent::kKey, code, wide}; };
-    const EditRules inputLine{3, false, false}, field{5, false, true}, number{5, true, true};
+    auto typed = [](char32_t ch) { return InputEvent{InputEvent::kKey, CharKey(ch), ch}; };
+    const EditRules inputLine{3, false, false}, field{5, false, true}, wide{11, false, true}, number{5, true, true};
+    constexpr std::string_view kNotStorable = "Dieses Zeichen kann nicht gespeichert werden";
+    constexpr std::string_view kNoRoom = "Kein Platz für weitere Zeichen";
+    constexpr std::string_view kNumbersOnly = "Hier nur Ziffern, Vorzeichen und Punkt";
     struct Case {
         const char* what;
         InputEvent key;
         EditRules rules;
+        bool selected;
         bool taken;
+        std::string_view refusal;
         std::u32string text;
         std::size_t cursor;
+        bool stillSelected;
     };
     const Case cases[] = {
-        {"Home on the input line", key(keys::kHome), inputLine, false, U"abc", 2},
-        {"Home in a field", key(keys::kHome), field, true, U"abc", 0},
-        {"End in a field", key(keys::kEnd), field, true, U"abc", 3},
-        {"a character in a full text", key(CharKey(U'x'), U'x'), inputLine, true, U"abc", 2},
-        {"a character", key(CharKey(U'x'), U'x'), field, true, U"abxc", 3},
-        {"a letter in a number field", key(CharKey(U'x'), U'x'), number, false, U"abc", 2},
-        {"a sign in a number field", key(CharKey(U'-'), U'-'), number, true, U"ab-c", 3},
-        {"a character beyond code page 437", key(0, U'€'), field, false, U"abc", 2},
-        {"Backspace", key(keys::kBackspace), inputLine, true, U"ac", 1},
-        {"Del", key(keys::kDelete), inputLine, true, U"ab", 2},
-        {"Up", key(keys::kUp), field, false, U"abc", 2},
+        {"Home on the input line", key(keys::kHome), inputLine, false, false, {}, U"abc", 2, false},
+        {"Home in a field", key(keys::kHome), field, false, true, {}, U"abc", 0, false},
+        {"End in a field", key(keys::kEnd), field, false, true, {}, U"abc", 3, false},
+        {"a character in a full text", typed(U'x'), inputLine, false, true, kNoRoom, U"abc", 2, false},
+        {"a character", typed(U'x'), field, false, true, {}, U"abxc", 3, false},
+        {"a letter in a number field", typed(U'x'), number, false, true, kNumbersOnly, U"abc", 2, false},
+        {"a sign in a number field", typed(U'-'), number, false, true, {}, U"ab-c", 3, false},
+        {"the euro sign, spelled", typed(U'€'), wide, false, true, {}, U"abEURc", 5, false},
+        {"the euro sign where EUR does not fit", typed(U'€'), field, false, true, kNoRoom, U"abc", 2, false},
+        {"the euro sign in a number field", typed(U'€'), number, false, true, kNumbersOnly, U"abc", 2, false},
+        {"a dash", typed(U'–'), field, false, true, {}, U"ab-c", 3, false},
+        {"low quotes", typed(U'„'), field, false, true, {}, U"ab\"c", 3, false},
+        {"an emoji", typed(U'\U0001F600'), wide, false, true, kNotStorable, U"abc", 2, false},
+        {"Backspace", key(keys::kBackspace), inputLine, false, true, {}, U"ac", 1, false},
+        {"Del", key(keys::kDelete), inputLine, false, true, {}, U"ab", 2, false},
+        {"Up", key(keys::kUp), field, false, false, {}, U"abc", 2, false},
+        {"a character on the selected text", typed(U'x'), field, true, true, {}, U"x", 1, false},
+        {"the euro sign on the selected text", typed(U'€'), field, true, true, {}, U"EUR", 3, false},
+        {"Backspace on the selected text", key(keys::kBackspace), field, true, true, {}, U"", 0, false},
+        {"Del on the selected text", key(keys::kDelete), field, true, true, {}, U"", 0, false},
+        {"Left on the selected text", key(keys::kLeft), field, true, true, {}, U"abc", 1, false},
+        {"End on the selected text", key(keys::kEnd), field, true, true, {}, U"abc", 3, false},
+        {"an emoji on the selected text", typed(U'\U0001F600'), field, true, true, kNotStorable, U"abc", 2, true},
+        {"Up from the selected text", key(keys::kUp), field, true, false, {}, U"abc", 2, true},
     };
     for (const Case& c : cases) {
-        EditedText edited{U"abc", 2};
-        EXPECT_EQ(ApplyEditKey(edited, c.key, c.rules), c.taken) << c.what;
+        EditedText edited{U"abc", 2, c.selected};
+        const EditStep step = ApplyEditKey(edited, c.key, c.rules);
+        EXPECT_EQ(step.taken, c.taken) << c.what;
+        EXPECT_EQ(step.refusal, c.refusal) << c.what;
         EXPECT_TRUE(edited.text == c.text) << c.what;
         EXPECT_EQ(edited.cursor, c.cursor) << c.what;
+        EXPECT_EQ(edited.selected, c.stillSelected) << c.what;
     }
 }
 
@@ -119,7 +145,6 @@ TEST_F(MessageBox, QuestionTakesLowerCaseLettersAndClicksOnMarkedWords) {
 TEST_F(MenuBar, ByKeyboard) {
     screen.Key(keys::kRight).Key(keys::kDown).Key(keys::kDown).Snap().Key(keys::kEnter);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kShowIslamic);  // Kalender1, third item
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_NE(Row(0, 5).find("Islamischer"), std::string::npos);
     EXPECT_EQ(Attr(0, 5, 16), colours::kMenuSelected);
     // The pull-down is gone afterwards.
@@ -129,7 +154,6 @@ TEST_F(MenuBar, ByKeyboard) {
 TEST_F(MenuBar, WheelMovesTheItemCursor) {
     screen.Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, 1).Wheel(5, 16, -1).Key(keys::kEnter);
     EXPECT_EQ(RunMainMenu(tk, settings, 2), Command::kShowIslamic);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
 }
 
 TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
@@ -140,10 +164,8 @@ TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kDeleteAllMarkings);  // up from the first item wraps to the last
     screen.Type("e");  // "^Ende <Esc>" by its hot key
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kEnd);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
     screen.Key(keys::kDown).Key(keys::kEsc);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kNone);
-    EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
 // An item that switches an option has a check mark before it while the option is on, the
@@ -179,12 +201,10 @@ TEST_F(MenuBar, ByMouse) {
     // Click the title, then the third item (row 2 is the box's top line).
     screen.Click(1, opt2 + 1).Snap().Click(5, opt2 + 3);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kLines43);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
     EXPECT_NE(Row(0, 5).find("43 Zeilen"), std::string::npos);
     // A click below the menu is in the mouse zone that closes it.
     screen.Click(20, 70);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kNone);
-    EXPECT_EQ(LastKey(tk), keys::kEsc);
 }
 
 TEST_F(DialogBox, FieldsButtonsAndFocus) {
@@ -199,13 +219,19 @@ TEST_F(DialogBox, FieldsButtonsAndFocus) {
     EXPECT_EQ(apply, 2);
     EXPECT_EQ(cancel, 3);
     FocusControl(d, text);
-    screen.Key(keys::kBackspace).Type("€!").Key(keys::kTab).Snap().Key(keys::kEnter);
-    EXPECT_EQ(RunDialog(tk, d), text);
-    EXPECT_EQ(LastKey(tk), keys::kTab);
-    EXPECT_EQ(DialogText(d, text), "Heiligaben!");
-    EXPECT_EQ(RunDialog(tk, d), apply);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
-    EXPECT_NE(Row(0, 15).find("►Übernehmen◄"), std::string::npos);
+    // The field just entered shows its text selected, with the terminal's cursor after it; End
+    // keeps the text for editing. On the button the cursor is hidden.
+    screen.Snap().Key(keys::kEnd).Key(keys::kBackspace).Type("€!").Key(keys::kTab).Snap().Key(keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{text, keys::kTab}));
+    EXPECT_EQ(DialogText(d, text), "HeiligabenEUR!");
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{apply, keys::kEnter}));
+    EXPECT_NE(Row(0, 13).find("Feiertag......: Heiligabend"), std::string::npos) << Row(0, 13);
+    for (int c = 37; c < 48; ++c) EXPECT_EQ(Attr(0, 13, c), colours::kFieldSelected) << c;
+    EXPECT_EQ(Attr(0, 13, 49), colours::kFieldFocus);
+    EXPECT_EQ(screen.Snapshots()[0].cursorRow, 13);
+    EXPECT_EQ(screen.Snapshots()[0].cursorColumn, 48);
+    EXPECT_NE(Row(1, 15).find("►Übernehmen◄"), std::string::npos);
+    EXPECT_EQ(screen.Snapshots()[1].cursorRow, 0);
     // A click on a button while a field has the focus: the field is reported first.
     FocusControl(d, text);
     int row = 0, column = 0;
@@ -219,12 +245,10 @@ TEST_F(DialogBox, FieldsButtonsAndFocus) {
     }
     ASSERT_GT(row, 0);
     screen.Click(row, column);
-    EXPECT_EQ(RunDialog(tk, d), text);
-    EXPECT_EQ(RunDialog(tk, d), cancel);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d).control, text);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{cancel, keys::kEnter}));
     screen.Key(keys::kEsc);
-    RunDialog(tk, d);
-    EXPECT_EQ(LastKey(tk), keys::kEsc);
+    EXPECT_EQ(RunDialog(tk, d).key, keys::kEsc);
     CloseDialog(tk, d);
     for (int r = 1; r <= 25; ++r) EXPECT_EQ(CurrentScreen(tk).RowText(r), before.RowText(r)) << r;
 }
@@ -236,30 +260,56 @@ TEST_F(DialogBox, ListsAndNumberFields) {
     int number = AddFormattedField(tk, d, 10, 2, "Zahl", 10, 10, 'N', 6, 1, "");
     AddButton(d, 12, 2, "OK");
     screen.Key(keys::kDown).Key(keys::kDown).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 3u);
     screen.Key(keys::kSpace).Key(keys::kDown).Key(keys::kDown).Key(keys::kSpace).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), boxes);
+    EXPECT_EQ(RunDialog(tk, d).control, boxes);
     EXPECT_EQ(DialogValue(d, boxes), 0b101u);
     screen.Type("-1a2.5e").Key(keys::kEnter);
-    EXPECT_EQ(RunDialog(tk, d), number);
-    EXPECT_EQ(LastKey(tk), keys::kEnter);
+    EXPECT_EQ(RunDialog(tk, d), (DialogExit{number, keys::kEnter}));
     EXPECT_EQ(DialogText(d, number), "-12.5");
     // A click on an item of the focused list chooses it and reports the list at once. The box
     // stands at row 3, column 10; the list starts inside it at row 2, column 2.
     FocusControl(d, list);
     screen.Click(6, 14);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 2u);
     // The wheel moves through the focused list and stops at its ends; elsewhere it does nothing.
     screen.Wheel(6, 14, 1).Wheel(6, 14, 1).Wheel(6, 14, 1).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), list);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
     EXPECT_EQ(DialogValue(d, list), 3u);
     EXPECT_EQ(FocusedControl(d), boxes);
     FocusControl(d, number);
     screen.Wheel(6, 14, -1).Key(keys::kTab);
-    EXPECT_EQ(RunDialog(tk, d), number);
+    EXPECT_EQ(RunDialog(tk, d).control, number);
     EXPECT_EQ(DialogValue(d, list), 3u);
+    CloseDialog(tk, d);
+}
+
+// A letter on a list moves to the next item it begins (choosing it in a list of one choice); a
+// letter that no item begins, and any character on a button, is refused with a note on the
+// bottom row until the next key. A prefilled field entered by Tab shows its text selected, and
+// the first character typed replaces it.
+TEST_F(DialogBox, TypedKeysChooseReplaceOrAreRefusedWithANote) {
+    Dialog* d = OpenDialog(tk, 3, 0, 14, 62, " Liste ");
+    const int list = AddOptionList(d, 2, 2, " ", 2, 2, "Montag:Dienstag:Donnerstag:Freitag", 1);
+    const int date = AddTextField(tk, d, 8, 2, "Datum:", 8, 10, 11, "9.8.2027");
+    const int ok = AddButton(d, 10, 2, "OK");
+    screen.Type("d").Type("D").Type("x").Snap().Key(keys::kTab);
+    EXPECT_EQ(RunDialog(tk, d).control, list);
+    EXPECT_EQ(DialogValue(d, list), 3u);  // Dienstag, then Donnerstag
+    EXPECT_NE(Row(0, 25).find(" Kein Eintrag mit diesem Anfangsbuchstaben"), std::string::npos) << Row(0, 25);
+    EXPECT_EQ(Attr(0, 25, 40), colours::kNote);
+    screen.Snap().Type("13.8.2027").Key(keys::kTab);
+    EXPECT_EQ(RunDialog(tk, d).control, date);
+    EXPECT_EQ(DialogText(d, date), "13.8.2027");
+    EXPECT_EQ(Row(1, 25), "");  // the note went with the next key
+    EXPECT_EQ(Attr(1, 11, 20), colours::kFieldSelected);
+    screen.Type("x").Snap().Key(keys::kTab).Snap().Key(keys::kEsc);
+    EXPECT_EQ(RunDialog(tk, d).control, ok);
+    EXPECT_NE(Row(2, 25).find(" Hier ist keine Texteingabe (Tab: nächstes Feld)"), std::string::npos) << Row(2, 25);
+    RunDialog(tk, d);
+    EXPECT_EQ(Row(3, 25), "");
     CloseDialog(tk, d);
 }
 

@@ -203,25 +203,26 @@ struct ObjectHour {
 
 // The sine of the altitude in the hour's sky; `object` holds the object of the hour before when
 // `follows`, and takes that of this hour.
-double SineAltitudeAt(int which, const HourSky& h, double sinPhi, double cosPhi, ObjectHour& object, bool follows) {
+double SineAltitudeAt(Body which, const HourSky& h, double sinPhi, double cosPhi, ObjectHour& object, bool follows) {
     const EclipticPlace* before = follows ? &object.place : nullptr;
-    object.place = which == kObjectSun ? SunPlace(h.arguments, before) : MoonPlace(h.arguments, before);
+    object.place = which == Body::kSun ? SunPlace(h.arguments, before) : MoonPlace(h.arguments, before);
     object.direction = AnglesOf(CosinesOf(object.place), follows ? &object.direction : nullptr);
     return AltitudeSine(object.direction, h.sidereal.turn, sinPhi, cosPhi);
 }
 
-struct ModeParameters {
-    int object;
+struct KindParameters {
+    Body body;
     double sinH0;  // the sine of the horizon altitude
 };
 
-ModeParameters ParametersOf(int mode) {
+KindParameters ParametersOf(RiseSetKind kind) {
     static const double moon = SinDeg(8.0 / 60), twilight = SinDeg(-6), sun = SinDeg(-50.0 / 60);
-    switch (mode) {
-        case kRiseSetMoon: return {kObjectMoon, moon};
-        case kRiseSetTwilight: return {kObjectSun, twilight};
-        default: return {kObjectSun, sun};
+    switch (kind) {
+        case RiseSetKind::kMoon: return {Body::kMoon, moon};
+        case RiseSetKind::kTwilight: return {Body::kSun, twilight};
+        case RiseSetKind::kSun: break;
     }
+    return {Body::kSun, sun};
 }
 
 // The sine and cosine of the observer's latitude (degrees), kept for the next day's columns.
@@ -236,13 +237,13 @@ const LatitudeTurn& LatitudeTurnOf(double latitude) {
 
 }  // namespace
 
-RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32_t year, const Observer& observer) {
+RiseSetResult RiseSetOnDay(RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year, const Observer& observer) {
     const double longitude = DegMinToDegrees(observer.Longitude);
     const double latitude = DegMinToDegrees(observer.Latitude);
     const double mjd0 = (n - calendar::kModifiedJulianOffset) - ZoneHoursOn(day, month, year, observer) / 24;
-    const ModeParameters p = ParametersOf(mode);
+    const KindParameters p = ParametersOf(kind);
     const LatitudeTurn& phi = LatitudeTurnOf(latitude);
-    return RiseSetSearch(p.object, mjd0, longitude, phi.sinPhi, phi.cosPhi, p.sinH0);
+    return RiseSetSearch(p.body, mjd0, longitude, phi.sinPhi, phi.cosPhi, p.sinH0);
 }
 
 namespace {
@@ -260,9 +261,9 @@ struct DayAltitudes {
     std::array<ObjectHour, 2> object{};  // each object at its hour objectHour
     std::array<int, 2> objectHour{-1, -1};
 
-    double At(int which, int hour) {
+    double At(Body which, int hour) {
         const auto h = static_cast<std::size_t>(hour);
-        const std::size_t o = which == kObjectSun ? 0 : 1;
+        const std::size_t o = which == Body::kSun ? 0 : 1;
         if (!known[o][h]) {
             if (!skyKnown[h]) {
                 sky[h] = HourSkyAt(mjd0, hour, longitude, h > 0 && skyKnown[h - 1] ? &sky[h - 1] : nullptr);
@@ -292,15 +293,15 @@ DayAltitudes& AltitudesOf(double mjd0, double longitude, double sinPhi, double c
 
 }  // namespace
 
-double HourlySineAltitude(int object, double mjd0, int hour, double longitude, double cosPhi, double sinPhi) {
-    if (hour >= 0 && hour <= 24) return AltitudesOf(mjd0, longitude, sinPhi, cosPhi).At(object, hour);
+double HourlySineAltitude(Body body, double mjd0, int hour, double longitude, double cosPhi, double sinPhi) {
+    if (hour >= 0 && hour <= 24) return AltitudesOf(mjd0, longitude, sinPhi, cosPhi).At(body, hour);
     ObjectHour alone;  // outside the day's hours: reckoned on its own
-    return SineAltitudeAt(object, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, alone, false);
+    return SineAltitudeAt(body, HourSkyAt(mjd0, hour, longitude, nullptr), sinPhi, cosPhi, alone, false);
 }
 
-RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
+RiseSetResult RiseSetSearch(Body body, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0) {
     DayAltitudes& altitudes = AltitudesOf(mjd0, longitude, sinPhi, cosPhi);
-    auto y = [&](double hour) { return altitudes.At(object, static_cast<int>(hour)) - sinH0; };
+    auto y = [&](double hour) { return altitudes.At(body, static_cast<int>(hour)) - sinH0; };
     RiseSetResult r;
     double hour = 1;
     double yMinus = y(hour - 1);

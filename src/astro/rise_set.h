@@ -6,6 +6,8 @@
 // two (the moon's parallax is allowed for only in its horizon altitude).
 #pragma once
 
+#include <cstdint>
+
 #include "astro/local_time.h"
 #include "calendar/day_number.h"
 
@@ -13,14 +15,15 @@ namespace merido::astro {
 
 using calendar::DayNumber;
 
-// Modes of the three columns of the page.
-inline constexpr int kRiseSetMoon = 1;      // "    Mond", horizon +8'
-inline constexpr int kRiseSetSun = 2;       // "         Sonne", horizon -50'
-inline constexpr int kRiseSetTwilight = 3;  // "      Dämmerung  ", the sun 6 degrees below
+// What each of the three columns of the page gives the rise and set of.
+enum class RiseSetKind : std::uint8_t {
+    kMoon,      // "    Mond", horizon +8'
+    kSun,       // "         Sonne", horizon -50'
+    kTwilight,  // "      Dämmerung  ", the sun 6 degrees below
+};
 
-// Objects of the search.
-inline constexpr int kObjectSun = 1;
-inline constexpr int kObjectMoon = 2;
+// The bodies of the search.
+enum class Body : std::uint8_t { kSun, kMoon };
 
 // The local hours of rise and set found from mjd0 (local midnight, in universal time) through
 // the following 24 hours, 0 where none was found; a later event of a kind overwrites an earlier.
@@ -30,13 +33,13 @@ struct RiseSetResult {
     double set = 0;
     bool above = false;  // above the horizon altitude at local midnight
 };
-RiseSetResult RiseSetSearch(int object, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0);
+RiseSetResult RiseSetSearch(Body body, double mjd0, double longitude, double sinPhi, double cosPhi, double sinH0);
 
-// Rise and set in a column's mode on day n, whose date in the main calendar is (day, month,
+// Rise and set of a column's kind on day n, whose date in the main calendar is (day, month,
 // year), in decimal hours of local time with the zone and summer time of that date (0 where
 // there is none), and whether the object (or the twilight's sun) is above its horizon altitude
 // at local midnight.
-RiseSetResult RiseSetOnDay(int mode, DayNumber n, int day, int month, std::int32_t year, const Observer& observer);
+RiseSetResult RiseSetOnDay(RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year, const Observer& observer);
 
 // The parabola through (-1, y-), (0, y0), (+1, y+): its extremum and its zeros in [-1, 1].
 // When the three values lie on a straight line there is no extremum (xe = 0, ye = y0) and the
@@ -48,11 +51,11 @@ struct QuadraticResult {
 };
 QuadraticResult QuadraticInterpolation(double yMinus, double y0, double yPlus);
 
-// The sine of the object's geocentric altitude at mjd0 + hour / 24, as the search takes it:
+// The sine of the body's geocentric altitude at mjd0 + hour / 24, as the search takes it:
 // the whole hours 0 ... 24 of the last day asked for are kept, and each is reckoned on from the
 // hour before where that is kept (the same as reckoned on its own but for the last bits); any
 // other hour is reckoned on its own.
-double HourlySineAltitude(int object, double mjd0, int hour, double longitude, double cosPhi, double sinPhi);
+double HourlySineAltitude(Body body, double mjd0, int hour, double longitude, double cosPhi, double sinPhi);
 
 // Local mean sidereal time in hours, [0, 24), at a modified Julian date; longitude east negative.
 double LocalMeanSiderealTime(double mjd, double longitude);

@@ -55,7 +55,7 @@ constexpr ReverseTable MakeReverseTable() {
     ReverseTable table{};
     std::size_t n = 0;
     table[n++] = {kCp437[0x7F], 0x7F};
-    for (int b = 0x80; b <= 0xFF; ++b) table[n++] = {kCp437[b], static_cast<unsigned char>(b)};
+    for (std::size_t b = 0x80; b <= 0xFF; ++b) table[n++] = {kCp437[b], static_cast<unsigned char>(b)};
     std::sort(table.begin(), table.end());
     return table;
 }
@@ -64,8 +64,8 @@ inline constexpr ReverseTable kReverse = MakeReverseTable();
 
 // The symbols of the control range, for the rare text that holds such a byte.
 constexpr int ControlSymbolByte(char32_t ch) {
-    for (int b = 1; b < 0x20; ++b)
-        if (kCp437[b] == ch) return b;
+    for (std::size_t b = 1; b < 0x20; ++b)
+        if (kCp437[b] == ch) return static_cast<int>(b);
     return -1;
 }
 

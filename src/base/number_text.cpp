@@ -105,6 +105,9 @@ constexpr std::uint64_t kPowersOfTen[] = {1,
                                           1000000000000000000};
 constexpr int kMostExactDecimals = 18;
 
+// GCC's and clang's 128-bit integer, which ISO C++ lacks: this product is its one use.
+__extension__ using Product = unsigned __int128;
+
 // The value times 10^decimals taken to the nearest integer, halves to even, computed from the
 // exact binary value (what printf's "%.*f" rounds); nothing when the result needs more than 63
 // bits. A double is m x 2^e with a 53-bit m, so m x 10^decimals fits in 128 bits.
@@ -123,11 +126,11 @@ std::optional<std::uint64_t> ScaledMagnitude(double magnitude, int decimals) {
         shift = 1075 - biasedExponent;
     }
     if (shift <= 0) return (mantissa << -shift) * scale;
-    const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * scale;  // below 2^113
+    const Product product = Product{mantissa} * scale;  // below 2^113
     if (shift > 113) return 0;  // below half of one unit
     auto scaled = static_cast<std::uint64_t>(product >> shift);
-    const unsigned __int128 rest = product & ((static_cast<unsigned __int128>(1) << shift) - 1);
-    const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+    const Product rest = product & ((Product{1} << shift) - 1);
+    const Product half = Product{1} << (shift - 1);
     if (rest > half || (rest == half && (scaled & 1) != 0)) ++scaled;
     return scaled;
 }

@@ -119,7 +119,7 @@ SyncState ReadSyncState(const store::DataFolder& folder) {
 
 std::string Fingerprint(std::string_view text) {
     std::uint32_t hash = 2166136261u;
-    for (unsigned char c : text) hash = (hash ^ c) * 16777619u;
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex(8, '0');
     for (int i = 7; i >= 0; --i, hash >>= 4) hex[static_cast<std::size_t>(i)] = kDigits[hash & 0xF];

@@ -30,6 +30,8 @@ inline constexpr int kEnd = 0x4F00;
 inline constexpr int kInsert = 0x5200;
 inline constexpr int kDelete = 0x5300;
 inline constexpr int kSpace = 0x3920;
+inline constexpr int kF1 = 0x3B00;
+inline constexpr int kCtrlL = 0x260C;  // the terminal backend draws the screen anew for it
 }  // namespace keys
 
 // The scan code of a letter key on a US layout.
@@ -63,7 +65,7 @@ int CharKey(char32_t ch);
 struct InputEvent {
     enum Kind { kNone, kKey, kMouseDown, kMouseUp, kMouseMove, kWheel, kResize };
     Kind kind = kNone;
-    int key = 0;           // LastKey code (kKey)
+    int key = 0;           // the key code (kKey)
     char32_t wide = 0;     // the typed character for a character key, else 0
     int button = 0;        // 1 left, 2 right (mouse events)
     int row = 0;           // cell under the pointer (mouse events)

@@ -52,8 +52,15 @@ constexpr FinalKey kCursorFinals[] = {
     {'c', keys::kRight, 0}, {'d', keys::kLeft, 0},
 };
 
+// F1 comes as CSI "P" only with a modifier (xterm's CSI 1;5P for Ctrl+F1).
 constexpr FinalKey kCsiOnlyFinals[] = {
     {'Z', keys::kShiftTab, 0},
+    {'P', keys::kF1, 0},
+};
+
+// F1 as SS3 "P" (xterm, screen, tmux, the VT100's PF1).
+constexpr FinalKey kSs3OnlyFinals[] = {
+    {'P', keys::kF1, 0},
 };
 
 // The numeric keypad in application mode. PuTTY (like the VT220 keypad it copies) sends "+"
@@ -64,14 +71,15 @@ constexpr FinalKey kKeypadFinals[] = {
     {'t', 0, U'4'},         {'u', 0, U'5'}, {'v', 0, U'6'}, {'w', 0, U'7'}, {'x', 0, U'8'}, {'y', 0, U'9'},
 };
 
-// CSI number "~" (xterm, screen, tmux, PuTTY, the Linux console; rxvt's Home and End are 7 and 8).
+// CSI number "~" (xterm, screen, tmux, PuTTY, the Linux console; rxvt's Home and End are 7 and 8,
+// its F1 and PuTTY's 11).
 struct NumberKey {
     int number;
     int key;
 };
 constexpr NumberKey kNumberKeys[] = {
     {1, keys::kHome}, {2, keys::kInsert}, {3, keys::kDelete},   {4, keys::kEnd},
-    {5, keys::kPageUp}, {6, keys::kPageDown}, {7, keys::kHome}, {8, keys::kEnd},
+    {5, keys::kPageUp}, {6, keys::kPageDown}, {7, keys::kHome}, {8, keys::kEnd}, {11, keys::kF1},
 };
 
 // rxvt ends a modified CSI number key with a character of its own instead of "~" and a modifier.
@@ -201,9 +209,9 @@ Match ParseCsi(KeyDecoder& d, std::string_view p, bool timedOut) {
         return MouseMatch(d, 6, value(3), value(4), value(5), false);
     }
     if (p[2] == '[') {
-        // The Linux console's function keys: one letter follows.
+        // The Linux console's function keys: one letter follows, "A" for F1.
         if (p.size() < 4) return WaitOrSwallow(p.size(), timedOut);
-        return Swallow(4);
+        return p[3] == 'A' ? KeyMatch(4, keys::kF1) : Swallow(4);
     }
     std::size_t j = 2;
     while (j < p.size() && IsParameterByte(static_cast<unsigned char>(p[j]))) ++j;
@@ -230,6 +238,7 @@ Match ParseSs3(std::string_view p, bool timedOut) {
     const std::size_t length = j + 1;
     const FinalKey* row = FindFinal(kCursorFinals, static_cast<char>(final));
     if (row == nullptr) row = FindFinal(kKeypadFinals, static_cast<char>(final));
+    if (row == nullptr) row = FindFinal(kSs3OnlyFinals, static_cast<char>(final));
     return row == nullptr ? Swallow(length) : FinalKeyMatch(length, *row, modifier);
 }
 
@@ -314,6 +323,7 @@ Match Decode(KeyDecoder& d, std::string_view p, bool timedOut) {
     if (c == '\r' || c == '\n') return KeyMatch(1, keys::kEnter);
     if (c == '\t') return KeyMatch(1, keys::kTab);
     if (c == 8 || c == 127) return KeyMatch(1, keys::kBackspace);
+    if (c == 0x0C) return KeyMatch(1, keys::kCtrlL);
     if (c < 0x20) return Swallow(1);
     if (c < 0x80) return CharacterMatch(1, c);
     return ParseUtf8(p, timedOut);

@@ -8,10 +8,14 @@ namespace merido::ui {
 
 void Screen::SetRows(int rows) {
     rows_ = std::clamp(rows, 1, kMaxScreenRows);
-    cells_.assign(static_cast<std::size_t>(rows_) * kScreenColumns, Cell{});
+    cells_.resize(static_cast<std::size_t>(rows_) * kScreenColumns);
+    Clear();
 }
 
-void Screen::Clear() { std::fill(cells_.begin(), cells_.end(), Cell{}); }
+void Screen::Clear() {
+    std::fill(cells_.begin(), cells_.end(), Cell{});
+    cursorRow = cursorColumn = 0;
+}
 
 void Screen::Write(int row, int column, std::string_view text, std::uint8_t colour) {
     if (row < 1 || row > rows_) return;
@@ -19,7 +23,8 @@ void Screen::Write(int row, int column, std::string_view text, std::uint8_t colo
     const auto put = [&](char32_t ch) {
         if (c >= 1) {
             Cell& cell = At(row, c);
-            cell.ch = ch < 0x20 ? U' ' : ch;
+            // The decoder yields code points of at most 21 bits, which the cell's 24 hold.
+            cell.ch = (ch < 0x20 ? U' ' : ch) & 0xFFFFFF;
             if (colour != 0) cell.attr = colour;
         }
         ++c;

@@ -37,12 +37,16 @@ public:
     Cell& At(int row, int column) { return cells_[Index(row, column)]; }
     const Cell& At(int row, int column) const { return cells_[Index(row, column)]; }
     bool Inside(int row, int column) const { return row >= 1 && row <= rows_ && column >= 1 && column <= kScreenColumns; }
-    void Clear();
+    void Clear();  // blanks everywhere, the cursor hidden
     // Writes the text from (row, column) on, cut at the right edge; colour 0 keeps the colours
     // that are there. Control characters show as blanks.
     void Write(int row, int column, std::string_view text, std::uint8_t colour);
     // The text of a row (UTF-8), trailing blanks kept; blanks for a row outside it.
     std::string RowText(int row) const;
+
+    // The cell where the terminal shows its cursor (the focused text field); row 0: hidden.
+    int cursorRow = 0;
+    int cursorColumn = 0;
 
 private:
     static std::size_t Index(int row, int column) {

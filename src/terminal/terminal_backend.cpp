@@ -110,7 +110,7 @@ void InstallSignalHandlers() {
         struct sigaction action {};
         action.sa_handler = RestoreTerminalFromSignal;
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESETHAND;
+        action.sa_flags = static_cast<int>(SA_RESETHAND);  // the C library's unsigned constant for an int field
         sigaction(sig, &action, nullptr);
     }
     if (gResizePipe[0] < 0 && pipe2(gResizePipe, O_NONBLOCK | O_CLOEXEC) != 0) gResizePipe[0] = gResizePipe[1] = -1;
@@ -160,7 +160,7 @@ std::vector<KeySequence> TerminalKeyStrings() {
         {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
         {"kpp", keys::kPageUp},    {"knp", keys::kPageDown}, {"khome", keys::kHome},       {"kend", keys::kEnd},
         {"kdch1", keys::kDelete},  {"kich1", keys::kInsert}, {"kbs", keys::kBackspace},    {"kent", keys::kEnter},
-        {"kcbt", keys::kShiftTab},
+        {"kcbt", keys::kShiftTab}, {"kf1", keys::kF1},
     };
     std::vector<KeySequence> found;
     for (const Named& k : kKeys)
@@ -234,7 +234,11 @@ public:
             return;
         }
         if (tooSmall_ || forceFull_) {
+            // Curses' idea of what the terminal shows is no longer to be trusted (a terminal
+            // keeps the bottom or the top of its old screen as it shrinks, another program may
+            // have written to it): the next refresh clears the terminal and writes every cell.
             erase();
+            clearok(curscr, TRUE);
             tooSmall_ = false;
             forceFull_ = true;
         }
@@ -260,6 +264,7 @@ public:
                 clrtoeol();
             }
         }
+        ShowCursor(screen);
         shown_ = screen;
         forceFull_ = false;
         refresh();
@@ -269,7 +274,16 @@ public:
         const std::int64_t deadline = timeoutMs < 0 ? -1 : NowMs() + timeoutMs;
         for (;;) {
             InputEvent event;
-            if (NextInput(decoder_, NowMs(), event)) return event;
+            if (NextInput(decoder_, NowMs(), event)) {
+                // Ctrl+L, wherever the program waits: the screen shown anew as a whole.
+                if (event.kind == InputEvent::kKey && event.key == keys::kCtrlL) {
+                    forceFull_ = true;
+                    const Screen shown = shown_;
+                    Present(shown);
+                    continue;
+                }
+                return event;
+            }
             if (resized_) {
                 resized_ = false;
                 TakeNewSize();
@@ -327,6 +341,15 @@ private:
         }
         FeedBytes(decoder_, std::string_view(buffer, static_cast<std::size_t>(n)), NowMs());
         return true;
+    }
+
+    // The terminal's cursor in the cell the screen names (the focused text field of a dialog),
+    // hidden elsewhere.
+    void ShowCursor(const Screen& screen) {
+        const bool shown = screen.Inside(screen.cursorRow, screen.cursorColumn);
+        if (shown) move(screen.cursorRow - 1, screen.cursorColumn - 1);
+        if (shown != cursorShown_) curs_set(shown ? 1 : 0);
+        cursorShown_ = shown;
     }
 
     void TakeNewSize() {
@@ -394,6 +417,7 @@ private:
     ColourMode colourMode_ = kMonochrome;
     bool tooSmall_ = false;
     bool forceFull_ = true;
+    bool cursorShown_ = false;
     bool pairReady_[300] = {};
     Screen shown_;
 };

@@ -13,12 +13,6 @@
 
 namespace merido::ui {
 
-namespace {
-
-toolkit::State& State(Toolkit& tk) { return tk.Shared(); }
-
-}  // namespace
-
 void SetFieldWidthLimit(Toolkit& tk, int columns) { tk.Shared().fieldWidthLimit = std::max(1, columns); }
 int FieldWidthLimit(Toolkit& tk) { return tk.Shared().fieldWidthLimit.value_or(kDefaultFieldWidthLimit); }
 
@@ -68,13 +62,22 @@ void DrawControl(Toolkit& tk, const Dialog* d, const Control& c, bool focused) {
     switch (c.kind) {
         case Control::kText:
         case Control::kFormatted: {
-            std::u32string shown = c.field.text.substr(std::min(c.scroll, c.field.text.size()));
+            const std::u32string text = c.field.text.substr(std::min(c.scroll, c.field.text.size()));
+            std::u32string shown = text;
             shown.resize(static_cast<std::size_t>(c.visible), U' ');
             WriteText(tk, row, column, base::EncodeUtf8(shown), focused ? colours::kFieldFocus : colours::kField);
             if (focused) {
+                // The text a key would replace stands out; the terminal's cursor stands in the field.
+                if (c.field.selected)
+                    WriteText(tk, row, column, base::EncodeUtf8(shown.substr(0, std::min(text.size(), shown.size()))),
+                              colours::kFieldSelected);
                 int cursorColumn = column + static_cast<int>(c.field.cursor - c.scroll);
                 Screen& s = CurrentScreen(tk);
-                if (s.Inside(row, cursorColumn)) s.At(row, cursorColumn).attr = colours::kButtonFocus;
+                if (s.Inside(row, cursorColumn)) {
+                    s.At(row, cursorColumn).attr = colours::kButtonFocus;
+                    s.cursorRow = row;
+                    s.cursorColumn = cursorColumn;
+                }
             }
             break;
         }
@@ -96,6 +99,7 @@ void DrawControl(Toolkit& tk, const Dialog* d, const Control& c, bool focused) {
 }
 
 void DrawDialog(Toolkit& tk, const Dialog* d) {
+    CurrentScreen(tk).cursorRow = 0;  // shown again only in a focused text field
     DrawFrame(tk, d);
     for (const DialogLabel& l : d->labels)
         WriteText(tk, ScreenRow(d, l.row), ScreenColumn(d, l.column), l.text, colours::kDialog);
@@ -149,16 +153,18 @@ void KeepCursorVisible(Control& c) {
     if (c.field.cursor > c.scroll + visible) c.scroll = c.field.cursor - visible;
 }
 
-// Edits a field with one key; true when the key was taken.
-bool EditField(Control& c, const InputEvent& e) {
-    if (!ApplyEditKey(c.field, e, c.rules)) return false;
-    KeepCursorVisible(c);
-    return true;
-}
-
 int Focusable(const Dialog* d, int from, int step) {
     int n = static_cast<int>(d->controls.size());
     return n == 0 ? 0 : ((from + step) % n + n) % n;
+}
+
+// The focus put on a control: a text field entered so shows its whole text selected, so that the
+// first key typed replaces it (a click instead places the cursor where it hits).
+void Enter(Dialog* d, int index) {
+    d->focus = index;
+    d->entered = true;
+    Control& c = d->controls[static_cast<std::size_t>(index)];
+    c.field.selected = (c.kind == Control::kText || c.kind == Control::kFormatted) && !c.field.text.empty();
 }
 
 }  // namespace
@@ -255,33 +261,57 @@ int AddButton(Dialog* d, int row, int column, std::string_view label) {
 }
 
 void FocusControl(Dialog* d, int n) {
-    if (n >= 1 && n <= static_cast<int>(d->controls.size())) d->focus = n - 1;
+    if (n >= 1 && n <= static_cast<int>(d->controls.size())) Enter(d, n - 1);
 }
 
 int FocusedControl(const Dialog* d) { return d->focus + 1; }
 
 namespace {
 
-// What an input does to a running dialog: nothing more (it waits on), or the control is left,
-// with the key LastKey then tells (0: the key read) and, when the focus moved, a redraw.
+// What an input does to a running dialog: nothing more (it waits on, with a note when a key
+// was refused), or the control is left, with the key that left it (0: the key read) and, when
+// the focus moved, a redraw.
 struct Outcome {
     bool leaves = false;
     int key = 0;
     bool redraw = false;
+    std::string_view note;
 };
 
 constexpr Outcome kWaitOn{};
-constexpr Outcome Leave(int key = 0) { return {true, key, false}; }
+constexpr Outcome Leave(int key = 0) { return {true, key, false, {}}; }
+constexpr Outcome Refuse(std::string_view note) { return {false, 0, false, note}; }
+
+constexpr std::string_view kNoTextHere = "Hier ist keine Texteingabe (Tab: nächstes Feld)";
+constexpr std::string_view kNoSuchItem = "Kein Eintrag mit diesem Anfangsbuchstaben";
 
 Outcome MoveFocus(Dialog* d, int step, int key) {
-    d->focus = Focusable(d, d->focus, step);
-    return {true, key, true};
+    Enter(d, Focusable(d, d->focus, step));
+    return {true, key, true, {}};
+}
+
+// The next item after the cursor (going round) whose text begins with the letter; -1: none.
+int ItemOfLetter(const Control& c, char32_t letter) {
+    const int n = static_cast<int>(c.items.size());
+    for (int step = 1; step <= n; ++step) {
+        const int i = (c.itemCursor + step) % n;
+        const std::u32string item = base::DecodeUtf8(c.items[static_cast<std::size_t>(i)]);
+        if (!item.empty() && base::AsciiLower(item.front()) == base::AsciiLower(letter)) return i;
+    }
+    return -1;
 }
 
 // Up and Down move the cursor of a list, and past its ends to the neighbouring control; Space
-// ticks a box or chooses an item.
-Outcome KeyOnList(Dialog* d, Control& c, int key) {
-    if (key == keys::kUp || key == keys::kDown) {
+// ticks a box or chooses an item; a letter moves the cursor to the next item it begins (and
+// chooses that item in a list of one choice, as Up and Down do).
+Outcome KeyOnList(Dialog* d, Control& c, const InputEvent& e) {
+    const int key = e.key;
+    if (key != keys::kSpace && e.wide >= 0x20) {
+        const int item = ItemOfLetter(c, e.wide);
+        if (item < 0) return Refuse(kNoSuchItem);
+        c.itemCursor = item;
+        if (c.kind == Control::kOption) c.value = static_cast<std::uint32_t>(item + 1);
+    } else if (key == keys::kUp || key == keys::kDown) {
         const int step = key == keys::kUp ? -1 : 1;
         const int next = c.itemCursor + step;
         if (next < 0 || next >= static_cast<int>(c.items.size())) return MoveFocus(d, step, step < 0 ? keys::kShiftTab : keys::kTab);
@@ -295,17 +325,25 @@ Outcome KeyOnList(Dialog* d, Control& c, int key) {
     return kWaitOn;
 }
 
-// Space presses a button; the arrows go on to the neighbouring control.
-Outcome KeyOnButton(Dialog* d, int key) {
+// Space presses a button; the arrows go on to the neighbouring control. A typed character is
+// refused with a note, so that text typed on past a field is not lost unseen.
+Outcome KeyOnButton(Dialog* d, const InputEvent& e) {
+    const int key = e.key;
     if (key == keys::kSpace) return Leave(keys::kEnter);
     if (key == keys::kUp || key == keys::kLeft) return MoveFocus(d, -1, keys::kTab);
     if (key == keys::kDown || key == keys::kRight) return MoveFocus(d, 1, keys::kTab);
+    if (e.wide >= 0x20) return Refuse(kNoTextHere);
     return kWaitOn;
 }
 
 // The field's editor takes the key; Up and Down, which it does not take, leave the field.
 Outcome KeyOnField(Dialog* d, Control& c, const InputEvent& e) {
-    if (EditField(c, e) || (e.key != keys::kUp && e.key != keys::kDown)) return kWaitOn;
+    const EditStep step = ApplyEditKey(c.field, e, c.rules);
+    if (step.taken) {
+        KeepCursorVisible(c);
+        return Refuse(step.refusal);
+    }
+    if (e.key != keys::kUp && e.key != keys::kDown) return kWaitOn;
     return e.key == keys::kUp ? MoveFocus(d, -1, keys::kShiftTab) : MoveFocus(d, 1, keys::kTab);
 }
 
@@ -318,8 +356,8 @@ Outcome OnKey(Dialog* d, const InputEvent& e) {
     if (key == keys::kShiftTab) return MoveFocus(d, -1, key);
     switch (c.kind) {
         case Control::kCheck:
-        case Control::kOption: return KeyOnList(d, c, key);
-        case Control::kButton: return KeyOnButton(d, key);
+        case Control::kOption: return KeyOnList(d, c, e);
+        case Control::kButton: return KeyOnButton(d, e);
         case Control::kText:
         case Control::kFormatted: return KeyOnField(d, c, e);
     }
@@ -332,7 +370,7 @@ Outcome OnWheel(Dialog* d, const InputEvent& e) {
     Control& c = d->controls[static_cast<std::size_t>(d->focus)];
     if (c.kind != Control::kCheck && c.kind != Control::kOption) return kWaitOn;
     const int next = std::clamp(c.itemCursor + e.wheel, 0, std::max(0, static_cast<int>(c.items.size()) - 1));
-    if (next != c.itemCursor) return KeyOnList(d, c, e.wheel < 0 ? keys::kUp : keys::kDown);
+    if (next != c.itemCursor) return KeyOnList(d, c, {InputEvent::kKey, e.wheel < 0 ? keys::kUp : keys::kDown});
     return kWaitOn;
 }
 
@@ -352,29 +390,26 @@ Outcome OnClick(Toolkit& tk, Dialog* d, const InputEvent& e) {
         target.itemCursor = hit.item;
     } else if (target.kind == Control::kText || target.kind == Control::kFormatted) {
         target.field.cursor = std::min(target.field.text.size(), target.scroll + hit.offset);
+        target.field.selected = false;
     }
     if (hit.control == d->focus)
         return target.kind == Control::kButton || target.kind == Control::kOption ? Leave(keys::kEnter) : kWaitOn;
     if (target.kind == Control::kButton) d->pendingPress = hit.control;
     d->focus = hit.control;
-    return {true, keys::kTab, true};
+    return {true, keys::kTab, true, {}};
 }
 
 }  // namespace
 
-int RunDialog(Toolkit& tk, Dialog* d) {
-    toolkit::State& s = State(tk);
-    if (d->controls.empty()) {
-        s.lastKey = keys::kEsc;
-        return 0;
-    }
+DialogExit RunDialog(Toolkit& tk, Dialog* d) {
+    if (d->controls.empty()) return {0, keys::kEsc};
     if (d->pendingPress >= 0) {
         d->focus = d->pendingPress;
         d->pendingPress = -1;
         DrawDialog(tk, d);
-        s.lastKey = keys::kEnter;
-        return d->focus + 1;
+        return {d->focus + 1, keys::kEnter};
     }
+    if (!d->entered) Enter(d, d->focus);
     for (;;) {
         DrawDialog(tk, d);
         const InputEvent e = WaitInput(tk, -1);
@@ -383,27 +418,23 @@ int RunDialog(Toolkit& tk, Dialog* d) {
                                 : e.kind == InputEvent::kMouseDown ? OnClick(tk, d, e)
                                 : e.kind == InputEvent::kWheel     ? OnWheel(d, e)
                                                                    : kWaitOn;
+        if (!outcome.note.empty()) ShowRefusal(tk, ScreenRow(d, d->controls[static_cast<std::size_t>(d->focus)].row), outcome.note);
         if (!outcome.leaves) continue;
-        if (outcome.key != 0) s.lastKey = outcome.key;
         if (outcome.redraw) DrawDialog(tk, d);
-        return here;
+        return {here, outcome.key != 0 ? outcome.key : e.key};
     }
-}
-
-bool Pressed(Toolkit& tk, int control, int button) {
-    return control == button && button != 0 && LastKey(tk) == keys::kEnter;
 }
 
 bool RunUntilAccepted(Toolkit& tk, Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left) {
     for (;;) {
-        const int control = RunDialog(tk, d);
-        if (LastKey(tk) == keys::kEsc || Pressed(tk, control, cancelButton)) return false;
-        if (Pressed(tk, control, acceptButton)) {
+        const DialogExit ended = RunDialog(tk, d);
+        if (ended.key == keys::kEsc || ended.Pressed(cancelButton)) return false;
+        if (ended.Pressed(acceptButton)) {
             if (accept()) return true;
             continue;
         }
-        if (left) left(control);
+        if (left) left(ended.control);
     }
 }
 

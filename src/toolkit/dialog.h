@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "terminal/backend.h"
 #include "toolkit/toolkit.h"
 
 namespace merido::ui {
@@ -35,15 +37,21 @@ int AddButton(Dialog* d, int row, int column, std::string_view label);
 void FocusControl(Dialog* d, int n);
 // The control that has the focus now (from 1).
 int FocusedControl(const Dialog* d);
-// Runs until the user leaves a control or presses a button; gives the control's number.
-// LastKey tells how: Enter (a button pressed, or Enter in a field), Esc, Tab and so on.
-int RunDialog(Toolkit& tk, Dialog* d);
-// Whether RunDialog's control is `button`, pressed (Enter, Space or a click) and not only left
-// by Tab, Shift+Tab or an arrow on the way to another control.
-bool Pressed(Toolkit& tk, int control, int button);
+// How RunDialog ended: the control left (from 1; 0 for a dialog without controls) and the key
+// that left it: Enter (a button pressed, or Enter in a field), Esc, Tab and so on.
+struct DialogExit {
+    int control = 0;
+    int key = 0;
+    // Whether the control is `button`, pressed (Enter, Space or a click) and not only left by
+    // Tab, Shift+Tab or an arrow on the way to another control.
+    bool Pressed(int button) const { return control == button && button != 0 && key == keys::kEnter; }
+    friend bool operator==(const DialogExit&, const DialogExit&) = default;
+};
+// Runs until the user leaves a control or presses a button.
+DialogExit RunDialog(Toolkit& tk, Dialog* d);
 // Runs the dialog until it is cancelled (Esc, or the cancel button: false) or the accept
 // button is pressed and `accept` agrees (true); `left` sees every other control the user
-// leaves, with LastKey telling how.
+// leaves.
 bool RunUntilAccepted(Toolkit& tk, Dialog* d, int acceptButton, int cancelButton, const std::function<bool()>& accept,
                       const std::function<void(int control)>& left = {});
 std::string DialogText(const Dialog* d, int control);

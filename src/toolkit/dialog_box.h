@@ -38,6 +38,7 @@ struct Dialog {
     std::vector<Control> controls;
     std::vector<DialogLabel> labels;
     int focus = 0;          // index into controls
+    bool entered = false;   // the focus was put on its control (FocusControl, the first run, a move)
     int pendingPress = -1;  // a button clicked while another control had the focus
     Screen saved;
 };

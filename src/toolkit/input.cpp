@@ -1,5 +1,7 @@
 #include "toolkit/input.h"
 
+#include <utility>
+
 #include "toolkit/toolkit.h"
 #include "toolkit/toolkit_state.h"
 
@@ -9,16 +11,17 @@ InputEvent WaitInput(Toolkit& tk, int timeoutMs) {
     Flush(tk);
     toolkit::State& s = tk.Shared();
     InputEvent e = s.backend->WaitEvent(timeoutMs);
+    if (e.kind == InputEvent::kKey || e.kind == InputEvent::kMouseDown) s.note.clear();
     switch (e.kind) {
-        case InputEvent::kKey: s.lastKey = e.key; break;
         case InputEvent::kMouseDown: (e.button == 2 ? s.right : s.left) = true; break;
         case InputEvent::kMouseUp: (e.button == 2 ? s.right : s.left) = false; break;
+        case InputEvent::kResize: s.resized = true; break;
         default: break;
     }
     return e;
 }
 
-int LastKey(Toolkit& tk) { return tk.Shared().lastKey; }
+bool TakeResize(Toolkit& tk) { return std::exchange(tk.Shared().resized, false); }
 
 void DiscardPendingKeys(Toolkit& tk) { tk.Shared().RequiredBackend().DiscardPendingKeys(); }
 

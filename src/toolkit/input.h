@@ -11,9 +11,11 @@
 namespace merido::ui {
 
 // The next input within timeoutMs (negative: wait for ever), after the screen is shown; keeps
-// LastKey and which buttons are held.
+// which buttons are held.
 InputEvent WaitInput(Toolkit& tk, int timeoutMs);
-int LastKey(Toolkit& tk);
+// Whether the terminal changed its size since the last call, whoever waited when it did (the
+// backend shows the screen anew as a whole in any case).
+bool TakeResize(Toolkit& tk);
 void DiscardPendingKeys(Toolkit& tk);
 // Milliseconds on the backend's clock.
 std::int64_t NowMs(Toolkit& tk);

@@ -38,7 +38,7 @@ EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int
             result.escaped = true;
             break;
         }
-        ApplyEditKey(edited, e, rules);
+        if (const EditStep step = ApplyEditKey(edited, e, rules); !step.refusal.empty()) ShowRefusal(tk, row, step.refusal);
         show();
     }
     result.text = base::Trim(result.escaped ? copy : base::EncodeUtf8(edited.text));

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "terminal/backend.h"
 
@@ -18,11 +19,22 @@ struct EditRules {
 struct EditedText {
     std::u32string text;
     std::size_t cursor = 0;  // characters before the cursor
+    // The whole text is selected, as in a field just entered: a typed character replaces it,
+    // Backspace and Del remove it, a cursor key keeps it for editing.
+    bool selected = false;
 };
 
-// Edits the text with one key: the arrows, Backspace, Del, and a character that code page 437
-// holds (at the cursor, while the text is shorter than its maximum). True when the key was
-// taken, also a character refused for a full text; false for any other key.
-bool ApplyEditKey(EditedText& edited, const InputEvent& e, const EditRules& rules);
+// What one key did to the text.
+struct EditStep {
+    bool taken = false;          // the key is the editor's, also a character it refused
+    std::string_view refusal;    // why a typed character was refused ("" when it was not)
+};
+
+// Edits the text with one key: the arrows, Backspace, Del, and a typed character at the cursor.
+// A character that code page 437 lacks is put in as the import writes it ("€" as "EUR", "–" as
+// "-"); one that it cannot write, one that would not fit in whole, and in a number field
+// anything but digits, signs and the point are refused with the reason. Any other key is not
+// taken.
+EditStep ApplyEditKey(EditedText& edited, const InputEvent& e, const EditRules& rules);
 
 }  // namespace merido::ui

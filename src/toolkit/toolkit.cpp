@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/text.h"
 #include "toolkit/toolkit_state.h"
 
 namespace merido::ui {
@@ -41,7 +42,30 @@ void WriteChars(Toolkit& tk, int row, int column, std::string_view text) { Write
 
 void ClearScreen(Toolkit& tk) { CurrentScreen(tk).Clear(); }
 
-void Flush(Toolkit& tk) { tk.Shared().RequiredBackend().Present(CurrentScreen(tk)); }
+void Flush(Toolkit& tk) {
+    toolkit::State& s = tk.Shared();
+    Backend& backend = s.RequiredBackend();
+    if (s.note.empty()) {
+        backend.Present(s.screen);
+        return;
+    }
+    Screen shown = s.screen;
+    const std::string text = " " + s.note + " ";
+    const int length = static_cast<int>(base::CodePointLength(text));
+    shown.Write(s.noteRow, std::max(1, (kScreenColumns - length) / 2 + 1), text, colours::kNote);
+    backend.Present(shown);
+}
+
+void ShowNote(Toolkit& tk, int row, std::string_view text) {
+    toolkit::State& s = tk.Shared();
+    s.note = std::string(text);
+    s.noteRow = row;
+}
+
+void ShowRefusal(Toolkit& tk, int editedRow, std::string_view refusal) {
+    const int bottom = ScreenRowCount(tk);
+    ShowNote(tk, editedRow == bottom ? 2 : bottom, refusal);
+}
 
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width) {
     Screen& s = CurrentScreen(tk);

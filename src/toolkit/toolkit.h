@@ -16,8 +16,8 @@ namespace toolkit {
 struct State;
 }  // namespace toolkit
 
-// The toolkit of a run: its backend, the screen, the last key and the buttons held, the mouse
-// zones, the menu bar and the open dialogs. The run owns one and hands it to everything that
+// The toolkit of a run: its backend, the screen, the buttons held, the mouse zones and the
+// open dialogs. The run owns one and hands it to everything that
 // draws, waits or opens a dialog; InitToolkit gives it its backend.
 class Toolkit {
 public:
@@ -46,6 +46,12 @@ void WriteChars(Toolkit& tk, int row, int column, std::string_view text);
 void ClearScreen(Toolkit& tk);
 // Shows the screen now (waiting for input does so too).
 void Flush(Toolkit& tk);
+// A short note centred on `row`, shown over the screen until the next key or click; the screen
+// under it stays as it was.
+void ShowNote(Toolkit& tk, int row, std::string_view text);
+// The reason of a refused key as such a note: on the bottom row, or on row 2 where messages
+// appear when the text edited is on the bottom row itself (the input line).
+void ShowRefusal(Toolkit& tk, int editedRow, std::string_view refusal);
 // The shadow to the right of and below a box.
 void DrawShadow(Toolkit& tk, int row, int column, int height, int width);
 
@@ -65,6 +71,8 @@ inline constexpr std::uint8_t kFieldFocus = 0xF0;       // black on white
 inline constexpr std::uint8_t kButton = 0x20;           // black on green
 inline constexpr std::uint8_t kButtonFocus = 0xAF;      // white on light green
 inline constexpr std::uint8_t kListFocus = 0x3F;        // white on cyan
+inline constexpr std::uint8_t kFieldSelected = 0x9F;    // white on light blue: the text a key replaces
+inline constexpr std::uint8_t kNote = 0x4F;             // white on red
 }  // namespace colours
 
 }  // namespace merido::ui

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "terminal/backend.h"
@@ -21,11 +22,14 @@ struct MouseZone {
 struct State {
     Backend* backend = nullptr;
     Screen screen;
-    // Input: the last key read and the buttons held.
-    int lastKey = 0;
+    // Input: the buttons held.
     bool left = false;
     bool right = false;
+    bool resized = false;  // the terminal changed its size since TakeResize last looked
     std::vector<MouseZone> zones;
+    // A note shown over the screen until the next input ("": none).
+    std::string note;
+    int noteRow = 0;
     // Dialogs: those open, innermost last.
     std::optional<int> fieldWidthLimit;  // none: the default of dialog.h
     std::vector<std::unique_ptr<Dialog>> dialogs;

@@ -141,11 +141,8 @@ void RenderStartPage(const store::DataFolder& folder, calendar::DayNumber first,
     StartPage(session, first);
     // The face holds the folder's lock and read the widths already: the page is drawn as it is.
     DrawPage(tk, folder, session.page, settings, session.clock.Seconds());
-    int redraw = 0;
-    ShowCursorDay(session, redraw);
-    // What the main loop's wait shows before the first key.
-    DrawEntryColumns(tk, session.page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
-    ClockTick(tk, session.clock, settings);
+    ShowCursorDay(session);
+    BeginWait(session);  // what the main loop's wait shows before the first key
     use(CurrentScreen(tk));
     ShutdownToolkit(tk);
 }

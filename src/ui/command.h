@@ -22,6 +22,11 @@ enum class Command : std::uint8_t {
     kRedrawPage,
     kResetPage,  // the frame drawn anew and the cursor on the first day line
     kMenuBar,    // pulled down at the menu of the Alt key that gave it
+    kToday,      // the page from today, the cursor on it
+    // Keys of an info page, with the line and page steps above.
+    kTextStart,
+    kTextEnd,
+    kLeaveText,
     // The program.
     kEnd,
     kAutoEnd,
@@ -157,6 +162,7 @@ struct CommandRange {
 inline constexpr CommandRange kOptionCommands{Command::kShowGregorian, Command::kStopClock};
 inline constexpr CommandRange kDateEntryCommands{Command::kGregorianDate, Command::kReferenceDay};
 inline constexpr CommandRange kInfoPageCommands{Command::kInfoAuthor, Command::kInfoHtml};
+inline constexpr CommandRange kTextCommands{Command::kTextStart, Command::kLeaveText};
 
 // Rows that carry a `command` member, placed so that a command finds its row at its own index;
 // a command without a row finds a default one (its command kNone). Two rows for one command

@@ -1,11 +1,11 @@
-// The entries of the day lines in the right half, and the wait for input of the page, during
-// which texts that do not fit their column scroll sideways and the clock runs.
+// The entries of the day lines in the right half; texts that do not fit their column scroll
+// sideways, a step each time the main loop's timer asks while the page waits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-#include "ui/status_line.h"
 #include "toolkit/toolkit.h"
 
 namespace merido::ui {
@@ -21,24 +21,37 @@ using EntryLines = std::vector<LineTexts>;
 void ResetPanelTexts(Toolkit& tk, EntryLines& lines);
 void SetLineEntryTexts(EntryLines& lines, int linePosition, std::string absolute, std::string recurring);
 
-struct PageInput {
-    int key = 0;           // the code of a typed key (LastKey), 0 for none
-    bool autoEnd = false;  // the automatic end came
-    int button = 0;        // 1 left, 2 right
+// How often a text that does not fit scrolls by one character.
+inline constexpr int kScrollStepMs = 180;
+
+// A text in its window: scrolling texts run into their own beginning through " | ".
+struct ScrollingText {
+    std::u32string text;
+    int window = 0;
+    int start = 1;
+    bool scrolls = false;
     int row = 0;
     int column = 0;
-    bool scrolling = false;  // some text scrolls, so any input redraws the page
-    int wheel = 0;           // a notch of the mouse wheel: -1 up, +1 down
-    bool resized = false;    // the terminal changed its size
+    std::uint8_t colour = 0;
+
+    void Draw(Toolkit& tk) const;
+    void Step();
 };
 
-// Draws the entry texts of the lines as the page shows them before anything scrolls.
-void DrawEntryColumns(Toolkit& tk, const EntryLines& lines, int firstRow, int firstColumn, int width);
+// The entry texts of a page in their windows, drawn from (firstRow, firstColumn) within `width`
+// columns as they stand before anything scrolls.
+class EntryColumns {
+public:
+    EntryColumns(Toolkit& tk, const EntryLines& lines, int firstRow, int firstColumn, int width);
+    // Whether some text scrolls.
+    bool Scrolling() const { return scrolling_; }
+    // Every text that scrolls one character on, drawn.
+    void Step(Toolkit& tk);
 
-// Draws the entry texts from (firstRow, firstColumn) within `width` columns and waits; the
-// settings give the clock its mode and the wait its automatic end.
-PageInput ScrollEntryColumns(Toolkit& tk, const EntryLines& lines, StatusClock& clock,
-                             const base::SettingsState& settings, int firstRow, int firstColumn, int width);
+private:
+    std::vector<ScrollingText> texts_;
+    bool scrolling_ = false;
+};
 
 // How a line's two texts share the width: windows, columns, and which of them scroll.
 struct EntryLayout {

@@ -283,7 +283,7 @@ bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::st
     const int endField = AddTextField(tk, d, 4, 2, "Enddatum..:", 4, 14, 11, preset(end));
     const int apply = AddButton(d, 6, 13, "Übernehmen");
     const int cancel = AddButton(d, 6, 2, "Abbruch");
-    FocusControl(d, endField);
+    FocusControl(d, startField);
     calendar::CalendarDate first, last;
     const bool accepted = RunUntilAccepted(tk, d, apply, cancel, [&] {
         return CheckedDate(tk, settings, DialogText(d, startField), first) &&

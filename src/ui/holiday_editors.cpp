@@ -63,17 +63,17 @@ EditorResult RunEditor(Toolkit& tk, const EditorLayout& layout, EditorValues& va
     FocusControl(d, field);
     EditorResult result = EditorResult::kCancelled;
     for (;;) {
-        const int control = RunDialog(tk, d);
-        const int key = LastKey(tk);
+        const DialogExit left = RunDialog(tk, d);
+        const int key = left.key;
         values.text = base::Trim(DialogText(d, field));
         if (colour != 0) values.red = DialogValue(d, colour) == 1;
-        if (key == keys::kEsc || Pressed(tk, control, cancel)) break;
-        if (Pressed(tk, control, apply)) {
+        if (key == keys::kEsc || left.Pressed(cancel)) break;
+        if (left.Pressed(apply)) {
             if (!RequireText(tk, values.text) || !TrySave(tk, [&] { write(EditorResult::kStored, values); })) continue;
             result = EditorResult::kStored;
             break;
         }
-        if (Pressed(tk, control, remove) && !values.text.empty()) {
+        if (left.Pressed(remove) && !values.text.empty()) {
             if (!TrySave(tk, [&] { write(EditorResult::kDeleted, values); })) continue;
             result = EditorResult::kDeleted;
             break;

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "data/info_pages.h"
 #include "toolkit/input.h"
+#include "ui/key_bindings.h"
 #include "ui/menus.h"
 #include "ui/status_line.h"
 #include "toolkit/toolkit.h"
@@ -16,7 +17,6 @@ namespace merido::ui {
 namespace {
 
 constexpr int kMaxLines = 110;
-constexpr int kClockStepMs = 1000;
 // Lines a notch of the mouse wheel scrolls.
 constexpr int kWheelNotchLines = 3;
 
@@ -62,6 +62,8 @@ void ShowInfoPage(Toolkit& tk, std::string_view pageName, StatusClock& clock, co
     WriteText(tk, r - 1, 1, "╚" + base::Repeat("═", 78) + "╝", 7);
     for (int row = 3; row <= r - 2; ++row) WriteText(tk, row, 1, "║" + base::Blanks(78) + "║", 7);
     const int n = page == nullptr ? 0 : std::min(page->count, kMaxLines);
+    const int shown = r - 4;  // the text's lines on screen
+    const int lastTop = std::max(0, n - shown);
     int top = 0;
     int marker = 3;
     for (;;) {
@@ -71,22 +73,28 @@ void ShowInfoPage(Toolkit& tk, std::string_view pageName, StatusClock& clock, co
         }
         WriteText(tk, marker, 1, "║", 7);
         WriteText(tk, marker, 80, "║", 7);
-        const int last = top + r - 4;  // the line position of the last row
+        const int last = top + shown;  // the line position of the last row
         marker = n == 0 ? 3 : std::clamp(base::RoundToInt32(static_cast<double>(r - 2) * last / n), 3, r - 2);
         WriteText(tk, marker, 1, "║", 9);
         WriteText(tk, marker, 80, "║", 9);
         WaitForButtonsReleased(tk);
         InputEvent e = WaitWithClock(tk, clock, settings);
         const bool left = e.kind == InputEvent::kMouseDown && e.button == 1;
-        if (e.kind == InputEvent::kKey && e.key == keys::kEsc) break;
-        if ((left && e.row > r / 2.0) || (e.kind == InputEvent::kKey && e.key == keys::kDown)) {
-            if (top + r - 4 < n) ++top;
-        }
-        if ((left && e.row < r / 2.0) || (e.kind == InputEvent::kKey && e.key == keys::kUp)) {
-            if (top > 0) --top;
-        }
-        if (e.kind == InputEvent::kWheel) top = std::clamp(top + kWheelNotchLines * e.wheel, 0, std::max(0, n - (r - 4)));
         if (left && (e.row == 1 || e.row == r)) break;
+        Command command = e.kind == InputEvent::kKey ? InfoPageCommandOfKey(e.key) : Command::kNone;
+        if (left && e.row > r / 2.0) command = Command::kLineDown;
+        if (left && e.row < r / 2.0) command = Command::kLineUp;
+        if (command == Command::kLeaveText) break;
+        switch (command) {
+            case Command::kLineDown: top = std::min(top + 1, lastTop); break;
+            case Command::kLineUp: top = std::max(top - 1, 0); break;
+            case Command::kPageDown: top = std::min(top + shown, lastTop); break;
+            case Command::kPageUp: top = std::max(top - shown, 0); break;
+            case Command::kTextStart: top = 0; break;
+            case Command::kTextEnd: top = lastTop; break;
+            default: break;
+        }
+        if (e.kind == InputEvent::kWheel) top = std::clamp(top + kWheelNotchLines * e.wheel, 0, lastTop);
     }
     WaitForButtonsReleased(tk);
     DrawMainMenuBar(tk);

@@ -26,13 +26,16 @@ struct Binding {
     Command command;
 };
 
-constexpr Binding kBindings[] = {
+// The keys of the calendar page.
+constexpr Binding kPageBindings[] = {
     {keys::kEsc, Command::kEnd},
     {keys::kEnter, Command::kNewEntry},
     {keys::kUp, Command::kLineUp},
     {keys::kDown, Command::kLineDown},
     {keys::kPageUp, Command::kPageUp},
     {keys::kPageDown, Command::kPageDown},
+    {keys::kHome, Command::kToday},
+    {keys::kF1, Command::kInfoKeyboard}, {'?', Command::kInfoKeyboard},
     {'0', Command::kTypeDate}, {'1', Command::kTypeDate}, {'2', Command::kTypeDate}, {'3', Command::kTypeDate},
     {'4', Command::kTypeDate}, {'5', Command::kTypeDate}, {'6', Command::kTypeDate}, {'7', Command::kTypeDate},
     {'8', Command::kTypeDate}, {'9', Command::kTypeDate},
@@ -50,9 +53,22 @@ constexpr Binding kBindings[] = {
     {'z', Command::kResetPage},
 };
 
-constexpr std::array<Command, kChordCount> ChordTable() {
+// The keys of an info page, which pages through its text.
+constexpr Binding kInfoPageBindings[] = {
+    {keys::kEsc, Command::kLeaveText},
+    {keys::kUp, Command::kLineUp},
+    {keys::kDown, Command::kLineDown},
+    {keys::kPageUp, Command::kPageUp},
+    {keys::kPageDown, Command::kPageDown},
+    {keys::kSpace, Command::kPageDown},
+    {keys::kHome, Command::kTextStart},
+    {keys::kEnd, Command::kTextEnd},
+};
+
+template <std::size_t N>
+constexpr std::array<Command, kChordCount> ChordTable(const Binding (&bindings)[N]) {
     std::array<Command, kChordCount> table{};
-    for (const Binding& binding : kBindings) {
+    for (const Binding& binding : bindings) {
         Command& place = table[ChordOf(binding.key)];
         if (place != Command::kNone) throw "one command per key";
         place = binding.command;
@@ -60,14 +76,17 @@ constexpr std::array<Command, kChordCount> ChordTable() {
     return table;
 }
 
-constexpr std::array<Command, kChordCount> kCommandOfChord = ChordTable();
+constexpr std::array<Command, kChordCount> kPageCommandOfChord = ChordTable(kPageBindings);
+constexpr std::array<Command, kChordCount> kInfoPageCommandOfChord = ChordTable(kInfoPageBindings);
 
 }  // namespace
 
 Command CommandOfKey(int code) {
     // Alt with the hot key of a menu title, as the bar shows it, opens the bar at that menu.
     if (MenuOfAltKey(MainMenuTree(), code) != 0) return Command::kMenuBar;
-    return kCommandOfChord[ChordOf(code)];
+    return kPageCommandOfChord[ChordOf(code)];
 }
+
+Command InfoPageCommandOfKey(int code) { return kInfoPageCommandOfChord[ChordOf(code)]; }
 
 }  // namespace merido::ui

@@ -63,10 +63,7 @@ int RowOfRequestedDay(Toolkit& tk, const PageState& page, calendar::Reform refor
 
 // Puts the cursor on the day a jump asked for (the old bars go).
 void CursorToRequestedDay(Toolkit& tk, PageState& page, calendar::Reform reform) {
-    const int row = RowOfRequestedDay(tk, page, reform);
-    int redraw = -1;
-    MoveCursor(tk, page.CursorRow, 0, page.FirstDayNumber, redraw, reform);
-    if (row != 4) MoveCursor(tk, page.CursorRow, row - 4, page.FirstDayNumber, redraw, reform);
+    PlaceCursor(tk, page.CursorRow, RowOfRequestedDay(tk, page, reform));
 }
 
 DayNumber DayOf(const calendar::CalendarDate& date, calendar::Reform reform) {
@@ -116,10 +113,9 @@ Outcome EndProgram(Session& session, const CommandCall&) {
 }
 
 Outcome MoveByLine(Session& session, const CommandCall& call) {
-    int redraw = 0;
-    MoveCursor(session.toolkit, session.page.CursorRow, call.command == Command::kLineUp ? -1 : 1,
-               session.page.FirstDayNumber, redraw, calendar::ReformOf(session.settings));
-    return redraw != 0 ? Outcome::kRedraw : Outcome::kCursorOnly;
+    const bool scrolled = MoveCursor(session.toolkit, session.page.CursorRow, call.command == Command::kLineUp ? -1 : 1,
+                                     session.page.FirstDayNumber, calendar::ReformOf(session.settings));
+    return scrolled ? Outcome::kRedraw : Outcome::kCursorOnly;
 }
 
 Outcome MoveByPage(Session& session, const CommandCall& call) {
@@ -162,10 +158,16 @@ Outcome EnterYearJump(Session& session, const CommandCall& call) {
 // The page drawn again as it is; drawing it keeps its first day within the range.
 Outcome RedrawPage(Session&, const CommandCall&) { return Outcome::kRedraw; }
 
-Outcome ResetPageAndRedraw(Session& session, const CommandCall&) {
-    ResetPage(session.toolkit, session.page);
+// Home, or a click on the date at the bottom.
+Outcome GoToToday(Session& session, const CommandCall&) {
+    Toolkit& tk = session.toolkit;
+    const calendar::Reform reform = calendar::ReformOf(session.settings);
+    session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
+    CursorToRequestedDay(tk, session.page, reform);
     return Outcome::kRedraw;
 }
+
+Outcome ResetPageAndRedraw(Session&, const CommandCall&) { return Outcome::kNewScreen; }
 
 // The Alt key's menu pulled down; the command of the item chosen is carried out in its place.
 Outcome OpenMenuBar(Session& session, const CommandCall& call) {
@@ -188,7 +190,7 @@ Outcome SetAutoEnd(Session& session, const CommandCall&) {
 }
 
 Outcome SetCoordinates(Session& session, const CommandCall&) {
-    CoordinatesDialog(session.toolkit, session.settings, 1);
+    CoordinatesDialog(session.toolkit, session.settings);
     return Outcome::kRedraw;
 }
 
@@ -205,8 +207,7 @@ Outcome SetMayaEpochs(Session& session, const CommandCall&) {
 
 Outcome SwitchScreenLines(Session& session, const CommandCall& call) {
     SetScreenLines(session.toolkit, session.settings, *LineCountOf(call.command), session.lineCountNotice);
-    ResetPage(session.toolkit, session.page);
-    return Outcome::kRedraw;
+    return Outcome::kNewScreen;
 }
 
 Outcome EditMarking(Session& session, const CommandCall& call) {
@@ -257,14 +258,26 @@ Outcome EnterEntry(Session& session, const CommandCall& call) {
     return Outcome::kRedraw;
 }
 
+// The page goes to the absolute entry asked for. Where there is none (no absolute entry at all,
+// or none further that way) the message row says so, as the deletion of old entries does, so
+// that a key without an effect is not taken for a broken one.
 Outcome StepThroughEntries(Session& session, const CommandCall& call) {
     const store::EntryStep step = call.command == Command::kNextEntry       ? store::EntryStep::kNext
                                   : call.command == Command::kPreviousEntry ? store::EntryStep::kPrevious
                                   : call.command == Command::kFirstEntry    ? store::EntryStep::kFirst
                                                                             : store::EntryStep::kLast;
-    session.page.FirstDayNumber =
-        ClampFirstDay(session.toolkit, store::StepAbsoluteEntry(session.folder, step, session.page.FirstDayNumber),
-                      calendar::ReformOf(session.settings));
+    Toolkit& tk = session.toolkit;
+    if (store::EntryCount(session.folder, store::EntryKind::kAbsolute) == 0) {
+        ShowMessage(tk, "Die Datei hat keine absoluten Einträge");
+        return Outcome::kKeep;
+    }
+    const DayNumber from = session.page.FirstDayNumber;
+    const DayNumber to = store::StepAbsoluteEntry(session.folder, step, from);
+    if (to == from && (step == store::EntryStep::kNext || step == store::EntryStep::kPrevious)) {
+        ShowMessage(tk, step == store::EntryStep::kNext ? "Kein späterer absoluter Eintrag" : "Kein früherer absoluter Eintrag");
+        return Outcome::kKeep;
+    }
+    session.page.FirstDayNumber = ClampFirstDay(tk, to, calendar::ReformOf(session.settings));
     return Outcome::kRedraw;
 }
 
@@ -350,6 +363,7 @@ constexpr CommandRow kCommandRows[] = {
     {Command::kRedrawPage, RedrawPage},
     {Command::kResetPage, ResetPageAndRedraw},
     {Command::kMenuBar, OpenMenuBar, false},
+    {Command::kToday, GoToToday, false},
     {Command::kEnd, EndProgram},
     {Command::kAutoEnd, SetAutoEnd},
     {Command::kCoordinates, SetCoordinates},
@@ -403,6 +417,7 @@ constexpr CommandTable<CommandRow> BuildCommandTable() {
     group(kOptionCommands, SwitchOption);
     group(kDateEntryCommands, EnterCalendarDate);
     group(kInfoPageCommands, ShowInfo);
+    group(kTextCommands, DoNothing);  // keys of the info pages, which the page gives none of
     table[IndexOf(Command::kNone)] = {Command::kNone, DoNothing, false};
     for (const CommandRow& row : table)
         if (row.run == nullptr) throw "a command without a handler";
@@ -411,9 +426,64 @@ constexpr CommandTable<CommandRow> BuildCommandTable() {
 
 constexpr CommandTable<CommandRow> kCommandTable = BuildCommandTable();
 
+// What the page waits for: a typed key, a click, a notch of the wheel, a new size of the
+// terminal, or the automatic end.
+struct PageInput {
+    int key = 0;           // the code of a typed key, 0 for none
+    bool autoEnd = false;  // the automatic end came
+    int button = 0;        // 1 left, 2 right
+    int row = 0;
+    int column = 0;
+    int wheel = 0;          // a notch of the mouse wheel: -1 up, +1 down
+    bool resized = false;  // the terminal changed its size
+};
+
+// The page's wait and its timers: the clock ticks each second, the entry texts that do not fit
+// scroll a step each kScrollStepMs, and the automatic end comes after its seconds without input.
+PageInput WaitForPageInput(Session& session, EntryColumns& entries) {
+    Toolkit& tk = session.toolkit;
+    PageInput input;
+    const std::int64_t started = NowMs(tk);
+    std::int64_t nextScroll = started + kScrollStepMs;
+    std::int64_t nextTick = started + kClockStepMs;
+    const std::int32_t autoEnd = session.settings.AutoEndSeconds;
+    for (;;) {
+        const std::int64_t now = NowMs(tk);
+        if (autoEnd > 0 && now - started > std::int64_t{autoEnd} * 1000) {
+            input.autoEnd = true;
+            return input;
+        }
+        std::int64_t next = std::min(nextTick, entries.Scrolling() ? nextScroll : nextTick);
+        if (autoEnd > 0) next = std::min(next, started + std::int64_t{autoEnd} * 1000 + 1);
+        const InputEvent e = WaitInput(tk, static_cast<int>(std::max<std::int64_t>(0, next - now)));
+        switch (e.kind) {
+            case InputEvent::kKey: input.key = e.key; return input;
+            case InputEvent::kMouseDown:
+                input.button = e.button;
+                input.row = e.row;
+                input.column = e.column;
+                return input;
+            case InputEvent::kWheel: input.wheel = e.wheel; return input;
+            case InputEvent::kResize: input.resized = true; return input;
+            default: break;
+        }
+        const std::int64_t after = NowMs(tk);
+        if (entries.Scrolling() && after >= nextScroll) {
+            entries.Step(tk);
+            nextScroll += kScrollStepMs;
+            if (nextScroll <= after) nextScroll = after + kScrollStepMs;
+        }
+        if (after >= nextTick) {
+            ClockTick(tk, session.clock, session.settings);
+            nextTick += kClockStepMs;
+            if (nextTick <= after) nextTick = after + kClockStepMs;
+        }
+    }
+}
+
 // A click: the "X" ends, the menu bar runs the menu under it, the page moves the cursor or
 // scrolls, today's date on the status line goes to today.
-Command Click(Session& session, const PageInput& input, int& redraw) {
+Outcome Click(Session& session, const PageInput& input) {
     Toolkit& tk = session.toolkit;
     const int rows = ScreenRowCount(tk);
     Command command = Command::kNone;
@@ -424,13 +494,10 @@ Command Click(Session& session, const PageInput& input, int& redraw) {
     } else if (input.row >= layout::kTopFrameRow && input.row <= layout::BottomFrameRow(rows)) {
         command = PageClick(tk, session.page, session.settings, input.button, input.row, input.column);
     } else if (input.row == layout::StatusRow(rows) && input.column <= layout::kTodayClickEnd) {
-        const calendar::Reform reform = calendar::ReformOf(session.settings);
-        session.page.FirstDayNumber = ClampFirstDay(tk, DayOf(Today(), reform), reform);
-        CursorToRequestedDay(tk, session.page, reform);
-        redraw = 1;
+        command = Command::kToday;
     }
     WaitForButtonsReleased(tk);
-    return command;
+    return Dispatch(session, command);
 }
 
 // A notch of the wheel moves the cursor as that many presses of Up or Down.
@@ -507,43 +574,78 @@ void StartPage(Session& session, calendar::DayNumber first) {
     session.page.FirstDayNumber = ClampFirstDay(session.toolkit, first, calendar::ReformOf(session.settings));
 }
 
-void ShowCursorDay(Session& session, int& redraw) {
+void ShowCursorDay(Session& session) {
     Toolkit& tk = session.toolkit;
-    MoveCursor(tk, session.page.CursorRow, 0, session.page.FirstDayNumber, redraw, calendar::ReformOf(session.settings));
+    PlaceCursor(tk, session.page.CursorRow, session.page.CursorRow);
     ShowDifference(tk, CursorDay(session.page), session.settings);
     ShowLineCountNotice(tk, session.lineCountNotice);
 }
 
+EntryColumns BeginWait(Session& session) {
+    Toolkit& tk = session.toolkit;
+    EntryColumns entries(tk, session.page.entries, layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
+    ClockTick(tk, session.clock, session.settings);
+    return entries;
+}
+
+namespace {
+
+// What the loop draws before it waits again.
+enum class Redraw {
+    kNothing,  // the cursor and the status line only
+    kPage,     // the page lines
+    kScreen,   // the frame and the menu bar, the cursor on the first day line, then the page
+};
+
+// Carries out what the input asks for; a new size of the terminal is no command.
+Outcome Respond(Session& session, const PageInput& input) {
+    if (input.resized) return Outcome::kKeep;
+    if (input.wheel != 0) return Wheel(session, input.wheel);
+    if (input.autoEnd) return Dispatch(session, Command::kEnd);
+    if (input.button != 0) return Click(session, input);
+    return Dispatch(session, CommandOfKey(input.key), input.key);
+}
+
+// Whether the terminal changed its size since the last look, while the page waited or a
+// dialog, a menu or an info page did, so that the screen now has another line count (the
+// window's height, or a fixed count that fits it or no longer does).
+bool TookNewLineCount(Session& session) {
+    return TakeResize(session.toolkit) && FitScreenLines(session.toolkit, session.settings.ScreenRows, session.lineCountNotice);
+}
+
+// The one place where the loop decides what to draw after an input. A new line count asks for
+// the whole screen; while an entry text scrolls, the page is drawn again after any input that
+// does not only move the cursor. (After any new size the backend shows the screen anew as a
+// whole, so that no row of the old one stays.)
+Redraw RedrawAfter(Outcome outcome, bool scrolling, bool newLineCount) {
+    if (newLineCount) return Redraw::kScreen;
+    switch (outcome) {
+        case Outcome::kNewScreen: return Redraw::kScreen;
+        case Outcome::kRedraw: return Redraw::kPage;
+        case Outcome::kCursorOnly: return Redraw::kNothing;
+        default: return scrolling ? Redraw::kPage : Redraw::kNothing;
+    }
+}
+
+}  // namespace
+
 void MainLoop(Session& session, const calendar::CalendarDate& start) {
     Toolkit& tk = session.toolkit;
     StartPage(session, DayOf(start, calendar::ReformOf(session.settings)));
-    int redraw = 0;
+    Redraw redraw = Redraw::kPage;
     for (;;) {
-        DrawCurrentPage(session);
-        // A file that the page's searches found damaged, said once.
-        for (const std::string& note : store::TakeDamageNotes(session.folder)) ShowMessage(tk, note);
-        DiscardPendingKeys(tk);
-        for (;;) {
-            ShowCursorDay(session, redraw);
-            PageInput input = ScrollEntryColumns(tk, session.page.entries, session.clock, session.settings,
-                                                 layout::kCursorHomeRow, layout::kPanelColumn, layout::kEntryWidth);
-            if (input.resized && FitScreenLines(tk, session.settings.ScreenRows, session.lineCountNotice)) {
-                // The window took or gave room for another line count: the page in the new one.
-                ResetPage(tk, session.page);
-                break;
-            }
-            redraw = input.scrolling ? 1 : 0;
-            Outcome outcome = Outcome::kKeep;
-            if (input.wheel != 0) outcome = Wheel(session, input.wheel);
-            else if (input.autoEnd) outcome = Dispatch(session, Command::kEnd);
-            else if (input.button != 0) outcome = Dispatch(session, Click(session, input, redraw));
-            else outcome = Dispatch(session, CommandOfKey(input.key), input.key);
-            if (outcome == Outcome::kEnd) return;
-            if (outcome == Outcome::kRedraw) redraw = 1;
-            if (outcome == Outcome::kCursorOnly) redraw = 0;
-            if (redraw != 0) break;
-            DiscardPendingKeys(tk);
+        if (redraw == Redraw::kScreen) ResetPage(tk, session.page);
+        if (redraw != Redraw::kNothing) {
+            DrawCurrentPage(session);
+            // A file that the page's searches found damaged, said once.
+            for (const std::string& note : store::TakeDamageNotes(session.folder)) ShowMessage(tk, note);
         }
+        DiscardPendingKeys(tk);
+        ShowCursorDay(session);
+        EntryColumns entries = BeginWait(session);
+        const Outcome outcome = Respond(session, WaitForPageInput(session, entries));
+        if (outcome == Outcome::kEnd) return;
+        redraw = RedrawAfter(outcome, entries.Scrolling(), TookNewLineCount(session));
     }
 }
 

@@ -37,7 +37,10 @@ void MainLoop(Session& session, const calendar::CalendarDate& start);
 void StartPage(Session& session, calendar::DayNumber first);
 // After a draw: the cursor, the difference of its day to today and the notice of a line count
 // that did not fit.
-void ShowCursorDay(Session& session, int& redraw);
+void ShowCursorDay(Session& session);
+// What the page shows as it begins to wait: the entry texts as they stand before anything
+// scrolls, and the clock. Gives the texts, which the wait scrolls.
+EntryColumns BeginWait(Session& session);
 
 // What the main loop does after a command.
 enum class Outcome {
@@ -45,6 +48,7 @@ enum class Outcome {
     kRedraw,      // the page is drawn again
     kCursorOnly,  // the cursor moved on the page, which is not drawn again even while texts
                   // scroll, so that a held cursor key keeps its pace
+    kNewScreen,   // the frame drawn anew and the cursor on the first day line, then the page
     kEnd,         // the program ends
 };
 

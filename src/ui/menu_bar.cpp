@@ -208,7 +208,7 @@ int MenuAtColumn(const MenuTree& tree, int column) { return MenuAtColumn(TitlesO
 namespace {
 
 // The bar while it runs: the menu pulled down, the item under the cursor, and, once the run
-// is over, the key LastKey tells (Enter: the item was chosen).
+// is over, the key that ended it (Enter: the item was chosen).
 struct MenuRun {
     const std::vector<Title>& titles;
     const std::vector<PullDown>& menus;
@@ -279,10 +279,7 @@ void OnMenuClick(Toolkit& tk, MenuRun& run, const InputEvent& e) {
 Command RunMenuBar(Toolkit& tk, const MenuTree& tree, const MenuStatus& status, int openMenu) {
     tk.Shared().RequiredBackend();
     toolkit::State& s = tk.Shared();
-    if (tree.menus.empty()) {
-        s.lastKey = keys::kEsc;
-        return Command::kNone;
-    }
+    if (tree.menus.empty()) return Command::kNone;
     const std::vector<Title> titles = TitlesOf(tree);
     std::vector<PullDown> menus;
     menus.reserve(tree.menus.size());
@@ -302,7 +299,6 @@ Command RunMenuBar(Toolkit& tk, const MenuTree& tree, const MenuStatus& status, 
     s.screen = saved;
     DrawBar(tk, tree.barText, titles, 0);
     ClearMouseZones(tk);
-    s.lastKey = run.result;
     if (run.result != keys::kEnter) return Command::kNone;
     return run.Current().items[static_cast<std::size_t>(run.item - 1)].command;
 }

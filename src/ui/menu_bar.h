@@ -32,7 +32,7 @@ using MenuStatus = std::function<std::optional<bool>(Command)>;
 
 void DrawMenuBar(Toolkit& tk, const MenuTree& tree);
 // Runs the bar with `openMenu` pulled down (0: the first menu) and gives the command of the item
-// chosen; Command::kNone after Esc or a click below the bar, which LastKey then tells.
+// chosen; Command::kNone after Esc or a click below the bar.
 Command RunMenuBar(Toolkit& tk, const MenuTree& tree, const MenuStatus& status, int openMenu = 0);
 // The menu whose title's hot key is that letter or digit (from 1; 0 when none).
 int MenuOfHotKey(const MenuTree& tree, char letter);

@@ -192,20 +192,22 @@ CalendarDate DrawPage(Toolkit& tk, const store::DataFolder& folder, PageState& p
 }
 
 
-void MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform) {
+void PlaceCursor(Toolkit& tk, int& cursorRow, int row) {
     DrawBars(tk, cursorRow, kFrameColour, kFrameColour);
-    if (redraw == -1) {
-        cursorRow = layout::kCursorHomeRow;
-        step = 0;
-    }
-    redraw = 0;
-    if (cursorRow + step >= layout::kFirstPageRow && cursorRow + step <= LastPageRow(tk)) {
-        cursorRow += step;
+    cursorRow = row;
+    DrawBars(tk, cursorRow, kCursorColour, kCursorMiddleColour);
+}
+
+bool MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, calendar::Reform reform) {
+    bool scrolled = false;
+    int row = cursorRow;
+    if (row + step >= layout::kFirstPageRow && row + step <= LastPageRow(tk)) {
+        row += step;
     } else if (step != 0) {
         // The page scrolls by one day. Going down, a heading that leaves the top or one that
         // comes in at the bottom changes how many days the page shows: the cursor goes to the
         // day after its own, scrolling once more where that day is not on the page yet.
-        const DayNumber target = DayOnRow(tk, firstDay, cursorRow, reform) + step;
+        const DayNumber target = DayOnRow(tk, firstDay, row, reform) + step;
         DayNumber moved = firstDay;
         for (int tries = 0; tries < 2; ++tries) {
             const DayNumber next = ClampFirstDay(tk, moved + step, reform);
@@ -215,11 +217,12 @@ void MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, int&
         }
         if (moved != firstDay) {
             firstDay = moved;
-            redraw = 1;
-            if (step > 0 && RowOfDay(tk, moved, target, reform) != 0) cursorRow = RowOfDay(tk, moved, target, reform);
+            scrolled = true;
+            if (step > 0 && RowOfDay(tk, moved, target, reform) != 0) row = RowOfDay(tk, moved, target, reform);
         }
     }
-    DrawBars(tk, cursorRow, kCursorColour, kCursorMiddleColour);
+    PlaceCursor(tk, cursorRow, row);
+    return scrolled;
 }
 
 }  // namespace merido::ui

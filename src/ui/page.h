@@ -56,8 +56,10 @@ void DrawFrame(Toolkit& tk);
 CalendarDate DrawPage(Toolkit& tk, const store::DataFolder& folder, PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds);
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
-// instead and `redraw` becomes 1. redraw = -1 on entry puts the cursor on row 4.
-void MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, int& redraw, calendar::Reform reform);
+// instead. True when it scrolled, so that the page is to be drawn again.
+[[nodiscard]] bool MoveCursor(Toolkit& tk, int& cursorRow, int step, DayNumber& firstDay, calendar::Reform reform);
+// Puts the cursor on the row (the old bars go).
+void PlaceCursor(Toolkit& tk, int& cursorRow, int row);
 
 // The pages follow the months of the main calendar with the reform handed in.
 //

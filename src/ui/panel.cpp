@@ -47,12 +47,13 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
             WriteText(tk, kHeaderRow, 63, "      Dämmerung  ", kTwilightColour);
         }
         struct Column {
-            int mode, column;
+            astro::RiseSetKind kind;
+            int column;
             std::uint8_t colour;
         };
-        for (Column c : {Column{astro::kRiseSetMoon, 42, kMoonColour}, Column{astro::kRiseSetSun, 55, kSunColour},
-                         Column{astro::kRiseSetTwilight, 68, kTwilightColour}}) {
-            RiseSetText t = RiseSetTexts(c.mode, line.n, d.day, d.month, d.year, *line.settings);
+        for (Column c : {Column{astro::RiseSetKind::kMoon, 42, kMoonColour}, Column{astro::RiseSetKind::kSun, 55, kSunColour},
+                         Column{astro::RiseSetKind::kTwilight, 68, kTwilightColour}}) {
+            RiseSetText t = RiseSetTexts(c.kind, line.n, d.day, d.month, d.year, *line.settings);
             WriteText(tk, line.row, c.column, t.rise + t.set, c.colour);
         }
     }

@@ -295,7 +295,7 @@ void DrawBiorhythm(const DayLine& line) {
     const int first = layout::kSecondCalendarColumn;
     const bool headings = line.row == layout::kCursorHomeRow;
     // The positions count from column 16; the curves start at the column's first place.
-    auto at = [first](int position) { return position - 16 + first; };
+    auto at = [](int position) { return position - 16 + layout::kSecondCalendarColumn; };
     for (int c = first; c <= first + 2 * a; ++c) {
         WriteText(tk, line.row, c, "┼", c == first + a ? kBiorhythmZeroColour : kBiorhythmAxisColour);
         if (headings) {

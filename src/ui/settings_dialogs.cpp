@@ -21,8 +21,12 @@ namespace {
 
 std::string FieldNumber(std::string_view picture, double value) { return base::TrimLeft(base::FormatPicture(picture, value)); }
 
-// The fault of a coordinate in d.mm: beyond the limit, or minutes above 59 (which wins).
-std::string CoordinateFault(double value, double limit, const char* tooLarge, const char* badMinutes) {
+// The fault of a coordinate typed in d.mm, whose value is taken where there is one: no number
+// at all (which would silently be 0°), beyond the limit, or minutes above 59 (which wins).
+std::string CoordinateFault(const std::string& text, double& value, double limit, const char* missing, const char* tooLarge,
+                            const char* badMinutes) {
+    if (base::Trim(text).empty()) return missing;
+    value = base::Val(text);
     std::string fault;
     if (std::fabs(value) > limit) fault = tooLarge;
     double a = std::fabs(value);
@@ -44,45 +48,58 @@ calendar::CalendarDate DateOfKey(std::int32_t key) {
 
 }  // namespace
 
-Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mode) {
-    if (mode != 1) return InUse(settings);
+Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
     const Coordinates copy = InUse(settings);
     Coordinates c = copy;
     SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
-    Dialog* d = OpenDialog(tk, 0, 0, 13, 42, " Ortskoordinaten ");
+    // Beside each field the form it is typed in: a map's decimal degrees east, typed as they
+    // stand, would put the place far to the west.
+    Dialog* d = OpenDialog(tk, 0, 0, 13, 69, " Ortskoordinaten ");
     const int longitudeField = AddFormattedField(tk, d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2,
                                                  FieldNumber("####.##", c.longitude));
+    AddLabel(d, 2, 42, "Grad.Minuten, Ost negativ");
     const int latitudeField = AddFormattedField(tk, d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2,
                                                 FieldNumber("###.##", c.latitude));
+    AddLabel(d, 4, 42, "Grad.Minuten, Süd negativ");
     const int timeZoneField = AddFormattedField(tk, d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1,
                                                 FieldNumber("###.#", c.timeZone));
+    AddLabel(d, 6, 42, "Stunden, MEZ = 1");
     const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standard übernehmen", 0);
-    const int apply = AddButton(d, 10, 28, "Übernehmen");
+    const int apply = AddButton(d, 10, 55, "Übernehmen");
     const int cancel = AddButton(d, 10, 2, "Abbruch");
     std::string faults[3];  // of the longitude, the latitude and the time zone
     for (;;) {
-        int control = RunDialog(tk, d);
-        int key = LastKey(tk);
-        if (Pressed(tk, control, cancel) || key == keys::kEsc) {
+        const DialogExit left = RunDialog(tk, d);
+        const int control = left.control;
+        const int key = left.key;
+        if (left.Pressed(cancel) || key == keys::kEsc) {
             SetInUse(settings, copy);
             CloseDialog(tk, d);
             return copy;
         }
         if (control == longitudeField) {
-            c.longitude = base::Val(DialogText(d, longitudeField));
-            faults[0] = CoordinateFault(c.longitude, 180, "Eingabe beim Längengrad max. +- 180°",
-                                        "Nachkommastelle beim Längengrad max. 59'");
+            faults[0] = CoordinateFault(DialogText(d, longitudeField), c.longitude, 180, "Eingabe beim Längengrad fehlt",
+                                        "Eingabe beim Längengrad max. +- 180°", "Nachkommastelle beim Längengrad max. 59'");
         } else if (control == latitudeField) {
-            c.latitude = base::Val(DialogText(d, latitudeField));
-            faults[1] = CoordinateFault(c.latitude, 90, "Eingabe beim Breitengrad max. +- 90°",
-                                        "Nachkommastelle beim Breitengrad max. 59'");
+            faults[1] = CoordinateFault(DialogText(d, latitudeField), c.latitude, 90, "Eingabe beim Breitengrad fehlt",
+                                        "Eingabe beim Breitengrad max. +- 90°", "Nachkommastelle beim Breitengrad max. 59'");
         } else if (control == timeZoneField) {
-            c.timeZone = base::Val(DialogText(d, timeZoneField));
-            faults[2] = (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11" : "";
-        } else if (Pressed(tk, control, apply)) {
+            const std::string text = base::Trim(DialogText(d, timeZoneField));
+            if (!text.empty()) c.timeZone = base::Val(text);
+            faults[2] = text.empty()                           ? "Eingabe bei der Zeitzone fehlt"
+                        : (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11"
+                                                                : "";
+        } else if (left.Pressed(apply)) {
             if (faults[0].empty() && faults[1].empty() && faults[2].empty()) break;
             for (const std::string& fault : faults)
                 if (!fault.empty()) ShowMessage(tk, fault);
+            // A second chance where the first fault is.
+            const int fields[] = {longitudeField, latitudeField, timeZoneField};
+            for (int i = 0; i < 3; ++i) {
+                if (faults[i].empty()) continue;
+                FocusControl(d, fields[i]);
+                break;
+            }
         }
         SetInUse(settings, c);
     }
@@ -123,15 +140,15 @@ void MayaEpochDialog(Toolkit& tk, base::SettingsState& settings) {
         {haabField, &settings.HaabEpoch, "Eingabe im Haab fehlt", "JD im Haab kleiner 1", "JD im Haab größer 2914694"},
     };
     for (;;) {
-        int control = RunDialog(tk, d);
-        int key = LastKey(tk);
-        if (key == keys::kEsc || Pressed(tk, control, cancel)) {
+        const DialogExit left = RunDialog(tk, d);
+        const int key = left.key;
+        if (key == keys::kEsc || left.Pressed(cancel)) {
             settings.TzolkinEpoch = copy[0];
             settings.HaabEpoch = copy[1];
             settings.MayaLongCountEpoch = copy[2];
             break;
         }
-        if (!Pressed(tk, control, apply)) continue;
+        if (!left.Pressed(apply)) continue;
         int fault = 0;
         for (const Check& check : checks) {
             std::string text = base::Trim(DialogText(d, check.control));
@@ -168,9 +185,10 @@ bool ReformDialog(Toolkit& tk, base::SettingsState& settings, calendar::DayNumbe
     const int cancel = AddButton(d, 20, 2, "Abbruch");
     bool accepted = false;
     for (;;) {
-        int control = RunDialog(tk, d);
-        int key = LastKey(tk);
-        if (key == keys::kEsc || Pressed(tk, control, cancel)) break;
+        const DialogExit left = RunDialog(tk, d);
+        const int control = left.control;
+        const int key = left.key;
+        if (key == keys::kEsc || left.Pressed(cancel)) break;
         if (control == presetList) {
             int now = static_cast<int>(DialogValue(d, presetList));
             if (now >= 1 && now <= static_cast<int>(calendar::ReformPresets.size()))
@@ -185,7 +203,7 @@ bool ReformDialog(Toolkit& tk, base::SettingsState& settings, calendar::DayNumbe
                 ShowMessage(tk, DateCheckMessage(v));
                 FocusControl(d, dateField);
             }
-        } else if (Pressed(tk, control, apply)) {
+        } else if (left.Pressed(apply)) {
             accepted = true;
             break;
         }

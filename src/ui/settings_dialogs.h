@@ -14,9 +14,8 @@ struct Coordinates {
     double timeZone = 0;   // hours
 };
 
-// Mode 0 gives the coordinates in use without showing anything; mode 1 runs the dialog and
-// gives the accepted values (or those in use after Esc / "Abbruch").
-Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings, int mode);
+// Runs the dialog and gives the accepted values (or those in use after Esc / "Abbruch").
+Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings);
 
 void MayaEpochDialog(Toolkit& tk, base::SettingsState& settings);
 

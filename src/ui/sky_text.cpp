@@ -163,10 +163,10 @@ std::vector<astro::SkyEvent> SkyEventsOfDay(DayNumber n, const base::SettingsSta
     return events;
 }
 
-RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings) {
-    const astro::RiseSetResult r = astro::RiseSetOnDay(mode, n, day, month, year, astro::ObserverOf(settings));
+RiseSetText RiseSetTexts(astro::RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings) {
+    const astro::RiseSetResult r = astro::RiseSetOnDay(kind, n, day, month, year, astro::ObserverOf(settings));
     if (r.rise == 0 && r.set == 0) {
-        if (mode == astro::kRiseSetTwilight) return r.above ? RiseSetText{" immer", " hell"} : RiseSetText{"immer", " dunkel"};
+        if (kind == astro::RiseSetKind::kTwilight) return r.above ? RiseSetText{" immer", " hell"} : RiseSetText{"immer", " dunkel"};
         return r.above ? RiseSetText{"im.", " sichtbar"} : RiseSetText{"nie", " sichtbar"};
     }
     return {r.rise == 0 ? "--.-- " : base::FormatPicture("##.##", RiseSetDisplayValue(r.rise)) + " ",

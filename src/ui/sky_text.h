@@ -11,6 +11,7 @@
 #include "astro/clocks.h"
 #include "astro/day_event.h"
 #include "astro/moon_phases.h"
+#include "astro/rise_set.h"
 #include "astro/seasons.h"
 #include "astro/zodiac.h"
 #include "base/settings_state.h"
@@ -52,13 +53,13 @@ std::vector<astro::SkyEvent> SkyEventsOfDay(DayNumber n, const base::SettingsSta
 std::string SkyEventPageText(const astro::SkyEvent& e);
 
 // The panel's rise text ("##.##" and a blank, or "--.-- ") and set text ("##.##" or "--.--") of
-// day n, whose date in the main calendar is (day, month, year), in a column's mode (astro::kRiseSetMoon ...); a day without either event shows words
+// day n, whose date in the main calendar is (day, month, year), of a column's kind; a day without either event shows words
 // instead ("im. sichtbar", "nie sichtbar", "immer hell", "immer dunkel").
 struct RiseSetText {
     std::string rise;
     std::string set;
 };
-RiseSetText RiseSetTexts(int mode, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings);
+RiseSetText RiseSetTexts(astro::RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings);
 // The clocks of the status line. hh:mm:ss; a value beyond one day is taken modulo one day,
 // exactly one day is 00:00:00.
 std::string TimeOfDayText(std::int64_t seconds);

@@ -28,6 +28,8 @@ struct StatusClock {
 // Today's date by the system clock.
 calendar::CalendarDate Today();
 
+// The clock shows the seconds: it ticks each second while the program waits.
+inline constexpr int kClockStepMs = 1000;
 // Writes the status line's date and clock (row ScreenRows only).
 // The clock mode and the observer come from the settings.
 void ClockTick(Toolkit& tk, StatusClock& clock, const base::SettingsState& settings);
