@@ -44,8 +44,8 @@ TEST_F(DialogTest, CoordinatesAreCheckedWhenAFieldIsLeft) {
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12.5");
     screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x").Snap().Type("x");
-    // Mend both: 13.59 and zone 12, take them over as default.
-    screen.Key(keys::kShiftTab).Key(keys::kShiftTab).Key(keys::kShiftTab).Key(keys::kShiftTab);
+    // Mend both: 13.59 (the focus is back on the first field at fault) and zone 12, take them
+    // over as default.
     Replace(4, "13.59");
     screen.Key(keys::kTab).Key(keys::kTab);
     Replace(4, "12");
@@ -73,6 +73,9 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
         {2, "45.60", "Nachkommastelle beim Breitengrad max. 59'"},
         {3, "-11.5", "Zeitzone max. 12, min.-11"},
         {3, "-11", ""},
+        {1, "", "Eingabe beim Längengrad fehlt"},  // no number is no 0°
+        {2, "", "Eingabe beim Breitengrad fehlt"},
+        {3, "", "Eingabe bei der Zeitzone fehlt"},
     };
     for (const Case& c : cases) {
         settings = base::SettingsState{};
@@ -92,6 +95,23 @@ TEST_F(DialogTest, CoordinateLimitsAndEscChangeNothing) {
             EXPECT_DOUBLE_EQ(settings.TimeZoneHours, 1);
         }
     }
+}
+
+// The form of each coordinate stands beside its field. A longitude taken away is refused, and the
+// field has the focus again for the place as the dialog asks for it: 11°35' east is -11.35.
+TEST_F(DialogTest, CoordinatesSayTheirFormAndAMissingOneGetsASecondChance) {
+    Replace(1, "");
+    screen.Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter).Snap().Type("x");
+    screen.Type("-11.35").Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kTab).Key(keys::kEnter);
+    const Coordinates c = CoordinatesDialog(tk, settings);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"Eingabe beim Längengrad fehlt"}));
+    EXPECT_DOUBLE_EQ(c.longitude, -11.35);
+    EXPECT_DOUBLE_EQ(settings.ObserverLongitude, -11.35);
+    const std::string rows[] = {Row(0, 9), Row(0, 11), Row(0, 13)};
+    EXPECT_NE(rows[0].find("Längengrad (-180° bis 180°)   "), std::string::npos) << rows[0];  // the field emptied
+    EXPECT_NE(rows[0].find(" Grad.Minuten, Ost negativ ║"), std::string::npos) << rows[0];
+    EXPECT_NE(rows[1].find(" 48.15     Grad.Minuten, Süd negativ ║"), std::string::npos) << rows[1];
+    EXPECT_NE(rows[2].find(" 1.0       Stunden, MEZ = 1 "), std::string::npos) << rows[2];
 }
 
 TEST_F(DialogTest, MayaEpochsEmptyFieldGivesTwoMessagesAndTheFocus) {

@@ -114,6 +114,57 @@ TEST_F(TerminalTest, EachHighlightedLetterOpensItsMenu) {
     EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
 }
 
+// Typing into dialogs as a user does: the first key replaces the prefilled date of a field just
+// entered, the terminal's cursor stands in the focused field and is hidden on a button; a typed
+// euro sign is kept as "EUR", an emoji is refused with a note on the bottom row.
+TEST_F(TerminalTest, TypingIntoDialogsKeepsWhatIsTyped) {
+    TmuxSession tmux(dir_, MERIDO_BINARY);
+    ASSERT_TRUE(tmux.WaitForText("Uhr")) << tmux.Capture();
+    tmux.Settle();
+    tmux.Literal("1.3.2027");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitForText("März 2027")) << tmux.Capture();
+    tmux.Settle();
+    tmux.Click(4, 3, 2);  // a right click on the date of row 4: the marking dialog, from 1.3.2027
+    ASSERT_TRUE(tmux.WaitForText("Startdatum: 1.3.2027")) << tmux.Capture();
+    tmux.Literal("2.3.2027");
+    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return s.find("Startdatum: 2.3.2027  ") != std::string::npos; }))
+        << tmux.Capture();
+    const auto cursor = [&tmux] {
+        std::string shown = tmux.Tmux("display -p -t t '#{cursor_flag} #{cursor_x} #{cursor_y}'");
+        while (!shown.empty() && shown.back() == '\n') shown.pop_back();
+        return shown;
+    };
+    const std::string screen = tmux.Capture();
+    int row = 1;
+    while (row <= 25 && TmuxSession::Line(screen, row).find("Startdatum:") == std::string::npos) ++row;
+    const std::u32string line = base::DecodeUtf8(TmuxSession::Line(screen, row));
+    const std::size_t end = line.find(U"2.3.2027") + 8;  // the cursor stands after the typed date
+    EXPECT_EQ(cursor(), "1 " + std::to_string(end) + " " + std::to_string(row - 1)) << screen;
+    tmux.Keys("Tab Tab");
+    ASSERT_TRUE(tmux.WaitForText("►Übernehmen◄")) << tmux.Capture();
+    tmux.Settle();
+    EXPECT_EQ(cursor().substr(0, 2), "0 ");
+    tmux.Keys("Enter");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes(dir_ / "Datebokm.dat").size() == 10; })) << tmux.Capture();
+    tmux.Settle();
+    tmux.Literal("a");
+    ASSERT_TRUE(tmux.WaitForText("Absoluter Text:")) << tmux.Capture();
+    tmux.Literal("Miete 500 €");
+    tmux.Literal("\U0001F600");
+    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) {
+        return TmuxSession::Line(s, 25).find("Dieses Zeichen kann nicht gespeichert werden") != std::string::npos;
+    })) << tmux.Capture();
+    EXPECT_NE(tmux.Capture().find("Miete 500 EUR "), std::string::npos) << tmux.Capture();
+    tmux.Keys("Tab Enter");
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes(dir_ / "Dateboka.dat").find("Miete 500 EUR") != std::string::npos; }))
+        << tmux.Capture();
+    tmux.Settle();
+    tmux.Keys("Escape");
+    ASSERT_TRUE(tmux.WaitForEnd());
+    EXPECT_EQ(FileBytes(dir_ / "exit-status.txt"), "0\n");
+}
+
 // The day difference the status line shows for the cursor day (with no difference date set,
 // the cursor day's own number); -1 when none shows.
 long ShownDifference(const std::string& screen) {

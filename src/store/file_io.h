@@ -14,20 +14,9 @@
 #include <utility>
 
 #include "store/data_folder.h"
+#include "store/file_identity.h"
 
 namespace merido::store {
-
-// Which file an open file is: the same while the file is not replaced or changed.
-struct FileIdentity {
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    bool operator==(const FileIdentity&) const = default;
-};
-
-// The blocks of a large file read within a read batch, kept while the batch lives.
-struct BatchBlocks;
 
 // An open file, closed when it goes out of scope. Within a read batch a small file opened for
 // reading is its content in memory instead (no descriptor), and a large one the batch's blocks

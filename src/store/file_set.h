@@ -10,20 +10,12 @@
 // journal found then is no other process's change in progress.
 #pragma once
 
-#include <string>
-#include <string_view>
 #include <vector>
 
+#include "store/change_journal.h"
 #include "store/data_folder.h"
 
 namespace merido::store {
-
-inline constexpr std::string_view kJournalFile = "DbJournal.tmp";
-
-struct NewFileContent {
-    StoreFile file;
-    std::string bytes;
-};
 
 // Replaces every named file with its new content, all or nothing, under the folder's exclusive
 // lock. A failure of the system raises base::FatalError after the old contents are back.
@@ -33,13 +25,5 @@ void ReplaceDataFiles(const DataFolder& folder, const std::vector<NewFileContent
 // backups left without a journal, under the folder's exclusive lock. True when it found a change
 // to undo.
 bool RestoreInterruptedChange(const DataFolder& folder);
-
-// True when a journal or a backup lies in the folder; cheap enough to ask before every change.
-bool InterruptedChangeLeft(const DataFolder& folder);
-
-// For a reader that may not write: the files of a change that did not complete read as they
-// were before it (their backups, or empty where the change made them), the folder left as it
-// is. True when there was such a change.
-bool ReadInterruptedChangeAsBefore(const DataFolder& folder);
 
 }  // namespace merido::store

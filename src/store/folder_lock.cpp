@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "base/fatal_error.h"
+#include "store/change_journal.h"
 #include "store/file_io.h"
-#include "store/file_set.h"
 #include "store/folder_state.h"
 
 namespace merido::store {
@@ -62,7 +62,7 @@ void WaitForLock(int fd, int operation) {
 // a change to undo.
 bool ExclusiveLockTaken(const DataFolder& folder) {
     RemoveStaleBuffers(folder);
-    return InterruptedChangeLeft(folder) && RestoreInterruptedChange(folder);
+    return InterruptedChangeLeft(folder) && UndoInterruptedChange(folder);
 }
 
 void Release(FolderState& s) {

@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "base/text.h"
-#include "store/data_folder.h"
-#include "store/file_io.h"
+#include "store/file_identity.h"
 
 namespace merido::store {
 

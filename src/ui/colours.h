@@ -1,33 +1,13 @@
 // The colours of the program, by what they show. A colour is background x 16 + foreground, of
-// the 16 text-mode colours; the toolkit's own colours stand in toolkit.h.
+// the 16 text-mode colours (terminal/text_colours.h); the toolkit's own colours stand in
+// toolkit.h.
 #pragma once
 
 #include <cstdint>
 
-namespace merido::ui {
+#include "terminal/text_colours.h"
 
-// The 16 text-mode colours.
-namespace colour {
-inline constexpr std::uint8_t kBlack = 0;
-inline constexpr std::uint8_t kBlue = 1;
-inline constexpr std::uint8_t kGreen = 2;
-inline constexpr std::uint8_t kCyan = 3;
-inline constexpr std::uint8_t kRed = 4;
-inline constexpr std::uint8_t kMagenta = 5;
-inline constexpr std::uint8_t kBrown = 6;
-inline constexpr std::uint8_t kLightGrey = 7;
-inline constexpr std::uint8_t kDarkGrey = 8;
-inline constexpr std::uint8_t kLightBlue = 9;
-inline constexpr std::uint8_t kLightGreen = 10;
-inline constexpr std::uint8_t kLightCyan = 11;
-inline constexpr std::uint8_t kLightRed = 12;
-inline constexpr std::uint8_t kLightMagenta = 13;
-inline constexpr std::uint8_t kYellow = 14;
-inline constexpr std::uint8_t kWhite = 15;
-constexpr std::uint8_t On(std::uint8_t background, std::uint8_t foreground) {
-    return static_cast<std::uint8_t>(background * 16 + foreground);
-}
-}  // namespace colour
+namespace merido::ui {
 
 // The page.
 inline constexpr std::uint8_t kFrameColour = colour::kLightGrey;

@@ -21,8 +21,12 @@ namespace {
 
 std::string FieldNumber(std::string_view picture, double value) { return base::TrimLeft(base::FormatPicture(picture, value)); }
 
-// The fault of a coordinate in d.mm: beyond the limit, or minutes above 59 (which wins).
-std::string CoordinateFault(double value, double limit, const char* tooLarge, const char* badMinutes) {
+// The fault of a coordinate typed in d.mm, whose value is taken where there is one: no number
+// at all (which would silently be 0°), beyond the limit, or minutes above 59 (which wins).
+std::string CoordinateFault(const std::string& text, double& value, double limit, const char* missing, const char* tooLarge,
+                            const char* badMinutes) {
+    if (base::Trim(text).empty()) return missing;
+    value = base::Val(text);
     std::string fault;
     if (std::fabs(value) > limit) fault = tooLarge;
     double a = std::fabs(value);
@@ -48,15 +52,20 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
     const Coordinates copy = InUse(settings);
     Coordinates c = copy;
     SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
-    Dialog* d = OpenDialog(tk, 0, 0, 13, 42, " Ortskoordinaten ");
+    // Beside each field the form it is typed in: a map's decimal degrees east, typed as they
+    // stand, would put the place far to the west.
+    Dialog* d = OpenDialog(tk, 0, 0, 13, 69, " Ortskoordinaten ");
     const int longitudeField = AddFormattedField(tk, d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2,
                                                  FieldNumber("####.##", c.longitude));
+    AddLabel(d, 2, 42, "Grad.Minuten, Ost negativ");
     const int latitudeField = AddFormattedField(tk, d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2,
                                                 FieldNumber("###.##", c.latitude));
+    AddLabel(d, 4, 42, "Grad.Minuten, Süd negativ");
     const int timeZoneField = AddFormattedField(tk, d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1,
                                                 FieldNumber("###.#", c.timeZone));
+    AddLabel(d, 6, 42, "Stunden, MEZ = 1");
     const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standard übernehmen", 0);
-    const int apply = AddButton(d, 10, 28, "Übernehmen");
+    const int apply = AddButton(d, 10, 55, "Übernehmen");
     const int cancel = AddButton(d, 10, 2, "Abbruch");
     std::string faults[3];  // of the longitude, the latitude and the time zone
     for (;;) {
@@ -69,20 +78,28 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
             return copy;
         }
         if (control == longitudeField) {
-            c.longitude = base::Val(DialogText(d, longitudeField));
-            faults[0] = CoordinateFault(c.longitude, 180, "Eingabe beim Längengrad max. +- 180°",
-                                        "Nachkommastelle beim Längengrad max. 59'");
+            faults[0] = CoordinateFault(DialogText(d, longitudeField), c.longitude, 180, "Eingabe beim Längengrad fehlt",
+                                        "Eingabe beim Längengrad max. +- 180°", "Nachkommastelle beim Längengrad max. 59'");
         } else if (control == latitudeField) {
-            c.latitude = base::Val(DialogText(d, latitudeField));
-            faults[1] = CoordinateFault(c.latitude, 90, "Eingabe beim Breitengrad max. +- 90°",
-                                        "Nachkommastelle beim Breitengrad max. 59'");
+            faults[1] = CoordinateFault(DialogText(d, latitudeField), c.latitude, 90, "Eingabe beim Breitengrad fehlt",
+                                        "Eingabe beim Breitengrad max. +- 90°", "Nachkommastelle beim Breitengrad max. 59'");
         } else if (control == timeZoneField) {
-            c.timeZone = base::Val(DialogText(d, timeZoneField));
-            faults[2] = (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11" : "";
+            const std::string text = base::Trim(DialogText(d, timeZoneField));
+            if (!text.empty()) c.timeZone = base::Val(text);
+            faults[2] = text.empty()                           ? "Eingabe bei der Zeitzone fehlt"
+                        : (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11"
+                                                                : "";
         } else if (left.Pressed(apply)) {
             if (faults[0].empty() && faults[1].empty() && faults[2].empty()) break;
             for (const std::string& fault : faults)
                 if (!fault.empty()) ShowMessage(tk, fault);
+            // A second chance where the first fault is.
+            const int fields[] = {longitudeField, latitudeField, timeZoneField};
+            for (int i = 0; i < 3; ++i) {
+                if (faults[i].empty()) continue;
+                FocusControl(d, fields[i]);
+                break;
+            }
         }
         SetInUse(settings, c);
     }
