@@ -22,7 +22,8 @@ const std::string kFile(store::FileName(store::kSettingsFile));
 
 void RequireInRange(const base::SettingsState& s) {
     MERIDO_REQUIRE(s.OptionWord != 0);
-    MERIDO_REQUIRE(s.ScreenRows == 25 || s.ScreenRows == 28 || s.ScreenRows == 43 || s.ScreenRows == 50);
+    MERIDO_REQUIRE(s.ScreenRows == base::kWindowLines || s.ScreenRows == 25 || s.ScreenRows == 28 || s.ScreenRows == 43 ||
+                   s.ScreenRows == 50);
     MERIDO_REQUIRE(s.ReferenceDay >= 0 && s.ReferenceDay <= kMaxDayNumber);
     MERIDO_REQUIRE(s.StoredLongitude >= -180 && s.StoredLongitude <= 180);
     MERIDO_REQUIRE(s.StoredLatitude >= -90 && s.StoredLatitude <= 90);

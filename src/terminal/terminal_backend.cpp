@@ -231,6 +231,7 @@ public:
     void Present(const Screen& screen) override {
         if (LINES < screen.Rows() || COLS < kScreenColumns) {
             ShowTooSmallNotice(screen.Rows());
+            ShowCursor(nullptr);
             return;
         }
         if (tooSmall_ || forceFull_) {
@@ -264,7 +265,7 @@ public:
                 clrtoeol();
             }
         }
-        ShowCursor(screen);
+        ShowCursor(&screen);
         shown_ = screen;
         forceFull_ = false;
         refresh();
@@ -344,10 +345,10 @@ private:
     }
 
     // The terminal's cursor in the cell the screen names (the focused text field of a dialog),
-    // hidden elsewhere.
-    void ShowCursor(const Screen& screen) {
-        const bool shown = screen.Inside(screen.cursorRow, screen.cursorColumn);
-        if (shown) move(screen.cursorRow - 1, screen.cursorColumn - 1);
+    // hidden elsewhere and over the notice of a window too small (no screen).
+    void ShowCursor(const Screen* screen) {
+        const bool shown = screen != nullptr && screen->Inside(screen->cursorRow, screen->cursorColumn);
+        if (shown) move(screen->cursorRow - 1, screen->cursorColumn - 1);
         if (shown != cursorShown_) curs_set(shown ? 1 : 0);
         cursorShown_ = shown;
     }

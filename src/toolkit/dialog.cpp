@@ -280,7 +280,8 @@ struct Outcome {
 
 constexpr Outcome kWaitOn{};
 constexpr Outcome Leave(int key = 0) { return {true, key, false, {}}; }
-constexpr Outcome Refuse(std::string_view note) { return {false, 0, false, note}; }
+// Waits on, with the note of a refused key ("": none).
+constexpr Outcome WaitOn(std::string_view note) { return {false, 0, false, note}; }
 
 constexpr std::string_view kNoTextHere = "Hier ist keine Texteingabe (Tab: nächstes Feld)";
 constexpr std::string_view kNoSuchItem = "Kein Eintrag mit diesem Anfangsbuchstaben";
@@ -308,7 +309,7 @@ Outcome KeyOnList(Dialog* d, Control& c, const InputEvent& e) {
     const int key = e.key;
     if (key != keys::kSpace && e.wide >= 0x20) {
         const int item = ItemOfLetter(c, e.wide);
-        if (item < 0) return Refuse(kNoSuchItem);
+        if (item < 0) return WaitOn(kNoSuchItem);
         c.itemCursor = item;
         if (c.kind == Control::kOption) c.value = static_cast<std::uint32_t>(item + 1);
     } else if (key == keys::kUp || key == keys::kDown) {
@@ -332,7 +333,7 @@ Outcome KeyOnButton(Dialog* d, const InputEvent& e) {
     if (key == keys::kSpace) return Leave(keys::kEnter);
     if (key == keys::kUp || key == keys::kLeft) return MoveFocus(d, -1, keys::kTab);
     if (key == keys::kDown || key == keys::kRight) return MoveFocus(d, 1, keys::kTab);
-    if (e.wide >= 0x20) return Refuse(kNoTextHere);
+    if (e.wide >= 0x20) return WaitOn(kNoTextHere);
     return kWaitOn;
 }
 
@@ -341,7 +342,7 @@ Outcome KeyOnField(Dialog* d, Control& c, const InputEvent& e) {
     const EditStep step = ApplyEditKey(c.field, e, c.rules);
     if (step.taken) {
         KeepCursorVisible(c);
-        return Refuse(step.refusal);
+        return WaitOn(step.refusal);
     }
     if (e.key != keys::kUp && e.key != keys::kDown) return kWaitOn;
     return e.key == keys::kUp ? MoveFocus(d, -1, keys::kShiftTab) : MoveFocus(d, 1, keys::kTab);
