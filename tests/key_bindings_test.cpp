@@ -31,7 +31,8 @@ TEST(KeyBindings, KeysGiveTheirCommands) {
         {AltKey('a'), Command::kMenuBar},
         {AltKey('1'), Command::kMenuBar},
         {AltKey('i'), Command::kMenuBar},
-        {AltKey('s'), Command::kNone},  // no title's hot key
+        {AltKey('s'), Command::kMenuBar},  // the bar's key of old, no title's
+        {AltKey('b'), Command::kNone},     // no title's hot key
         {AltKey('3'), Command::kNone},
         {CharKey(U'e'), Command::kNone},
         {CharKey(U'ä'), Command::kNone},

@@ -195,7 +195,8 @@ TEST_F(MainLoopTest, TypedDatesAndJumpsLandOnRowFour) {
 }
 
 // Alt with the highlighted letter of each title pulls that menu down (its first item in row 3);
-// Esc closes it and the page goes on. Alt with a letter no title has opens nothing.
+// Esc closes it and the page goes on. Alt+S, Alt+V and Alt+Z, the bar's keys of old, open its
+// first menu; Alt with another letter no title has opens nothing.
 TEST_F(MainLoopTest, EveryTitlesLetterOpensItsMenuWithAlt) {
     std::vector<std::string> firstItems;
     for (const Menu& menu : MainMenuTree().menus) {
@@ -206,12 +207,16 @@ TEST_F(MainLoopTest, EveryTitlesLetterOpensItsMenuWithAlt) {
         std::erase(first, '^');
         firstItems.push_back(base::TrimRight(first));
     }
-    for (char letter : {'s', 'v', 'z'}) screen.Alt(letter).Snap();
+    for (char letter : {'s', 'v', 'z'}) {
+        screen.Alt(letter).Snap().Key(keys::kEsc);
+        firstItems.push_back(firstItems.front());
+    }
+    for (char letter : {'b', 'q'}) screen.Alt(letter).Snap();
     screen.Key(keys::kEsc);
     Run(1, 1, 2000);
-    ASSERT_EQ(screen.Snapshots().size(), firstItems.size() + 3);
+    ASSERT_EQ(screen.Snapshots().size(), firstItems.size() + 2);
     for (std::size_t i = 0; i < firstItems.size(); ++i) EXPECT_NE(Row(i, 3).find(firstItems[i]), std::string::npos) << Row(i, 3);
-    for (std::size_t i = firstItems.size(); i < firstItems.size() + 3; ++i) EXPECT_TRUE(Start(i, 3, "║Januar 2000")) << Row(i, 3);
+    for (std::size_t i = firstItems.size(); i < firstItems.size() + 2; ++i) EXPECT_TRUE(Start(i, 3, "║Januar 2000")) << Row(i, 3);
 }
 
 TEST_F(MainLoopTest, AltKeysOpenTheMenuAndChoosingAnItemRunsIt) {

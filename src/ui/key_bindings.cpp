@@ -81,9 +81,17 @@ constexpr std::array<Command, kChordCount> kInfoPageCommandOfChord = ChordTable(
 
 }  // namespace
 
-Command CommandOfKey(int code) {
+int MenuOfPageAltKey(int code) {
     // Alt with the hot key of a menu title, as the bar shows it, opens the bar at that menu.
-    if (MenuOfAltKey(MainMenuTree(), code) != 0) return Command::kMenuBar;
+    if (const int menu = MenuOfAltKey(MainMenuTree(), code); menu != 0) return menu;
+    // Alt+S, Alt+V and Alt+Z opened the bar before the titles' letters did; users keep them.
+    for (char letter : {'s', 'v', 'z'})
+        if (code == AltKey(letter)) return 1;
+    return 0;
+}
+
+Command CommandOfKey(int code) {
+    if (MenuOfPageAltKey(code) != 0) return Command::kMenuBar;
     return kPageCommandOfChord[ChordOf(code)];
 }
 

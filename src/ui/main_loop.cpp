@@ -171,7 +171,7 @@ Outcome ResetPageAndRedraw(Session&, const CommandCall&) { return Outcome::kNewS
 
 // The Alt key's menu pulled down; the command of the item chosen is carried out in its place.
 Outcome OpenMenuBar(Session& session, const CommandCall& call) {
-    return Dispatch(session, RunMainMenu(session.toolkit, session.settings, MenuOfAltKey(MainMenuTree(), call.key)));
+    return Dispatch(session, RunMainMenu(session.toolkit, session.settings, MenuOfPageAltKey(call.key)));
 }
 
 Outcome SetClock(Session& session, const CommandCall&) {
