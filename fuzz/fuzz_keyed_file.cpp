@@ -16,7 +16,7 @@
 #include "base/settings_state.h"
 #include "base/text.h"
 #include "fuzz_support.h"
-#include "store/entry_file_form.h"
+#include "store/entry_width.h"
 #include "store/keyed_text_file.h"
 #include "store/record_io.h"
 #include "store/settings_file.h"

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "store/entry_file_form.h"
+#include "store/entry_width.h"
 #include "store/keyed_text_file.h"
 #include "store/settings_file.h"
 #include "store_files.h"

@@ -7,6 +7,7 @@
 
 #include "base/settings_state.h"
 #include "store/file_io.h"
+#include "store/settings_changes.h"
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"

@@ -19,6 +19,7 @@
 #include "store/folder_lock.h"
 #include "store/keyed_text_file.h"
 #include "store/markings.h"
+#include "store/settings_changes.h"
 #include "store/settings_file.h"
 #include "store_files.h"
 #include "test_support.h"

@@ -27,6 +27,17 @@ enum class StoreFile : std::uint8_t {
 };
 inline constexpr std::size_t kStoreFileCount = 11;
 
+// The data files.
+inline constexpr StoreFile kAbsoluteEntryFile = StoreFile::kAbsoluteEntries;
+inline constexpr StoreFile kYearlyEntryFile = StoreFile::kYearlyEntries;
+inline constexpr StoreFile kWeekdayEntryFile = StoreFile::kWeekdayEntries;
+inline constexpr StoreFile kMarkingFile = StoreFile::kMarkings;
+inline constexpr StoreFile kFixedHolidayFile = StoreFile::kFixedHolidays;
+inline constexpr StoreFile kNameDayFile = StoreFile::kNameDays;
+inline constexpr StoreFile kEasterDayFile = StoreFile::kEasterDays;
+inline constexpr StoreFile kAdventDayFile = StoreFile::kAdventDays;
+inline constexpr StoreFile kWeekdayHolidayFile = StoreFile::kWeekdayHolidays;
+
 // The name a file is created under; a file of another spelling is the same file.
 constexpr std::string_view FileName(StoreFile file) {
     constexpr std::string_view kNames[kStoreFileCount] = {

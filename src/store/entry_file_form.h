@@ -12,10 +12,4 @@ namespace merido::store {
 // as the file's width line. A file that is neither form is left as it is.
 void ConvertOldEntryFile(const DataFolder& folder, StoreFile file);
 
-// The width with which an entry file reads as records, for a file whose width line says
-// `width`: the line itself when the records fit it, else the width that the file's records show
-// (after a run was stopped between a rewrite with a new width and the saving of the settings),
-// else the line unchanged. Creates no file.
-int CheckedTextWidth(const DataFolder& folder, StoreFile file, int width);
-
 }  // namespace merido::store

@@ -17,7 +17,7 @@
 #include "data/name_days.h"
 #include "store/damage.h"
 #include "store/data_files.h"
-#include "store/entry_file_form.h"
+#include "store/entry_width.h"
 #include "store/file_io.h"
 #include "store/file_set.h"
 #include "store/folder_lock.h"
@@ -224,37 +224,6 @@ void CheckWidth(int width) {
     if (width < 0 || width > kLargestTextWidth) throw std::invalid_argument("text width out of range");
 }
 
-// An entry file's width as the folder holds it now, kept for the rest of a read batch or lock
-// hold. The settings file is read again only when it is another file than the last time, and
-// the entry file checked again likewise.
-[[gnu::noinline]] int EntryWidthNow(const DataFolder& folder, StoreFile file) {
-    FolderState& state = folder.State();
-    FolderState::FoundWidths& found = state.foundWidths;
-    const auto index = static_cast<std::size_t>(file);
-    const std::optional<FileIdentity> settings = DataFileIdentity(folder, FileName(kSettingsFile));
-    const std::optional<FileIdentity> entries = DataFileIdentity(folder, FileName(file));
-    // Content in memory in place of a file has no identity to keep anything by.
-    if (!settings || found.settings != settings) {
-        const base::SettingsState stored = StoredSettings(folder);
-        found = {};
-        for (StoreFile entryFile : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile})
-            found.lines.at(static_cast<std::size_t>(entryFile)) = WidthLine(stored, entryFile);
-        found.settings = settings;
-    }
-    if (!entries || found.files.at(index) != entries) {
-        found.widths.at(index) = CheckedTextWidth(folder, file, found.lines.at(index));
-        found.files.at(index) = entries;
-    }
-    if (state.batchDepth > 0 || state.lockDepth > 0) state.entryWidths.at(index) = found.widths.at(index);
-    return found.widths.at(index);
-}
-
-inline int WidthIn(const DataFolder& folder, const DataFile& spec) {
-    if (!IsEntryFile(spec)) return spec.fixedWidth;
-    const int kept = folder.State().entryWidths[static_cast<std::size_t>(&spec - kDataFiles)];
-    return kept >= 0 ? kept : EntryWidthNow(folder, static_cast<StoreFile>(&spec - kDataFiles));
-}
-
 // The searches that miss the memo, apart from its common case (a kept result), so that the
 // common case stays short.
 [[gnu::noinline]] OpenFile& BatchCopy(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width) {
@@ -296,7 +265,7 @@ inline int WidthIn(const DataFolder& folder, const DataFile& spec) {
 // the next search that is not kept.
 const FoundRecord& SearchResult(const DataFolder& folder, StoreFile file, std::int32_t key) {
     const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(folder, spec);
+    const int width = RecordWidthOf(folder, file);
     SearchMemo& memo = Memo(folder);
     const std::uint64_t generation = BatchGeneration(folder);
     if (memo.generation != generation) StartGeneration(memo, generation);
@@ -316,7 +285,7 @@ const FoundRecord& SearchResult(const DataFolder& folder, StoreFile file, std::i
 
 void ReadRecordNumber(const DataFolder& folder, StoreFile file, bool last, std::int32_t& key, std::string& text) {
     const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(folder, spec);
+    const int width = RecordWidthOf(folder, file);
     OpenFile source = OpenRecords(folder, spec, width);
     RawRecord record;
     // A second read is within the sound part, where every record fits.
@@ -351,7 +320,7 @@ int LongestTextWidth(const DataFolder& folder, StoreFile file) {
     const DataFile& spec = DataFileOf(file);
     if (!IsEntryFile(spec)) return spec.fixedWidth;
     std::size_t longest = 0;
-    ForEachSoundRecord(folder, spec, WidthIn(folder, spec), [&](std::int32_t, std::string_view text) {
+    ForEachSoundRecord(folder, spec, RecordWidthOf(folder, file), [&](std::int32_t, std::string_view text) {
         longest = std::max(longest, base::TrimRight(text).size());
     });
     return static_cast<int>(longest);
@@ -361,7 +330,7 @@ void StoreRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std
     const DataFile& spec = DataFileOf(file);
     const FolderLock lock(folder);
     const std::string bytes = FileText(text);
-    const int width = WidthIn(folder, spec);
+    const int width = RecordWidthOf(folder, file);
     // Only an entry file has a width that can grow; a longer text would make a fixed-width
     // table unreadable, so there it is cut to the width.
     const int newWidth = IsEntryFile(spec) && bytes.size() > static_cast<std::size_t>(width)
@@ -399,7 +368,7 @@ void StoreRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std
 void DeleteRecord(const DataFolder& folder, StoreFile file, std::int32_t key, std::string_view) {
     const DataFile& spec = DataFileOf(file);
     const FolderLock lock(folder);
-    const int width = WidthIn(folder, spec);
+    const int width = RecordWidthOf(folder, file);
     bool found = false;
     bool widest = false;
     int longest = 0;
@@ -441,7 +410,7 @@ void ReplaceRecords(const DataFolder& folder, StoreFile file, std::initializer_l
 
 void StepRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text, std::int64_t delta) {
     const DataFile& spec = DataFileOf(file);
-    const int width = WidthIn(folder, spec);
+    const int width = RecordWidthOf(folder, file);
     OpenFile source = OpenRecords(folder, spec, width);
     FoundRecord found;
     RawRecord record;
@@ -480,8 +449,6 @@ bool FolderHoldsDataFiles(const std::string& folder) {
     ::closedir(dir);
     return found;
 }
-
-int RecordWidthOf(const DataFolder& folder, StoreFile file) { return WidthIn(folder, DataFileOf(file)); }
 
 FoundRecord FindRecord(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key); }
 std::string FindText(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key).text; }

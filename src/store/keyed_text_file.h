@@ -18,24 +18,9 @@
 
 #include "store/damage.h"
 #include "store/data_folder.h"
+#include "store/entry_width.h"
 
 namespace merido::store {
-
-// The data files (see data_folder.h for their keys).
-inline constexpr StoreFile kAbsoluteEntryFile = StoreFile::kAbsoluteEntries;
-inline constexpr StoreFile kYearlyEntryFile = StoreFile::kYearlyEntries;
-inline constexpr StoreFile kWeekdayEntryFile = StoreFile::kWeekdayEntries;
-inline constexpr StoreFile kMarkingFile = StoreFile::kMarkings;
-inline constexpr StoreFile kFixedHolidayFile = StoreFile::kFixedHolidays;
-inline constexpr StoreFile kNameDayFile = StoreFile::kNameDays;
-inline constexpr StoreFile kEasterDayFile = StoreFile::kEasterDays;
-inline constexpr StoreFile kAdventDayFile = StoreFile::kAdventDays;
-inline constexpr StoreFile kWeekdayHolidayFile = StoreFile::kWeekdayHolidays;
-
-// The text width of a file: an entry file's as the folder holds it now (its line in the settings
-// file, checked against the file's records), the fixed width of the others. The settings file is
-// a programming error here (std::invalid_argument).
-int RecordWidthOf(const DataFolder& folder, StoreFile file);
 
 // The result of the binary search. Record numbers count from 1.
 struct FoundRecord {

@@ -16,7 +16,6 @@
 #include "store/basic_input.h"
 #include "store/file_io.h"
 #include "store/folder_lock.h"
-#include "store/keyed_text_file.h"
 #include "store/record_io.h"
 
 namespace merido::store {
@@ -143,8 +142,6 @@ base::SettingsState ParseSettings(std::string_view content) {
     return s;
 }
 
-constexpr StoreFile kEntryFiles[] = {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile};
-
 std::int16_t base::SettingsState::*WidthLineOf(StoreFile file) {
     switch (file) {
         case kYearlyEntryFile: return &base::SettingsState::YearlyTextWidth;
@@ -206,32 +203,6 @@ std::string SettingsFileText(const base::SettingsState& s) {
 }
 
 void WriteSettings(const DataFolder& folder, const base::SettingsState& settings) { WriteSettingsText(folder, SettingsFileText(settings)); }
-
-void WriteSettingsChanges(const DataFolder& folder, const base::SettingsState& before, const base::SettingsState& after) {
-    using S = base::SettingsState;
-    const FolderLock lock(folder);
-    S merged = StoredSettings(folder);
-    auto take = [&](auto member) {
-        if (after.*member != before.*member) merged.*member = after.*member;
-    };
-    take(&S::OptionWord);
-    take(&S::ScreenRows);
-    take(&S::ReferenceDay);
-    take(&S::StoredLongitude);
-    take(&S::StoredLatitude);
-    take(&S::StoredTimeZone);
-    take(&S::IslamicVariant);
-    take(&S::FirstGregorianDay);  // the reform, one value in two lines
-    take(&S::ChineseNaming);
-    take(&S::MayaLongCountEpoch);
-    take(&S::TzolkinEpoch);
-    take(&S::HaabEpoch);
-    take(&S::AutoEndSeconds);
-    take(&S::HomePageAddress);
-    take(&S::LegalHolidayLand);
-    for (StoreFile file : kEntryFiles) SetWidthLine(merged, file, RecordWidthOf(folder, file));
-    WriteSettingsText(folder, SettingsFileText(merged));
-}
 
 std::string SettingsTextWithWidth(const DataFolder& folder, StoreFile file, int width) {
     base::SettingsState s = StoredSettings(folder);

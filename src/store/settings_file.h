@@ -27,10 +27,6 @@ inline constexpr std::string_view kSettingsFormatTag = "20001120";
 base::SettingsState ReadSettings(const DataFolder& folder);
 // Writes the settings, replacing the file as a whole, the width lines as `settings` holds them.
 void WriteSettings(const DataFolder& folder, const base::SettingsState& settings);
-// Writes over the settings file as it is now only the values that `after` changed against
-// `before` (what this run read), under the folder's lock, so that a value another process has
-// saved meanwhile stays. The entry widths are never taken from the run: they are the files'.
-void WriteSettingsChanges(const DataFolder& folder, const base::SettingsState& before, const base::SettingsState& after);
 
 // The settings file as it is now, its width lines unchecked; a missing one reads as empty and
 // stays missing.

@@ -20,6 +20,7 @@
 #include "store/file_set.h"
 #include "store/folder_lock.h"
 #include "store/keyed_text_file.h"
+#include "store/settings_changes.h"
 #include "store/settings_file.h"
 #include "terminal/backend.h"
 #include "toolkit/dialog.h"

@@ -12,6 +12,7 @@
 #include "calendar/legal_holidays.h"
 #include "data/names.h"
 #include "store/damage.h"
+#include "store/settings_changes.h"
 #include "store/settings_file.h"
 #include "ui/colours.h"
 #include "ui/error_messages.h"
