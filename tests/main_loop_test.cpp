@@ -347,7 +347,10 @@ TEST(OptionCommands, SwitchingRules) {
     EXPECT_EQ(CommandOptionOn(settings, Command::kShowGregorian), false);
     EXPECT_EQ(CommandOptionOn(settings, Command::kShowIslamic), true);
     EXPECT_EQ(CommandOptionOn(settings, Command::kIslamicDate), std::nullopt);
-    EXPECT_EQ(CommandOptionOn(settings, Command::kShowEntries), std::nullopt);
+    // "Termine anzeigen" is marked while the entries are on screen, that is while no panel is.
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowEntries), true);
+    ApplyOptionCommand(settings, Command::kRiseSet);
+    EXPECT_EQ(CommandOptionOn(settings, Command::kShowEntries), false);
 }
 
 // Every option command has its rule; a calendar's row is reached by its commands: its calendar

@@ -27,6 +27,7 @@ constexpr Composition kCompositions[] = {
     {0x0075, 0x0302, 0x00FB}, {0x0075, 0x0308, 0x00FC}, {0x0079, 0x0308, 0x00FF},
 };
 
+// clang-format off
 // (character, nearest character of the code page): the precomposed letters the code page lacks as
 // their base letter, with as much of the accent as the code page holds ("ő" → "o", "ǘ" → "ü"); from the
 // canonical decompositions of the Unicode character database 14.0.0.
@@ -153,6 +154,7 @@ constexpr std::pair<char32_t, std::string_view> kSpellings[] = {
     {0x20AC, "EUR"}, {0x2122, "TM"},  {0x2212, "-"},   {0xFB01, "fi"},  {0xFB02, "fl"},   {0xFE0E, ""},
     {0xFE0F, ""},    {0xFEFF, ""},
 };
+// clang-format on
 
 constexpr bool SortedByCodePoint() {
     for (std::size_t i = 1; i < std::size(kSpellings); ++i)

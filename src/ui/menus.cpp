@@ -186,6 +186,7 @@ std::optional<bool> CommandOptionOn(const base::SettingsState& settings, Command
         return std::nullopt;  // a row's date entry
     }
     const OptionRule& rule = kOptionRuleOf[IndexOf(command)];
+    if (rule.kind == Kind::kPanelsOff) return !AnyPanelOptionOn(settings.OptionWord);  // the entries are on screen
     if (rule.bit < 0) return std::nullopt;
     return OptionOn(settings.OptionWord, rule.bit);
 }

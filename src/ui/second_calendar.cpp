@@ -345,6 +345,7 @@ calendar::EntryOutcome CheckReferenceDayEntry(std::string_view text, const base:
 
 using namespace base;  // the option bits
 
+// clang-format off
 // In the order of the "Kalender1" and then the "Kalender2" menu; the "Datum" menu and the
 // holiday lists of the "Text" menu follow the same order.
 constexpr SecondCalendarRow kRows[] = {
@@ -388,6 +389,7 @@ constexpr SecondCalendarRow kRows[] = {
     {kOptRoman, 2, "Römische Tagesbezeichnung", Command::kShowRoman, nullptr, RomanForm, nullptr, {}, {}},
     {kOptEasterMoon, 2, "Ostermondkalender", Command::kShowEasterMoon, EasterMoonVariantDialog, EasterMoonForm, nullptr, {}, {}},
 };
+// clang-format on
 
 // The row of each command of the rows (-1: none). A row's calendar and holiday list are option
 // commands, its date entry one of the date entries, and every date entry has its row; anything
