@@ -25,8 +25,8 @@ void BM_AgendaOfAYear(benchmark::State& state) {
     const BenchFolder folder;
     base::SettingsState settings;
     settings.LegalHolidayLand = base::Land::kBY;
-    for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile,
-                                   store::kWeekdayHolidayFile})
+    for (store::StoreFile table :
+         {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::PrepareTable(folder.data, table, store::MissingTable::kInMemory);
     const DayNumber first = GregorianDay(1, 1, 2027);
     for (int i = 0; i < 350; ++i)

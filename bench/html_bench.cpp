@@ -20,8 +20,8 @@
 namespace merido::store {
 namespace {
 
-using ical::WriteHtmlCalendar;
 using ical::kHtmlFile;
+using ical::WriteHtmlCalendar;
 
 base::SettingsState settings;  // the settings the benchmarks hand in
 
@@ -39,8 +39,8 @@ DayNumber FirstDay() { return static_cast<DayNumber>(calendar::DayNumberFromDate
 
 void PrepareFiles(const DataFolder& folder) {
     settings = base::SettingsState{};
-    for (int option : {base::kOptHolidays, base::kOptJewishHolidays, base::kOptOrthodoxHolidays,
-                       base::kOptCopticHolidays, base::kOptIslamicHolidays, base::kOptChineseHolidays})
+    for (int option : {base::kOptHolidays, base::kOptJewishHolidays, base::kOptOrthodoxHolidays, base::kOptCopticHolidays,
+                       base::kOptIslamicHolidays, base::kOptChineseHolidays})
         base::SetOption(settings.OptionWord, option, true);
     for (int panel : {base::kOptSunPosition, base::kOptFarmersRules, base::kOptRiseSet, base::kOptMoonPosition})
         base::SetOption(settings.OptionWord, panel, false);
@@ -56,8 +56,7 @@ void PrepareFiles(const DataFolder& folder) {
 void Export(benchmark::State& state, const DataFolder& folder) {
     for (auto _ : state) WriteHtmlCalendar(folder, settings, FirstDay(), FirstDay() + kDays - 1);
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(kHtmlFile));
-    state.counters["per_day"] = benchmark::Counter(kDays, benchmark::Counter::kIsIterationInvariantRate |
-                                                              benchmark::Counter::kInvert);
+    state.counters["per_day"] = benchmark::Counter(kDays, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ExportHundredYears(benchmark::State& state) {

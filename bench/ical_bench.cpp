@@ -28,7 +28,8 @@ constexpr std::int32_t kFirstDay = 2451545;  // 1.1.2000
 
 std::string Text(int i) { return "Termin Nummer " + std::to_string(i) + ", Raum 4; bitte pünktlich"; }
 
-void WriteRecords(const store::DataFolder& folder, store::StoreFile file, const std::vector<std::pair<std::int32_t, std::string>>& records) {
+void WriteRecords(const store::DataFolder& folder, store::StoreFile file,
+                  const std::vector<std::pair<std::int32_t, std::string>>& records) {
     int longest = 0;
     for (const auto& [key, text] : records) longest = std::max(longest, static_cast<int>(store::FileText(text).size()));
     store::WriteEntryWidth(folder, file, longest);
@@ -82,8 +83,8 @@ void BM_ImportEvents(benchmark::State& state) {
         const calendar::CalendarDate d = calendar::DayNumberToGregorianDate(kFirstDay + i);
         char date[16];
         std::snprintf(date, sizeof date, "%04d%02d%02d", static_cast<int>(d.year) % 10000, d.month % 100, d.day % 100);
-        calendar += "BEGIN:VEVENT\r\nUID:bench-" + std::to_string(i) + "\r\nDTSTART;VALUE=DATE:" + date +
-                    "\r\nSUMMARY:" + Text(i) + "\r\nEND:VEVENT\r\n";
+        calendar += "BEGIN:VEVENT\r\nUID:bench-" + std::to_string(i) + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nSUMMARY:" + Text(i) +
+                    "\r\nEND:VEVENT\r\n";
     }
     calendar += "END:VCALENDAR\r\n";
     const ImportOutcome outcome = TimedImports(state, dir, calendar);

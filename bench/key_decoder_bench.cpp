@@ -10,7 +10,9 @@ namespace {
 // A burst as a terminal sends it while keys repeat and the wheel turns: arrows in both modes,
 // modified and numbered keys, the keypad, characters, mouse reports and unknown sequences.
 std::string Burst(std::int64_t repeats) {
-    const std::string one = "\x1b[A\x1bOB\x1b[1;5C\x1b[5~\x1b[4~\x1bOw\x1bOk" "a\xc3\xa4\x1b[<65;20;10M\x1b[15~\x1bp";
+    const std::string one =
+        "\x1b[A\x1bOB\x1b[1;5C\x1b[5~\x1b[4~\x1bOw\x1bOk"
+        "a\xc3\xa4\x1b[<65;20;10M\x1b[15~\x1bp";
     std::string all;
     for (std::int64_t i = 0; i < repeats; ++i) all += one;
     return all;

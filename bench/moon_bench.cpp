@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPageDays = 50;
 constexpr DayNumber kFirstDay = 2460677;  // 1.1.2025
-const base::SettingsState settings;  // the default place and options
+const base::SettingsState settings;       // the default place and options
 
 // A page of 50 days with the three rise/set columns: budget 2 ms.
 void BM_RiseSetPage(benchmark::State& state) {

@@ -30,8 +30,8 @@ class PageFixture {
 public:
     PageFixture() {
         settings = base::SettingsState{};
-        for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                       store::kAdventDayFile, store::kWeekdayHolidayFile})
+        for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile,
+                                       store::kWeekdayHolidayFile})
             store::CreateDefaultTable(folder, table);
         InitToolkit(tk, backend_);
         SetScreenRowCount(tk, 50);
@@ -41,7 +41,7 @@ public:
     void Draw(DayNumber first) {
         page_.FirstDayNumber = first;
         const store::FolderLock reading(folder, store::LockKind::kShared);  // as the open program draws its page
-        DrawPage(tk, folder, page_, settings, 0);  // the positions for midnight
+        DrawPage(tk, folder, page_, settings, 0);                           // the positions for midnight
     }
 
     const bench::BenchFolder dir{false};
@@ -58,10 +58,9 @@ constexpr DayNumber kStart = 2451545;
 // Every text-column option and every holiday list on.
 void AllTextOptions() {
     for (int bit : {base::kOptHolidays, base::kOptNameDays, base::kOptCalendarText, base::kOptWeekNumber, base::kOptZodiac,
-                    base::kOptMoonPhases, base::kOptEclipses, base::kOptMoonDeclination, base::kOptSeasons,
-                    base::kOptSunApsides, base::kOptMoonApsides, base::kOptIslamicHolidays, base::kOptChineseHolidays,
-                    base::kOptOrthodoxHolidays, base::kOptCopticHolidays, base::kOptJewishHolidays,
-                    base::kOptGermanMonthNames, base::kOptAutoSummerTime})
+                    base::kOptMoonPhases, base::kOptEclipses, base::kOptMoonDeclination, base::kOptSeasons, base::kOptSunApsides,
+                    base::kOptMoonApsides, base::kOptIslamicHolidays, base::kOptChineseHolidays, base::kOptOrthodoxHolidays,
+                    base::kOptCopticHolidays, base::kOptJewishHolidays, base::kOptGermanMonthNames, base::kOptAutoSummerTime})
         base::SetOption(settings.OptionWord, bit, true);
 }
 
@@ -79,18 +78,28 @@ void BM_PageEveryOption(benchmark::State& state) {
         Command command;
         const char* name;
     };
-    static const Named kCalendars[] = {
-        {Command::kShowJulianDays, "julian-days"}, {Command::kShowModifiedJulianDays, "modified-julian-days"},
-        {Command::kShowJulian, "julian"},          {Command::kShowBiorhythm, "biorhythm"},
-        {Command::kShowIslamic, "islamic"},        {Command::kShowEgyptian, "egyptian"},
-        {Command::kShowJewish, "jewish"},          {Command::kShowFrench, "french"},
-        {Command::kShowMaya, "maya"},              {Command::kShowCoptic, "coptic"},
-        {Command::kShowGregorian, "gregorian"},    {Command::kShowRoman, "roman"},
-        {Command::kShowChinese, "chinese"},        {Command::kShowWorld, "world"},
-        {Command::kShowKhayam, "khayam"},          {Command::kShowEthiopian, "ethiopian"},
-        {Command::kShowEasterMoon, "easter-moon"}, {Command::kShowBadi, "badi"}};
-    static const Named kPanels[] = {{Command::kFarmersRules, "farmers-rules"}, {Command::kRiseSet, "rise-set"},
-                                    {Command::kMoonPosition, "moon-position"},  {Command::kSunPosition, "sun-position"},
+    static const Named kCalendars[] = {{Command::kShowJulianDays, "julian-days"},
+                                       {Command::kShowModifiedJulianDays, "modified-julian-days"},
+                                       {Command::kShowJulian, "julian"},
+                                       {Command::kShowBiorhythm, "biorhythm"},
+                                       {Command::kShowIslamic, "islamic"},
+                                       {Command::kShowEgyptian, "egyptian"},
+                                       {Command::kShowJewish, "jewish"},
+                                       {Command::kShowFrench, "french"},
+                                       {Command::kShowMaya, "maya"},
+                                       {Command::kShowCoptic, "coptic"},
+                                       {Command::kShowGregorian, "gregorian"},
+                                       {Command::kShowRoman, "roman"},
+                                       {Command::kShowChinese, "chinese"},
+                                       {Command::kShowWorld, "world"},
+                                       {Command::kShowKhayam, "khayam"},
+                                       {Command::kShowEthiopian, "ethiopian"},
+                                       {Command::kShowEasterMoon, "easter-moon"},
+                                       {Command::kShowBadi, "badi"}};
+    static const Named kPanels[] = {{Command::kFarmersRules, "farmers-rules"},
+                                    {Command::kRiseSet, "rise-set"},
+                                    {Command::kMoonPosition, "moon-position"},
+                                    {Command::kSunPosition, "sun-position"},
                                     {Command::kShowEntries, "entries"}};
     PageFixture page;
     const Named& calendar = kCalendars[state.range(0)];
@@ -106,12 +115,15 @@ BENCHMARK(BM_PageEveryOption)->ArgsProduct({benchmark::CreateDenseRange(0, 17, 1
 // Entries on every day, from files of 10,000 records each, and markings.
 void BM_PageWithManyEntries(benchmark::State& state) {
     PageFixture page;
-    for (DayNumber n = kStart - 5000; n < kStart + 5000; ++n) store::StoreRecord(page.folder, store::kAbsoluteEntryFile, n, "Termin am Tag " + std::to_string(n));
+    for (DayNumber n = kStart - 5000; n < kStart + 5000; ++n)
+        store::StoreRecord(page.folder, store::kAbsoluteEntryFile, n, "Termin am Tag " + std::to_string(n));
     for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 28; ++d) store::StoreRecord(page.folder, store::kYearlyEntryFile, 100 * m + d, "Jährlich " + std::to_string(d));
+        for (int d = 1; d <= 28; ++d)
+            store::StoreRecord(page.folder, store::kYearlyEntryFile, 100 * m + d, "Jährlich " + std::to_string(d));
     for (int n : {1, 2, 3, 4, 6, 7, 8, 9})
         for (int w = 1; w <= 7; ++w)
-            for (int m = 1; m <= 13; ++m) store::StoreRecord(page.folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(n, w, m), "Wochentag");
+            for (int m = 1; m <= 13; ++m)
+                store::StoreRecord(page.folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(n, w, m), "Wochentag");
     for (DayNumber n = kStart - 20000; n < kStart + 20000; n += 4) store::AddMarkingPeriod(page.folder, n, n + 1);
     ApplyOptionCommand(settings, Command::kShowEntries);
     AllTextOptions();
@@ -165,7 +177,8 @@ void BM_PrintPageEntries(benchmark::State& state) {
         PrepareDataFiles(folder, DataFileUse::kReadOnly, read);
         benchmark::DoNotOptimize(RenderStartPage(folder, first, read));
     }
-    state.counters["bytes_read"] = benchmark::Counter(static_cast<double>(store::Traffic.bytesRead), benchmark::Counter::kAvgIterations);
+    state.counters["bytes_read"] =
+        benchmark::Counter(static_cast<double>(store::Traffic.bytesRead), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PrintPageEntries)->Arg(0)->Arg(300000)->Unit(benchmark::kMicrosecond);
 
@@ -183,7 +196,8 @@ void BM_PageDownEntries(benchmark::State& state) {
         first = first + 50 > start + 20000 ? start : first + 50;
         benchmark::ClobberMemory();
     }
-    state.counters["bytes_read"] = benchmark::Counter(static_cast<double>(store::Traffic.bytesRead), benchmark::Counter::kAvgIterations);
+    state.counters["bytes_read"] =
+        benchmark::Counter(static_cast<double>(store::Traffic.bytesRead), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PageDownEntries)->Arg(0)->Arg(300000)->Unit(benchmark::kMicrosecond);
 

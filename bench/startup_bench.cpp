@@ -71,8 +71,7 @@ void BM_StartupToFirstOutput(benchmark::State& state, std::vector<std::string> a
     state.counters["to_exit"] = benchmark::Counter(toExit, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(BM_StartupToFirstOutput, version, {"--version"})->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartupToFirstOutput, page_every_option, {"--print", "1.1.2027"})
-    ->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupToFirstOutput, page_every_option, {"--print", "1.1.2027"})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace merido::bench

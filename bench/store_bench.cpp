@@ -42,8 +42,7 @@ void ReportTraffic(benchmark::State& state) {
     state.counters["reads"] = Counter(static_cast<double>(Traffic.reads), Counter::kAvgIterations);
     state.counters["records_read"] = Counter(static_cast<double>(Traffic.bytesRead) / recordLength, Counter::kAvgIterations);
     state.counters["writes"] = Counter(static_cast<double>(Traffic.writes), Counter::kAvgIterations);
-    state.counters["records_written"] =
-        Counter(static_cast<double>(Traffic.bytesWritten) / recordLength, Counter::kAvgIterations);
+    state.counters["records_written"] = Counter(static_cast<double>(Traffic.bytesWritten) / recordLength, Counter::kAvgIterations);
 }
 
 void BM_FindRecord(benchmark::State& state) {

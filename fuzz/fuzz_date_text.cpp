@@ -79,22 +79,22 @@ struct TwoWayCalendar {
 const TwoWayCalendar kTwoWayCalendars[] = {
     {calendar::CheckGregorianEntry, YearWindow::kOn, calendar::DayNumberToGregorianDate},
     {calendar::CheckJulianEntry, YearWindow::kOn, calendar::DayNumberToJulianDate},
-    {[](std::string_view t, const CalendarDate& today) { return calendar::CheckIslamicEntry(t, today, State.islamicVariant); }, YearWindow::kOff,
-     [](DayNumber n) { return calendar::DayNumberToIslamicDate(n, State.islamicVariant); }},
+    {[](std::string_view t, const CalendarDate& today) { return calendar::CheckIslamicEntry(t, today, State.islamicVariant); },
+     YearWindow::kOff, [](DayNumber n) { return calendar::DayNumberToIslamicDate(n, State.islamicVariant); }},
     {calendar::CheckJewishEntry, YearWindow::kOn, calendar::DayNumberToJewishDate},
     {calendar::CheckCopticEntry, YearWindow::kOff,
      [](DayNumber n) { return calendar::DayNumberToCopticDate(n, calendar::kCopticEpoch); }},
     {calendar::CheckEthiopianEntry, YearWindow::kOff,
      [](DayNumber n) { return calendar::DayNumberToCopticDate(n, calendar::kEthiopianEpoch); }},
-    {calendar::CheckEgyptianEntry, YearWindow::kOff,
-     [](DayNumber n) { return calendar::DayNumberToEgyptianDate(n).date; }},
+    {calendar::CheckEgyptianEntry, YearWindow::kOff, [](DayNumber n) { return calendar::DayNumberToEgyptianDate(n).date; }},
     // The Khayam and the French Revolutionary entry join this table with their calendars.
 };
 
 void CheckTwoWay(const TwoWayCalendar& calendar, std::string_view text) {
     const EntryOutcome entry = calendar.check(text, State.today);
     RequireInRange(entry);
-    if (entry.accepted) MERIDO_REQUIRE(calendar.fromDayNumber(entry.day) == calendar::ParseDateText(text, calendar.window, State.today));
+    if (entry.accepted)
+        MERIDO_REQUIRE(calendar.fromDayNumber(entry.day) == calendar::ParseDateText(text, calendar.window, State.today));
 }
 
 // A date after the last Julian date that falls into the reform gap lands in the Julian part,
@@ -116,10 +116,8 @@ void CheckBadi(std::string_view text) {
     if (!entry.accepted) return;
     const CalendarDate typed = calendar::ParseDateText(text, YearWindow::kOff, State.today);
     const CalendarDate back = calendar::DayNumberToBadiDate(entry.day).date;
-    if (typed.month == 19 && typed.day == 5 && back.month == 20)
-        MERIDO_REQUIRE(back.day == 1 && back.year == typed.year);
-    else
-        MERIDO_REQUIRE(back == typed);
+    if (typed.month == 19 && typed.day == 5 && back.month == 20) MERIDO_REQUIRE(back.day == 1 && back.year == typed.year);
+    else MERIDO_REQUIRE(back == typed);
 }
 
 void CheckMaya(std::string_view text) {

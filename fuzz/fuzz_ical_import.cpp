@@ -73,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MERIDO_REQUIRE(recordsAfter - recordsBefore <= static_cast<std::size_t>(outcome.report.taken));
     fuzz::RequireKept(store::kAbsoluteEntryFile, christmasEve, "Oma besuchen");
     fuzz::RequireKept(store::kYearlyEntryFile, store::YearlyEntryKey(16, 3), "Geburtstag");
-    MERIDO_REQUIRE(store::IsMarked(fuzz::PrivateFolder(), christmasEve + 10) && store::IsMarked(fuzz::PrivateFolder(), christmasEve + 12));
+    MERIDO_REQUIRE(store::IsMarked(fuzz::PrivateFolder(), christmasEve + 10) &&
+                   store::IsMarked(fuzz::PrivateFolder(), christmasEve + 12));
     // Nothing is left of the change itself: no buffer, backup or journal.
     for (const std::string& name : fuzz::DirectoryNames())
         MERIDO_REQUIRE(name.size() < 4 || name.compare(name.size() - 4, 4, ".tmp") != 0);

@@ -46,8 +46,8 @@ int WidthOf(std::uint8_t byte) { return byte < 128 ? byte : (byte - 128) * 258; 
 // byte in the text, in the markings "1" and "0" not by turns from "1").
 struct Record {
     std::int32_t key;
-    std::string text;     // as the program shows it
-    std::size_t length;   // of the stored text without its padding
+    std::string text;    // as the program shows it
+    std::size_t length;  // of the stored text without its padding
 };
 
 std::vector<Record> SoundRecordsOf(store::StoreFile file, std::string_view content, int width) {
@@ -94,16 +94,17 @@ store::FoundRecord CheckFind(store::StoreFile file, const std::vector<Record>& r
     MERIDO_REQUIRE((found.appendIndex != 0) == (key > records.back().key));
     if (!present) {
         // The stop is beside the place of the key.
-        const auto place = std::lower_bound(records.begin(), records.end(), key,
-                                            [](const Record& r, std::int32_t k) { return r.key < k; }) - records.begin();
+        const auto place =
+            std::lower_bound(records.begin(), records.end(), key, [](const Record& r, std::int32_t k) { return r.key < k; }) -
+            records.begin();
         MERIDO_REQUIRE(found.probeIndex == place || found.probeIndex == place + 1);
     }
     return found;
 }
 
 // A step from the key, whose search gave `found`.
-void CheckStep(store::StoreFile file, const std::vector<Record>& records, std::int32_t key,
-               const store::FoundRecord& found, std::int64_t delta) {
+void CheckStep(store::StoreFile file, const std::vector<Record>& records, std::int32_t key, const store::FoundRecord& found,
+               std::int64_t delta) {
     std::int32_t stepped = key;
     std::string text = "unchanged";
     store::StepRecord(fuzz::PrivateFolder(), file, stepped, text, delta);
@@ -193,8 +194,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // of the records it probes.
         store::CheckThrough(fuzz::PrivateFolder(), store::DataFileOf(f.name), width);
         const std::vector<Record> records = fuzz::SoundRecordsOf(f.name, content, width);
-        std::vector<std::int32_t> keys = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1,
-                                          std::numeric_limits<std::int32_t>::max()};
+        std::vector<std::int32_t> keys = {std::numeric_limits<std::int32_t>::min(), -1, 0, 1, std::numeric_limits<std::int32_t>::max()};
         if (!records.empty()) {
             for (std::size_t i : {std::size_t{0}, records.size() / 2, records.size() - 1}) {
                 const std::int32_t k = records[i].key;

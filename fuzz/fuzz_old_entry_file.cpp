@@ -91,7 +91,8 @@ std::vector<Entry> RecordsOf(std::string_view bytes, int width) {
     const std::size_t length = 4 + static_cast<std::size_t>(width);
     std::vector<Entry> records;
     for (std::size_t offset = 0; offset + length <= bytes.size(); offset += length)
-        records.push_back({KeyAt(bytes, offset), std::string(base::TrimRight(bytes.substr(offset + 4, static_cast<std::size_t>(width))))});
+        records.push_back({KeyAt(bytes, offset),
+                           std::string(base::TrimRight(bytes.substr(offset + 4, static_cast<std::size_t>(width))))});
     return records;
 }
 

@@ -44,15 +44,13 @@ void RequireInRange(const base::SettingsState& s) {
 
 bool SameSettings(const base::SettingsState& a, const base::SettingsState& b) {
     return a.OptionWord == b.OptionWord && a.ScreenRows == b.ScreenRows && a.ReferenceDay == b.ReferenceDay &&
-           a.StoredLongitude == b.StoredLongitude && a.StoredLatitude == b.StoredLatitude &&
-           a.StoredTimeZone == b.StoredTimeZone && a.ObserverLongitude == b.ObserverLongitude &&
-           a.ObserverLatitude == b.ObserverLatitude && a.TimeZoneHours == b.TimeZoneHours &&
-           a.IslamicVariant == b.IslamicVariant && a.FirstGregorianDay == b.FirstGregorianDay && a.ChineseNaming == b.ChineseNaming &&
-           a.MayaLongCountEpoch == b.MayaLongCountEpoch && a.TzolkinEpoch == b.TzolkinEpoch &&
-           a.HaabEpoch == b.HaabEpoch && a.AbsoluteTextWidth == b.AbsoluteTextWidth &&
-           a.YearlyTextWidth == b.YearlyTextWidth && a.WeekdayTextWidth == b.WeekdayTextWidth &&
-           a.AutoEndSeconds == b.AutoEndSeconds && a.HomePageAddress == b.HomePageAddress &&
-           a.EasterMoonVariant == b.EasterMoonVariant;
+           a.StoredLongitude == b.StoredLongitude && a.StoredLatitude == b.StoredLatitude && a.StoredTimeZone == b.StoredTimeZone &&
+           a.ObserverLongitude == b.ObserverLongitude && a.ObserverLatitude == b.ObserverLatitude &&
+           a.TimeZoneHours == b.TimeZoneHours && a.IslamicVariant == b.IslamicVariant && a.FirstGregorianDay == b.FirstGregorianDay &&
+           a.ChineseNaming == b.ChineseNaming && a.MayaLongCountEpoch == b.MayaLongCountEpoch && a.TzolkinEpoch == b.TzolkinEpoch &&
+           a.HaabEpoch == b.HaabEpoch && a.AbsoluteTextWidth == b.AbsoluteTextWidth && a.YearlyTextWidth == b.YearlyTextWidth &&
+           a.WeekdayTextWidth == b.WeekdayTextWidth && a.AutoEndSeconds == b.AutoEndSeconds &&
+           a.HomePageAddress == b.HomePageAddress && a.EasterMoonVariant == b.EasterMoonVariant;
 }
 
 }  // namespace

@@ -95,12 +95,12 @@ void PrintUsage(std::FILE* out) {
     std::fputs("Aufruf: merido [-d VERZ] [--land XX] [MODUS]\n\n", out);
     entry("merido", "startet den Kalender im Terminal");
     for (const Mode& mode : kModes)
-        entry("merido " + std::string(mode.name) + (mode.arguments.empty() ? "" : " ") + std::string(mode.arguments),
-              mode.help);
+        entry("merido " + std::string(mode.name) + (mode.arguments.empty() ? "" : " ") + std::string(mode.arguments), mode.help);
     entry("-d VERZ, --dir VERZ", "liest und schreibt die Daten in VERZ");
-    entry("--land XX", "zeigt die gesetzlichen Feiertage des Landes XX (BW, BY, BE, BB, HB, HH,\n"
-                       "HE, MV, NI, NW, RP, SL, SN, ST, SH, TH oder AT für Österreich) neben\n"
-                       "denen der Tabellen; vor oder nach dem Modus");
+    entry("--land XX",
+          "zeigt die gesetzlichen Feiertage des Landes XX (BW, BY, BE, BB, HB, HH,\n"
+          "HE, MV, NI, NW, RP, SL, SN, ST, SH, TH oder AT für Österreich) neben\n"
+          "denen der Tabellen; vor oder nach dem Modus");
     std::fputs(kDataFolderHelp.data(), out);
 }
 
@@ -126,8 +126,8 @@ int UnknownArgument(std::string_view argument) {
 // A mode given fewer or more arguments than it takes.
 int WrongArgumentCount(const Mode& mode, std::size_t given) {
     const std::string name(mode.name);
-    return WrongCall((given < mode.fewest ? "zu wenige Argumente für " : "zu viele Argumente für ") + name +
-                     " (Aufruf: merido " + name + (mode.arguments.empty() ? "" : " ") + std::string(mode.arguments) + ")");
+    return WrongCall((given < mode.fewest ? "zu wenige Argumente für " : "zu viele Argumente für ") + name + " (Aufruf: merido " +
+                     name + (mode.arguments.empty() ? "" : " ") + std::string(mode.arguments) + ")");
 }
 
 // The user's own data home: $XDG_DATA_HOME/merido, or ~/.local/share/merido when the variable is

@@ -33,7 +33,8 @@ protected:
         store::StoreRecord(folder, store::kWeekdayEntryFile, store::WeekdayEntryKey(2, 1, 13), "Chorprobe");
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(27, 9, 2027), GregorianDay(1, 10, 2027)), store::MarkingResult::kStored);
         ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(7, 10, 2027), GregorianDay(7, 10, 2027)), store::MarkingResult::kStored);
-        ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(9, 10, 2027), GregorianDay(20, 10, 2027)), store::MarkingResult::kStored);
+        ASSERT_EQ(store::AddMarkingPeriod(folder, GregorianDay(9, 10, 2027), GregorianDay(20, 10, 2027)),
+                  store::MarkingResult::kStored);
     }
 };
 

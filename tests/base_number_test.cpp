@@ -47,8 +47,9 @@ TEST(NumberText, StandardFormAndDigits) {
     EXPECT_EQ(StandardNumberText(5), " 5");
     EXPECT_EQ(StandardNumberText(0), " 0");
     EXPECT_EQ(StandardNumberText(-2400001), "-2400001");
-    for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{9}, std::int64_t{10}, std::int64_t{99}, std::int64_t{100}, std::int64_t{2099}, std::int64_t{-4713},
-                           std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()})
+    for (std::int64_t n : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{9}, std::int64_t{10}, std::int64_t{99},
+                           std::int64_t{100}, std::int64_t{2099}, std::int64_t{-4713}, std::numeric_limits<std::int64_t>::max(),
+                           std::numeric_limits<std::int64_t>::min()})
         EXPECT_EQ(DigitsText(n), std::to_string(n));
     EXPECT_EQ(ZeroPaddedText(5, 2), "05");
     EXPECT_EQ(ZeroPaddedText(-1, 2), "-1");
@@ -62,10 +63,9 @@ TEST(NumberText, ValReadsTheNumberPrefix) {
         double value;
     };
     const Case cases[] = {
-        {"", 0},         {"-", 0},        {"+", 0},         {"12", 12},      {"-12", -12},    {"5-3", 5},
-        {"  7", 7},      {"1 2", 12},     {"3.25x", 3.25},  {".5", 0.5},     {"-.5", -0.5},   {"1e3", 1000},
-        {"2D2", 200},    {"1e", 1},       {"abc", 0},       {"0005", 5},     {"12.5.1999", 12.5},
-        {"99999999999", 99999999999.0},
+        {"", 0},      {"-", 0},    {"+", 0},        {"12", 12},  {"-12", -12},        {"5-3", 5},
+        {"  7", 7},   {"1 2", 12}, {"3.25x", 3.25}, {".5", 0.5}, {"-.5", -0.5},       {"1e3", 1000},
+        {"2D2", 200}, {"1e", 1},   {"abc", 0},      {"0005", 5}, {"12.5.1999", 12.5}, {"99999999999", 99999999999.0},
     };
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << '"' << c.text << '"';
 }
@@ -104,9 +104,9 @@ TEST(NumberText, Pictures) {
 // to even), also where the value times the power of ten is no whole double: ties, values just
 // beside a tie, tiny and huge values.
 TEST(NumberText, PictureDigitsAreThoseOfPrintf) {
-    std::vector<double> values = {0.5,    1.5,     2.5,      0.125,   0.375,   1.005,   2.675,     1e-320,
-                                  5e-324, 0.04999, 0.05,     9.995,   99.995,  1e15,    123456.5,  4503599627370497.0,
-                                  1e17,   9.2e17,  1.25e18,  1e19,    -2.5,    -0.125,  -1e-9,     -1234.5678};
+    std::vector<double> values = {0.5,    1.5,     2.5,     0.125, 0.375,  1.005,  2.675,    1e-320,
+                                  5e-324, 0.04999, 0.05,    9.995, 99.995, 1e15,   123456.5, 4503599627370497.0,
+                                  1e17,   9.2e17,  1.25e18, 1e19,  -2.5,   -0.125, -1e-9,    -1234.5678};
     std::mt19937_64 random(21);
     for (int k = 0; k < 3000; ++k) {
         const double magnitude = std::pow(10.0, std::uniform_real_distribution<double>(-8, 19)(random));
@@ -128,8 +128,8 @@ TEST(NumberText, PictureDigitsAreThoseOfPrintf) {
 }
 
 TEST(NumberText, PlacesOfWholeNumbersAreThoseOfThePicture) {
-    for (std::int64_t v : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{42}, std::int64_t{-42}, std::int64_t{123},
-                           std::int64_t{2460311}, std::int64_t{-2400001}})
+    for (std::int64_t v : {std::int64_t{0}, std::int64_t{7}, std::int64_t{-7}, std::int64_t{42}, std::int64_t{-42},
+                           std::int64_t{123}, std::int64_t{2460311}, std::int64_t{-2400001}})
         for (int places : {1, 2, 3, 8}) {
             std::string text = "x";
             AppendPlaces(text, v, places);

@@ -18,9 +18,21 @@ TEST(Cp437, GermanLettersAndSymbols) {
         const char* cp437;
     };
     const Case cases[] = {
-        {"ä", "\x84"}, {"ö", "\x94"}, {"ü", "\x81"}, {"Ä", "\x8E"}, {"Ö", "\x99"}, {"Ü", "\x9A"},
-        {"ß", "\xE1"}, {"é", "\x82"}, {"°", "\xF8"}, {"┼", "\xC5"}, {"∙", "\xF9"}, {"═", "\xCD"},
-        {"Grüße", "Gr\x81\xE1" "e"},
+        {"ä", "\x84"},
+        {"ö", "\x94"},
+        {"ü", "\x81"},
+        {"Ä", "\x8E"},
+        {"Ö", "\x99"},
+        {"Ü", "\x9A"},
+        {"ß", "\xE1"},
+        {"é", "\x82"},
+        {"°", "\xF8"},
+        {"┼", "\xC5"},
+        {"∙", "\xF9"},
+        {"═", "\xCD"},
+        {"Grüße",
+         "Gr\x81\xE1"
+         "e"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf8ToCp437(c.utf8).value(), c.cp437) << c.utf8;
@@ -39,22 +51,24 @@ TEST(Utf8, OnlyWellFormedShortestFormsDecode) {
     };
     const Case cases[] = {
         {"Maß ┼ 𝄞", U"Maß ┼ 𝄞"},
-        {"\x7F\xC2\x80\xDF\xBF", U"\u007F\u0080\u07FF"},           // the ends of the one- and two-byte forms
-        {"\xE0\xA0\x80\xEF\xBF\xBF", U"\u0800\uFFFF"},             // of the three-byte form
+        {"\x7F\xC2\x80\xDF\xBF", U"\u007F\u0080\u07FF"},                // the ends of the one- and two-byte forms
+        {"\xE0\xA0\x80\xEF\xBF\xBF", U"\u0800\uFFFF"},                  // of the three-byte form
         {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", U"\U00010000\U0010FFFF"},  // of the four-byte form
-        {"a\xC3", U"a\uFFFD"},                                         // cut short
+        {"a\xC3", U"a\uFFFD"},                                          // cut short
         {"\xE2\x82", U"\uFFFD\uFFFD"},
-        {"\xFF" "b", U"\uFFFDb"},                                      // no lead byte
-        {"\x80", U"\uFFFD"},                                           // a stray continuation
-        {"\xC3x", U"\uFFFDx"},                                         // a lead without its continuation
-        {"\xC0\xAF", U"\uFFFD\uFFFD"},                                 // overlong "/"
+        {"\xFF"
+         "b",
+         U"\uFFFDb"},                   // no lead byte
+        {"\x80", U"\uFFFD"},            // a stray continuation
+        {"\xC3x", U"\uFFFDx"},          // a lead without its continuation
+        {"\xC0\xAF", U"\uFFFD\uFFFD"},  // overlong "/"
         {"\xC1\xBF", U"\uFFFD\uFFFD"},
-        {"\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},                      // overlong U+07FF
-        {"\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},             // overlong U+FFFF
-        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},                      // the first surrogate
-        {"\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},                      // the last one
-        {"\xED\x9F\xBF", U"\uD7FF"},                                  // just below them
-        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},             // U+110000
+        {"\xE0\x9F\xBF", U"\uFFFD\uFFFD\uFFFD"},            // overlong U+07FF
+        {"\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // overlong U+FFFF
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"},            // the first surrogate
+        {"\xED\xBF\xBF", U"\uFFFD\uFFFD\uFFFD"},            // the last one
+        {"\xED\x9F\xBF", U"\uD7FF"},                        // just below them
+        {"\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},  // U+110000
         {"\xF7\xBF\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.bytes), c.decoded) << c.bytes;
@@ -75,7 +89,8 @@ TEST(NearestCp437, ComposesSpellsOutAndLeavesTheRest) {
         {"a\u00A0b\u202Fc d\u00ADe\u200Bf", "a b c def"},
         {"Dvo\u0159\u00E1k, \u0141\u00F3d\u017A, Nguy\u1EC5n, Pe\u0107, c\u030C", "Dvorák, Lódz, Nguyên, Pec, c"},
         {"\u2764\uFE0F 1\u20E3 \u0152uvre \uFB01n", "\u2764 1 OEuvre fin"},
-        {"Geburtstag Eva \U0001F382, \u041C\u043E\u0441\u043A\u0432\u0430, \u6771\u4EAC", "Geburtstag Eva \U0001F382, \u041C\u043E\u0441\u043A\u0432\u0430, \u6771\u4EAC"},
+        {"Geburtstag Eva \U0001F382, \u041C\u043E\u0441\u043A\u0432\u0430, \u6771\u4EAC",
+         "Geburtstag Eva \U0001F382, \u041C\u043E\u0441\u043A\u0432\u0430, \u6771\u4EAC"},
         {"\u0301 \u00C5 \u212B", " Å Å"},
     };
     for (const Case& c : cases) EXPECT_EQ(NearestCp437Text(c.text), c.nearest) << c.text;
@@ -122,9 +137,13 @@ TEST(ControlsEscaped, ControlsAndStrayBytesWrittenOut) {
         {"Grüße ┼ 𝄞 \\ \xEF\xBF\xBD", "Grüße ┼ 𝄞 \\ \xEF\xBF\xBD"},
         {"\x1b]0;Titel\x07.ics", "\\x1b]0;Titel\\x07.ics"},
         {"a\nb\tc\rd\x7F", "a\\x0ab\\x09c\\x0dd\\x7f"},
-        {"\xC2\x9B" "2J", "\\xc2\\x9b2J"},   // C1 CSI
-        {"\x9B" "2J \xFF", "\\x9b2J \\xff"},  // stray bytes
-        {"\xC3", "\\xc3"},                 // cut short
+        {"\xC2\x9B"
+         "2J",
+         "\\xc2\\x9b2J"},  // C1 CSI
+        {"\x9B"
+         "2J \xFF",
+         "\\x9b2J \\xff"},  // stray bytes
+        {"\xC3", "\\xc3"},  // cut short
     };
     for (const Case& c : cases) EXPECT_EQ(ControlsEscaped(std::string_view(c.text)), c.shown) << c.shown;
     EXPECT_EQ(ControlsEscaped(std::string_view("a\0b", 3)), "a\\x00b");

@@ -102,7 +102,8 @@ TEST_F(ChineseCalendar, WholeRangeDayByDay) {
 TEST_F(ChineseCalendar, OrderOfCallsDoesNotMatter) {
     const DayNumber first = Gregorian(1, 1, 1990);
     std::vector<ChineseDate> inOrder;
-    for (DayNumber n = first; n < first + 4000; ++n) inOrder.push_back(ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)));
+    for (DayNumber n = first; n < first + 4000; ++n)
+        inOrder.push_back(ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)));
     unsigned x = 7;
     for (int i = 0; i < 4000; ++i) {
         x = x * 1103515245u + 12345u;
@@ -158,21 +159,19 @@ struct NewYear {
     int year, month, day;
 };
 constexpr NewYear kPublishedNewYears[] = {
-    {1950, 2, 17}, {1951, 2, 6},  {1952, 1, 27}, {1953, 2, 14}, {1954, 2, 3},  {1955, 1, 24}, {1956, 2, 12},
-    {1957, 1, 31}, {1958, 2, 18}, {1959, 2, 8},  {1960, 1, 28}, {1961, 2, 15}, {1962, 2, 5},  {1963, 1, 25},
-    {1964, 2, 13}, {1965, 2, 2},  {1966, 1, 21}, {1967, 2, 9},  {1968, 1, 30}, {1969, 2, 17}, {1970, 2, 6},
-    {1971, 1, 27}, {1972, 2, 15}, {1973, 2, 3},  {1974, 1, 23}, {1975, 2, 11}, {1976, 1, 31}, {1977, 2, 18},
-    {1978, 2, 7},  {1979, 1, 28}, {1980, 2, 16}, {1981, 2, 5},  {1982, 1, 25}, {1983, 2, 13}, {1984, 2, 2},
-    {1985, 2, 20}, {1986, 2, 9},  {1987, 1, 29}, {1988, 2, 17}, {1989, 2, 6},  {1990, 1, 27}, {1991, 2, 15},
-    {1992, 2, 4},  {1993, 1, 23}, {1994, 2, 10}, {1995, 1, 31}, {1996, 2, 19}, {1997, 2, 7},  {1998, 1, 28},
-    {1999, 2, 16}, {2000, 2, 5},  {2001, 1, 24}, {2002, 2, 12}, {2003, 2, 1},  {2004, 1, 22}, {2005, 2, 9},
-    {2006, 1, 29}, {2007, 2, 18}, {2008, 2, 7},  {2009, 1, 26}, {2010, 2, 14}, {2011, 2, 3},  {2012, 1, 23},
-    {2013, 2, 10}, {2014, 1, 31}, {2015, 2, 19}, {2016, 2, 8},  {2017, 1, 28}, {2018, 2, 16}, {2019, 2, 5},
-    {2020, 1, 25}, {2021, 2, 12}, {2022, 2, 1},  {2023, 1, 22}, {2024, 2, 10}, {2025, 1, 29}, {2026, 2, 17},
-    {2027, 2, 6},  {2028, 1, 26}, {2029, 2, 13}, {2030, 2, 3},  {2031, 1, 23}, {2032, 2, 11}, {2033, 1, 31},
-    {2034, 2, 19}, {2035, 2, 8},  {2036, 1, 28}, {2037, 2, 15}, {2038, 2, 4},  {2039, 1, 24}, {2040, 2, 12},
-    {2041, 2, 1},  {2042, 1, 22}, {2043, 2, 10}, {2044, 1, 30}, {2045, 2, 17}, {2046, 2, 6},  {2047, 1, 26},
-    {2048, 2, 14}, {2049, 2, 2},  {2050, 1, 23},
+    {1950, 2, 17}, {1951, 2, 6},  {1952, 1, 27}, {1953, 2, 14}, {1954, 2, 3},  {1955, 1, 24}, {1956, 2, 12}, {1957, 1, 31},
+    {1958, 2, 18}, {1959, 2, 8},  {1960, 1, 28}, {1961, 2, 15}, {1962, 2, 5},  {1963, 1, 25}, {1964, 2, 13}, {1965, 2, 2},
+    {1966, 1, 21}, {1967, 2, 9},  {1968, 1, 30}, {1969, 2, 17}, {1970, 2, 6},  {1971, 1, 27}, {1972, 2, 15}, {1973, 2, 3},
+    {1974, 1, 23}, {1975, 2, 11}, {1976, 1, 31}, {1977, 2, 18}, {1978, 2, 7},  {1979, 1, 28}, {1980, 2, 16}, {1981, 2, 5},
+    {1982, 1, 25}, {1983, 2, 13}, {1984, 2, 2},  {1985, 2, 20}, {1986, 2, 9},  {1987, 1, 29}, {1988, 2, 17}, {1989, 2, 6},
+    {1990, 1, 27}, {1991, 2, 15}, {1992, 2, 4},  {1993, 1, 23}, {1994, 2, 10}, {1995, 1, 31}, {1996, 2, 19}, {1997, 2, 7},
+    {1998, 1, 28}, {1999, 2, 16}, {2000, 2, 5},  {2001, 1, 24}, {2002, 2, 12}, {2003, 2, 1},  {2004, 1, 22}, {2005, 2, 9},
+    {2006, 1, 29}, {2007, 2, 18}, {2008, 2, 7},  {2009, 1, 26}, {2010, 2, 14}, {2011, 2, 3},  {2012, 1, 23}, {2013, 2, 10},
+    {2014, 1, 31}, {2015, 2, 19}, {2016, 2, 8},  {2017, 1, 28}, {2018, 2, 16}, {2019, 2, 5},  {2020, 1, 25}, {2021, 2, 12},
+    {2022, 2, 1},  {2023, 1, 22}, {2024, 2, 10}, {2025, 1, 29}, {2026, 2, 17}, {2027, 2, 6},  {2028, 1, 26}, {2029, 2, 13},
+    {2030, 2, 3},  {2031, 1, 23}, {2032, 2, 11}, {2033, 1, 31}, {2034, 2, 19}, {2035, 2, 8},  {2036, 1, 28}, {2037, 2, 15},
+    {2038, 2, 4},  {2039, 1, 24}, {2040, 2, 12}, {2041, 2, 1},  {2042, 1, 22}, {2043, 2, 10}, {2044, 1, 30}, {2045, 2, 17},
+    {2046, 2, 6},  {2047, 1, 26}, {2048, 2, 14}, {2049, 2, 2},  {2050, 1, 23},
 };
 
 TEST_F(ChineseCalendar, NewYearsAsPublished) {
@@ -206,27 +205,30 @@ TEST_F(ChineseCalendar, NewYearsAsPublished) {
 
 TEST_F(DateEntry, Chinese) {
     // 1903 (year 40 of cycle 76) had a leap month after month 5, 2000 (year 17 of cycle 78) none.
-    testing::ExpectEntries([&](std::string_view t) { return CheckChineseEntry(t, ChineseSkyOf(settings)); }, {
-        {"1.1.17.78", 2451580, nullptr},
-        {"30.1.17.78", 2451580 + 29, nullptr},
-        {"1.5*.40.76", Gregorian(25, 6, 1903), nullptr},
-        {"1.5*.17.78", 0, "Ungültiger Schaltmonat"},
-        {"21.10.24.-35", 1, nullptr},
-        {"17.12.24.99", kMaxDayNumber, nullptr},
-        {"1.1.1.-35", 0, "Zeitrahmen (21.10.24.-35) unterschritten"},
-        {"1.1.60.99", 0, "Zeitrahmen (17.12.24.99) überschritten"},
-        {"1.1.17.0", 0, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"},
-        {"1.1.17.100", 0, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"},
-        {"1.1.17.-36", 0, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"},
-        {"1.1.61.78", 0, "Ungültiges Jahr im Zyklus (1 - 60)"},
-        {"1.13.17.78", 0, "Ungültige Monatszahl (1 bis 12 und 1* bis 12*)"},
-        {"1.13*.17.78", 0, "Ungültige Monatszahl (1 bis 12 und 1* bis 12*)"},
-        {"31.1.17.78", 0, "Ungültige Tageszahl (1 bis 30)"},
-        {"0.1.17.78", 0, "Ungültige Tageszahl (1 bis 30)"},
-    });
+    testing::ExpectEntries([&](std::string_view t) { return CheckChineseEntry(t, ChineseSkyOf(settings)); },
+                           {
+                               {"1.1.17.78", 2451580, nullptr},
+                               {"30.1.17.78", 2451580 + 29, nullptr},
+                               {"1.5*.40.76", Gregorian(25, 6, 1903), nullptr},
+                               {"1.5*.17.78", 0, "Ungültiger Schaltmonat"},
+                               {"21.10.24.-35", 1, nullptr},
+                               {"17.12.24.99", kMaxDayNumber, nullptr},
+                               {"1.1.1.-35", 0, "Zeitrahmen (21.10.24.-35) unterschritten"},
+                               {"1.1.60.99", 0, "Zeitrahmen (17.12.24.99) überschritten"},
+                               {"1.1.17.0", 0, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"},
+                               {"1.1.17.100", 0, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"},
+                               {"1.1.17.-36", 0, "Ungültiger Zyklus (-35 bis -1 und 1 bis 99)"},
+                               {"1.1.61.78", 0, "Ungültiges Jahr im Zyklus (1 - 60)"},
+                               {"1.13.17.78", 0, "Ungültige Monatszahl (1 bis 12 und 1* bis 12*)"},
+                               {"1.13*.17.78", 0, "Ungültige Monatszahl (1 bis 12 und 1* bis 12*)"},
+                               {"31.1.17.78", 0, "Ungültige Tageszahl (1 bis 30)"},
+                               {"0.1.17.78", 0, "Ungültige Tageszahl (1 bis 30)"},
+                           });
     // Day 30 of a month of 29 days is the first of the next month.
     DayNumber next = Gregorian(1, 1, 2000);
-    while (!(ChineseDateFromDayNumber(next, calendar::ChineseSkyOf(settings)).day == 1 && ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(settings)).day == 29)) ++next;
+    while (!(ChineseDateFromDayNumber(next, calendar::ChineseSkyOf(settings)).day == 1 &&
+             ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(settings)).day == 29))
+        ++next;
     const ChineseDate month = ChineseDateFromDayNumber(next - 1, calendar::ChineseSkyOf(settings));
     EXPECT_EQ(DayNumberFromChineseDate(30, month.month, month.cycleYear, month.cycle, calendar::ChineseSkyOf(settings)).day, next);
 }

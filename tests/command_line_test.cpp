@@ -73,8 +73,9 @@ TEST_F(CommandLineTest, ScriptFacesLeaveAnEmptyFolderEmptyButForTheirOutput) {
     // went) and the folder's lock, and no table.
     for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
     const fs::path calendar = fs::temp_directory_path() / ("merido-import-" + std::to_string(::getpid()) + ".ics");
-    PutFile(calendar.string(), "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
-                               "DTSTART;VALUE=DATE:20270110\r\nSUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    PutFile(calendar.string(),
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\nUID:a\r\n"
+            "DTSTART;VALUE=DATE:20270110\r\nSUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     RunResult import = Merido("--ics-import " + calendar.string());
     fs::remove(calendar);
     EXPECT_EQ(import.status, 0) << import.err;
@@ -105,8 +106,7 @@ TEST_F(CommandLineTest, DataFolderComesFromTheOptionOrTheEnvironment) {
     }
     EXPECT_NE(Shell("MERIDO_DIR=daten " + merido + " --print 1.1.2000").out.find("Probefeiertag"), std::string::npos);
     // The option wins over the environment.
-    EXPECT_NE(Shell("MERIDO_DIR=/nowhere " + merido + " -d daten --print 1.1.2000").out.find("Probefeiertag"),
-              std::string::npos);
+    EXPECT_NE(Shell("MERIDO_DIR=/nowhere " + merido + " -d daten --print 1.1.2000").out.find("Probefeiertag"), std::string::npos);
     EXPECT_EQ(Tree(dir_), before);
 
     // An output path is taken from where the program was started.
@@ -129,10 +129,8 @@ TEST_F(CommandLineTest, FileNamesInMessagesAreShownWithTheirControlsWrittenOut) 
         std::string message;  // the one line on stderr
     };
     const Case cases[] = {
-        {"-d '\x1b]0;Titel\x07' --print",
-         "merido: Pfad/Datei-Zugriffsfehler! (Datenverzeichnis \\x1b]0;Titel\\x07: nicht gefunden)\n"},
-        {"--html 1.1.2000 2.1.2000 '\x1b[2J/k.htm'",
-         "merido: Pfad/Datei-Zugriffsfehler! (open \\x1b[2J/k.htm: nicht gefunden)\n"},
+        {"-d '\x1b]0;Titel\x07' --print", "merido: Pfad/Datei-Zugriffsfehler! (Datenverzeichnis \\x1b]0;Titel\\x07: nicht gefunden)\n"},
+        {"--html 1.1.2000 2.1.2000 '\x1b[2J/k.htm'", "merido: Pfad/Datei-Zugriffsfehler! (open \\x1b[2J/k.htm: nicht gefunden)\n"},
         {"--ics-import '\x1b[2J\x1b]0;x\x07.ics'", "merido: Die Datei '\\x1b[2J\\x1b]0;x\\x07.ics' gibt es nicht\n"},
     };
     for (const Case& c : cases) {
@@ -200,12 +198,10 @@ TEST_F(CommandLineTest, EveryFaultIsOneLineAndStatusOneAndChangesNothing) {
          "merido: Pfad/Datei-Zugriffsfehler! ("},
         {"an output path in a folder that is not there", [] {}, "--html 1.1.2000 2.1.2000 fehlt/k.htm",
          "merido: Pfad/Datei-Zugriffsfehler! ("},
-        {"a full disk behind the standard output", [] {}, "--html 1.1.2000 2.1.2000 - >/dev/full",
-         "merido: Festplatte/Diskette voll! ("},
+        {"a full disk behind the standard output", [] {}, "--html 1.1.2000 2.1.2000 - >/dev/full", "merido: Festplatte/Diskette voll! ("},
         {"the page into a full disk", [] {}, "--print >/dev/full", "merido: Festplatte/Diskette voll! ("},
         {"a damaged table", [] { PutFile("Feiertag.dat", RecordBytes(1225, "Weihnachten", 23) + RecordBytes(101, "Neujahr", 23)); },
-         "--print 1.1.2000 >/dev/null",
-         "merido: Feiertag.dat ist beschädigt und bleibt unverändert: 1 von 2 lesbar\n"},
+         "--print 1.1.2000 >/dev/null", "merido: Feiertag.dat ist beschädigt und bleibt unverändert: 1 von 2 lesbar\n"},
     };
     for (const Case& c : cases) {
         for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path());
@@ -333,8 +329,9 @@ TEST_F(CommandLineTest, AnImportIntoADamagedEntryFileIsRefused) {
     for (int i = 0; i < 5000; ++i) entries += RecordBytes(2400000 + i, "T" + std::to_string(i), 8);
     entries.insert(2500 * 12, "\x01\x02\x03\x04\x05");
     PutFile("Dateboka.dat", entries);
-    PutFile("termine.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261222\r\n"
-                           "SUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    PutFile("termine.ics",
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261222\r\n"
+            "SUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     RunResult run = Merido("--ics-import termine.ics");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "merido: Dateboka.dat ist beschädigt und bleibt unverändert: 2500 von 5000 lesbar\n");
@@ -386,8 +383,7 @@ TEST_F(CommandLineTest, HelpMatchesTheManualPage) {
         else if (line.rfind("  ", 0) == 0) entries.emplace_back(line.substr(2), "");
     }
     EXPECT_GE(entries.size(), 6u);
-    for (const auto& [head, text] : entries)
-        EXPECT_NE(man.find(Collapsed(head + " " + text)), std::string::npos) << head;
+    for (const auto& [head, text] : entries) EXPECT_NE(man.find(Collapsed(head + " " + text)), std::string::npos) << head;
     EXPECT_NE(man.find("MERIDO_DIR"), std::string::npos);
 }
 
@@ -405,11 +401,12 @@ protected:
     // Mounts the tmpfs on daten with a copy of quelle, prepares it with `prepare`, runs merido
     // with `arguments` and lists every file of the folder with its checksum before and after.
     RunResult InMountedFolder(const std::string& options, const std::string& prepare, const std::string& arguments) {
-        const std::string script =
-            "set -e; mount -t tmpfs -o " + options + " tmpfs daten; cp quelle/* daten/; " + prepare +
-            "; list() { (cd daten && find . -type f | sort | xargs md5sum); }; list >vorher.txt; "
-            "set +e; " + std::string(MERIDO_BINARY) + " -d daten " + arguments + " >/dev/null; status=$?; "
-            "list >nachher.txt; exit $status";
+        const std::string script = "set -e; mount -t tmpfs -o " + options + " tmpfs daten; cp quelle/* daten/; " + prepare +
+                                   "; list() { (cd daten && find . -type f | sort | xargs md5sum); }; list >vorher.txt; "
+                                   "set +e; " +
+                                   std::string(MERIDO_BINARY) + " -d daten " + arguments +
+                                   " >/dev/null; status=$?; "
+                                   "list >nachher.txt; exit $status";
         return Shell("unshare -m sh -c " + ShellQuote(script));
     }
 };
@@ -424,8 +421,8 @@ TEST_F(MountedFolderTest, ReadOnlyFolderIsReadAndRefusedForTheExport) {
 }
 
 TEST_F(MountedFolderTest, FullDiskEndsTheExportWithItsMessageAndLeavesNoPart) {
-    RunResult run = InMountedFolder("size=256k", "dd if=/dev/zero of=daten/voll bs=4k 2>/dev/null || true",
-                                    "--html 1.1.2000 31.12.2000");
+    RunResult run =
+        InMountedFolder("size=256k", "dd if=/dev/zero of=daten/voll bs=4k 2>/dev/null || true", "--html 1.1.2000 31.12.2000");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.rfind("merido: Festplatte/Diskette voll! (", 0), 0u) << run.err;
     EXPECT_NE(FileBytes("vorher.txt").find("./voll"), std::string::npos);
@@ -437,13 +434,16 @@ TEST_F(MountedFolderTest, InteractiveProgramRefusesAReadOnlyFolderBeforeTheFirst
     if (!HaveTmux()) GTEST_SKIP() << "tmux is not installed";
     // Every data file there already, so that the start itself would create nothing.
     const store::DataFolder source("quelle", store::DataFolder::Access::kReadWrite);
-    for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
+    for (store::StoreFile table :
+         {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::CreateDefaultTable(source, table);
     store::WriteSettings(source, settings);
-    for (const char* name : {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"}) PutFile("quelle/" + std::string(name), "");
-    const std::string inner = "mount -t tmpfs -o size=1m tmpfs daten && cp quelle/* daten/ && "
-                              "mount -o remount,ro daten && exec " + std::string(MERIDO_BINARY) + " -d daten";
+    for (const char* name : {"Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat"})
+        PutFile("quelle/" + std::string(name), "");
+    const std::string inner =
+        "mount -t tmpfs -o size=1m tmpfs daten && cp quelle/* daten/ && "
+        "mount -o remount,ro daten && exec " +
+        std::string(MERIDO_BINARY) + " -d daten";
     TmuxSession session(dir_, "unshare -m sh -c " + ShellQuote(inner));
     ASSERT_TRUE(session.WaitForText("Vor dem Start den Schreibschutz entfernen!")) << session.Capture();
     EXPECT_EQ(TmuxSession::Line(session.Capture(), 4).find_first_not_of(' '), std::string::npos);  // no page

@@ -109,11 +109,11 @@ TEST_F(Damage, EveryFileKindIsReadAsFarAsItIsSoundAndNeverWritten) {
                 readable.emplace_back(DecodeKey(bytes.data() + i * (4 + kind.width)), TextOf(kind, i + 1));
             EXPECT_EQ(RecordsOf(folder, kind.file), readable) << what;
             if (!c.damaged) continue;
-            const std::string refusal = name + " ist beschädigt und bleibt unverändert: " +
-                                        std::to_string(c.readable) + " von " + std::to_string(records) + " lesbar";
+            const std::string refusal = name + " ist beschädigt und bleibt unverändert: " + std::to_string(c.readable) + " von " +
+                                        std::to_string(records) + " lesbar";
             using Change = void (*)(const DataFolder&, const FileKind&);
-            for (Change change : {+[](const DataFolder& f, const FileKind& k) { StoreRecord(f, k.file, k.keys[2] + 1, "1"); },
-                                  +[](const DataFolder& f, const FileKind& k) { DeleteRecord(f, k.file, k.keys[0], TextOf(k, 1)); }}) {
+            for (Change change : {+[](const DataFolder&f, const FileKind&k) { StoreRecord(f, k.file, k.keys[2] + 1, "1"); },
+                                  +[](const DataFolder&f, const FileKind&k) { DeleteRecord(f, k.file, k.keys[0], TextOf(k, 1)); }}) {
                 try {
                     change(folder, kind);
                     ADD_FAILURE() << what << ": changed";

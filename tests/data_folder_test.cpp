@@ -71,15 +71,16 @@ TEST_F(DataFolderTest, SeveralFoldersInOneProcessKeepTheirOwnFiles) {
     EXPECT_EQ(ErrorOf([&] { store::StoreRecord(two, store::kMarkingFile, 2451545, "1"); }), base::kErrPermissionDenied);
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{});
     EXPECT_EQ(testing::DirectoryNames((dir_ / "zwei").string()), std::vector<std::string>{"Feiertag.dat"});
-    EXPECT_EQ(testing::DirectoryNames((dir_ / "eins").string()), (std::vector<std::string>{"Datebok.lck", "Datebokm.dat", "Feiertag.dat", "Namentag.dat"}));
+    EXPECT_EQ(testing::DirectoryNames((dir_ / "eins").string()),
+              (std::vector<std::string>{"Datebok.lck", "Datebokm.dat", "Feiertag.dat", "Namentag.dat"}));
 }
 
 TEST_F(DataFolderTest, ReadOnlyFolderReadsTheBuiltInTablesAndRefusesEveryWrite) {
     PutFile("Datebokj.dat", RecordBytes(1224, "Heiligabend", 11));
     const store::DataFolder readOnly(dir_.string(), store::DataFolder::Access::kReadOnly);
     settings = store::ReadSettings(readOnly);
-    for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
+    for (store::StoreFile table :
+         {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile, store::kWeekdayHolidayFile})
         EXPECT_FALSE(store::PrepareTable(readOnly, table).damaged) << table;
     EXPECT_EQ(store::FindRecord(readOnly, store::kFixedHolidayFile, 101).text, "Hochfest Mariens");
     EXPECT_EQ(store::FindRecord(readOnly, store::kAbsoluteEntryFile, 2451545).exactIndex, 0);
@@ -99,7 +100,12 @@ TEST_F(DataFolderTest, DamagedTableReadsWhatItCanAndIsNeverWritten) {
     std::string nul = RecordBytes(1111, "Martini", 23);
     nul[10] = '\0';
     const std::string damaged = RecordBytes(101, "Neujahr", 23) + RecordBytes(5000, "kein Tag", 23) +
-                                RecordBytes(1225, "Weihnachten", 23) + RecordBytes(601, "zur\x81" "ck", 23) + nul + "xy";
+                                RecordBytes(1225, "Weihnachten", 23) +
+                                RecordBytes(601,
+                                            "zur\x81"
+                                            "ck",
+                                            23) +
+                                nul + "xy";
     PutFile("Feiertag.dat", damaged);
     // A torn record at the end of a sound table is no damage.
     const std::string sound = RecordBytes(-2, "1Karfreitag", 24) + RecordBytes(0, "1Ostersonntag", 24) + "z";
@@ -127,11 +133,9 @@ TEST_F(DataFolderTest, DamagedFilesAreNamedOnceAtStartAndKept) {
     PutFile("Dateboka.dat", entries);
     screen.Snap().Key(keys::kEnter).Snap().Key(keys::kEnter).Snap().Key(keys::kEsc);
     EXPECT_EQ(RunProgram(screen, folder), 0);
-    EXPECT_NE(screen.SnapRow(0, 2).find(" Dateboka.dat ist beschädigt und bleibt unverändert: 1 von 2 lesbar! "),
-              std::string::npos)
+    EXPECT_NE(screen.SnapRow(0, 2).find(" Dateboka.dat ist beschädigt und bleibt unverändert: 1 von 2 lesbar! "), std::string::npos)
         << screen.SnapRow(0, 2);
-    EXPECT_NE(screen.SnapRow(1, 2).find(" Feiertag.dat ist beschädigt und bleibt unverändert: 1 von 2 lesbar! "),
-              std::string::npos)
+    EXPECT_NE(screen.SnapRow(1, 2).find(" Feiertag.dat ist beschädigt und bleibt unverändert: 1 von 2 lesbar! "), std::string::npos)
         << screen.SnapRow(1, 2);
     EXPECT_EQ(screen.SnapRow(2, 2).find("beschädigt"), std::string::npos);
     EXPECT_EQ(FileBytes("Feiertag.dat"), table);
@@ -145,8 +149,7 @@ TEST_F(DataFolderTest, WriteProtectedFolderIsRefusedBeforeAnythingIsTyped) {
     screen.Snap().Key(keys::kEnter);
     EXPECT_EQ(RunProgram(screen, folder), 1);
     ASSERT_EQ(screen.Snapshots().size(), 1u);
-    EXPECT_NE(screen.SnapRow(0, 2).find(" Vor dem Start den Schreibschutz entfernen! "), std::string::npos)
-        << screen.SnapRow(0, 2);
+    EXPECT_NE(screen.SnapRow(0, 2).find(" Vor dem Start den Schreibschutz entfernen! "), std::string::npos) << screen.SnapRow(0, 2);
     EXPECT_EQ(screen.SnapRow(0, 4), "");  // no page: nothing could be typed
     EXPECT_TRUE(DirectoryNames().empty());
 }
@@ -154,13 +157,11 @@ TEST_F(DataFolderTest, WriteProtectedFolderIsRefusedBeforeAnythingIsTyped) {
 // A write that fails once: the dialog shows why and keeps what was typed; the next try stores it.
 TEST_F(DataFolderTest, FailedWriteKeepsTheDialogOpenWithTheText) {
     const DayNumber day = GregorianDay(15, 6, 2000);
-    for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
+    for (store::StoreFile table :
+         {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::CreateDefaultTable(folder, table);
     int failures = 1;
-    store::FileStepHook = [&failures](store::FileStep step) {
-        return step == store::FileStep::Write && failures-- > 0 ? ENOSPC : 0;
-    };
+    store::FileStepHook = [&failures](store::FileStep step) { return step == store::FileStep::Write && failures-- > 0 ? ENOSPC : 0; };
     // The absolute entry of today in the whole program, and a holiday in its editor.
     HeadlessBackend program;
     program.Type("a").Type("Zahnarzt").Key(keys::kTab).Key(keys::kEnter).Snap().Key(keys::kEnter).Snap();
@@ -168,8 +169,7 @@ TEST_F(DataFolderTest, FailedWriteKeepsTheDialogOpenWithTheText) {
     EXPECT_EQ(RunProgram(program, folder), 0);
     EXPECT_NE(program.SnapRow(0, 2).find(" Festplatte/Diskette voll!"), std::string::npos) << program.SnapRow(0, 2);
     bool dialogStillOpen = false;
-    for (int r = 1; r <= 25; ++r)
-        dialogStillOpen |= program.SnapRow(1, r).find("Absoluter Text: Zahnarzt") != std::string::npos;
+    for (int r = 1; r <= 25; ++r) dialogStillOpen |= program.SnapRow(1, r).find("Absoluter Text: Zahnarzt") != std::string::npos;
     EXPECT_TRUE(dialogStillOpen);
     EXPECT_EQ(store::FindRecord(folder, store::kAbsoluteEntryFile, day).text, "Zahnarzt");
 

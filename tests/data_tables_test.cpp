@@ -12,9 +12,7 @@
 namespace merido::data {
 namespace {
 
-void ExpectCp437(const std::string& text) {
-    EXPECT_TRUE(base::Utf8ToCp437(text).has_value()) << text;
-}
+void ExpectCp437(const std::string& text) { EXPECT_TRUE(base::Utf8ToCp437(text).has_value()) << text; }
 
 TEST(NameDays, OneRowPerDayOfALeapYear) {
     int i = 0;
@@ -38,10 +36,14 @@ TEST(NameDays, OneRowPerDayOfALeapYear) {
 TEST(NameDays, QuotedRows) {
     std::set<std::pair<int, std::string>> rows;
     for (const KeyedText& row : kNameDays) rows.emplace(row.key, row.text);
-    for (auto expected : std::initializer_list<std::pair<int, std::string>>{
-             {101, "Clarus, Euphrosyne"}, {102, "Basilius, Adalhard"}, {103, "Genovefa, Irmina, Adele"},
-             {228, "Silvana, Romanus"}, {229, "Oswald, Antonia"}, {301, "Albin, Roger"},
-             {1226, "Stephanus"}, {1231, "Silvester, Melanie"}}) {
+    for (auto expected : std::initializer_list<std::pair<int, std::string>>{{101, "Clarus, Euphrosyne"},
+                                                                            {102, "Basilius, Adalhard"},
+                                                                            {103, "Genovefa, Irmina, Adele"},
+                                                                            {228, "Silvana, Romanus"},
+                                                                            {229, "Oswald, Antonia"},
+                                                                            {301, "Albin, Roger"},
+                                                                            {1226, "Stephanus"},
+                                                                            {1231, "Silvester, Melanie"}}) {
         EXPECT_TRUE(rows.count(expected)) << expected.first;
     }
 }
@@ -88,8 +90,8 @@ TEST(FarmersRules, DaysLengthsAndQuotedRows) {
 }
 
 TEST(InfoPages, EveryPageWithinItsLimits) {
-    const char* names[] = {"AutorText", "MausText", "TastaturText", "DatumText",
-                           "KalenderText", "AstroText", "DateiText", "HtmlText"};
+    const char* names[] = {"AutorText",    "MausText",  "TastaturText", "DatumText",
+                           "KalenderText", "AstroText", "DateiText",    "HtmlText"};
     for (const char* name : names) {
         const InfoPageText* page = FindInfoPage(name);
         ASSERT_NE(page, nullptr) << name;

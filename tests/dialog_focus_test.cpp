@@ -31,22 +31,20 @@ protected:
 };
 
 TEST_F(DialogFocusTest, TabAndShiftTabGoRoundWithoutClosingOrDroppingText) {
-    for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
+    for (store::StoreFile table :
+         {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::CreateDefaultTable(folder, table);
     const DayNumber day = GregorianDay(14, 3, 2000);
     struct Case {
         const char* title;
-        const char* typed;  // into the control that has the focus at first (replacing its text)
-        const char* shown;  // how the typed text shows ("" when it is not looked for)
+        const char* typed;           // into the control that has the focus at first (replacing its text)
+        const char* shown;           // how the typed text shows ("" when it is not looked for)
         std::function<bool()> open;  // true when something was accepted
     };
     DayNumber changed = day;
     const Case cases[] = {
-        {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt",
-         [&] { return EditAbsoluteEntry(tk, folder, settings, changed); }},
-        {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt",
-         [&] { return EditYearlyEntry(tk, folder, 14, 3); }},
+        {"Eingabe eines absoluten Textes", "Zahnarzt", "Zahnarzt", [&] { return EditAbsoluteEntry(tk, folder, settings, changed); }},
+        {"Eingabe eines jährlichen Textes", "Zahnarzt", "Zahnarzt", [&] { return EditYearlyEntry(tk, folder, 14, 3); }},
         {"Tag im Monat", "Zahnarzt", "Zahnarzt", [&] { return EditWeekdayEntries(tk, folder, settings, day); }},
         {"Lösche Eintrag", "", "",
          [&] {

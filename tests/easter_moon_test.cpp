@@ -124,7 +124,8 @@ TEST_F(EasterMoonCalendar, TheNewYearBeforeItsFirstNewMoon) {
         if (c.moonMonth != 0) {
             EXPECT_EQ(julian.moonMonth, c.moonMonth) << c.year;
         }
-        const EasterMoonDate gregorian = GregorianEasterMoonDate(static_cast<DayNumber>(GregorianDateToDayNumber(1, 1, c.year)), kItaly);
+        const EasterMoonDate gregorian =
+            GregorianEasterMoonDate(static_cast<DayNumber>(GregorianDateToDayNumber(1, 1, c.year)), kItaly);
         EXPECT_EQ(gregorian.goldenNumber, GregorianEpact(before).cycle + 1) << c.year;
         EXPECT_EQ(gregorian.epact, GregorianEpact(before).epact) << c.year;
         EXPECT_GE(gregorian.moonMonth, 12) << c.year;

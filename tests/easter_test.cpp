@@ -73,10 +73,10 @@ TEST_F(EasterSunday, WorkedYears) {
         int cycle, epact, fullMoon, sunday;
     };
     const Case cases[] = {
-        {2024, EasterRule::kGregorian, 10, 19, 84, 90},   // full moon Monday 25 March, Easter 31 March
-        {2024, EasterRule::kJulian, 10, 28, 105, 112},    // full moon on a Sunday: Easter a week later
-        {1981, EasterRule::kGregorian, 5, 24, 107, 108},  // 19 April taken back to 18 April
-        {1954, EasterRule::kGregorian, 16, 25, 106, 107}, // 18 April taken back to 17 April (cycle > 10)
+        {2024, EasterRule::kGregorian, 10, 19, 84, 90},    // full moon Monday 25 March, Easter 31 March
+        {2024, EasterRule::kJulian, 10, 28, 105, 112},     // full moon on a Sunday: Easter a week later
+        {1981, EasterRule::kGregorian, 5, 24, 107, 108},   // 19 April taken back to 18 April
+        {1954, EasterRule::kGregorian, 16, 25, 106, 107},  // 18 April taken back to 17 April (cycle > 10)
     };
     for (const Case& c : cases) {
         const Epact e = c.rule == EasterRule::kJulian ? JulianEpact(c.year) : GregorianEpact(c.year);

@@ -23,7 +23,6 @@ using testing::RecordBytes;
 using testing::InTempDir;
 
 
-
 TEST_F(InTempDir, FifthWeekdayIsTheLast) {
     // March 2000: Wednesdays on 1, 8, 15, 22 and 29.
     StoreRecord(folder, kWeekdayEntryFile, WeekdayEntryKey(6, 3, 3), "letzter Mittwoch im März");
@@ -70,10 +69,9 @@ TEST_F(InTempDir, StepThroughAbsoluteEntries) {
         DayNumber from, to;
     };
     const Case cases[] = {
-        {kFirst, 250, 100},    {kLast, 50, 300},      {kNext, 100, 200},     {kNext, 150, 200},
-        {kNext, 250, 300},     {kNext, 300, 300},     {kNext, 350, 350},     {kPrevious, 300, 200},
-        {kPrevious, 250, 200}, {kPrevious, 150, 100}, {kPrevious, 100, 100}, {kPrevious, 50, 50},
-        {kNext, 50, 100},
+        {kFirst, 250, 100},    {kLast, 50, 300},    {kNext, 100, 200},     {kNext, 150, 200},     {kNext, 250, 300},
+        {kNext, 300, 300},     {kNext, 350, 350},   {kPrevious, 300, 200}, {kPrevious, 250, 200}, {kPrevious, 150, 100},
+        {kPrevious, 100, 100}, {kPrevious, 50, 50}, {kNext, 50, 100},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StepAbsoluteEntry(folder, c.step, c.from), c.to) << static_cast<int>(c.step) << " " << c.from;
@@ -84,7 +82,11 @@ TEST_F(InTempDir, StepThroughAbsoluteEntries) {
 
 TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
     ASSERT_EQ(AddMarkingPeriod(folder, 10, 15), MarkingResult::kStored);
-    EXPECT_EQ(FileBytes(dir_ / "Datebokm.dat"), std::string("\x0a\0\0\0" "1" "\x10\0\0\0" "0", 10));
+    EXPECT_EQ(FileBytes(dir_ / "Datebokm.dat"), std::string("\x0a\0\0\0"
+                                                            "1"
+                                                            "\x10\0\0\0"
+                                                            "0",
+                                                            10));
     struct Case {
         DayNumber start, end;
         MarkingResult result;
@@ -94,10 +96,8 @@ TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
         {12, 13, MarkingResult::kOverlap},  // inside
         {5, 20, MarkingResult::kOverlap},   // covering it
         {5, 9, MarkingResult::kOverlap},    // ends on the day before
-        {9, 8, MarkingResult::kEndBeforeStart},
-        {17, 20, MarkingResult::kStored},
-        {5, 8, MarkingResult::kStored},
-        {22, 22, MarkingResult::kStored},   // a one-day marking; 21 stays free between
+        {9, 8, MarkingResult::kEndBeforeStart}, {17, 20, MarkingResult::kStored},
+        {5, 8, MarkingResult::kStored},         {22, 22, MarkingResult::kStored},  // a one-day marking; 21 stays free between
     };
     for (const Case& c : cases) EXPECT_EQ(AddMarkingPeriod(folder, c.start, c.end), c.result) << c.start << "-" << c.end;
     EXPECT_EQ(FindRecord(folder, kMarkingFile, 23).text, "0");
@@ -105,8 +105,19 @@ TEST_F(InTempDir, MarkingsRefuseOverlapsAndTouching) {
         DayNumber n;
         bool marked;
     };
-    for (Day d : std::initializer_list<Day>{{4, false}, {5, true}, {8, true}, {9, false}, {10, true}, {15, true},
-                                            {16, false}, {17, true}, {20, true}, {21, false}, {22, true}, {23, false}, {99, false}})
+    for (Day d : std::initializer_list<Day>{{4, false},
+                                            {5, true},
+                                            {8, true},
+                                            {9, false},
+                                            {10, true},
+                                            {15, true},
+                                            {16, false},
+                                            {17, true},
+                                            {20, true},
+                                            {21, false},
+                                            {22, true},
+                                            {23, false},
+                                            {99, false}})
         EXPECT_EQ(IsMarked(folder, d.n), d.marked) << d.n;
     // Removing by the last day works, the day after finds nothing.
     MarkedPeriod last = MarkingAt(folder, 15);
@@ -137,19 +148,20 @@ TEST_F(InTempDir, MarkingsReadInABatchFollowTheFile) {
 // of other shapes, where the halving decides.
 TEST_F(InTempDir, MarkingsInABatchAgreeWithTheSearch) {
     const std::vector<testing::KeyedTexts> files = {
-        {{10, "1"}, {15, "0"}, {20, "1"}, {21, "0"}, {30, "1"}},      // in order, the last one open
-        {{10, "0"}, {15, "1"}, {20, "0"}},                            // starting with an end
-        {{10, "1"}, {12, "1"}, {15, "0"}, {20, "0"}, {25, "1"}},      // two starts and two ends in a row
-        {{20, "1"}, {10, "0"}, {30, "1"}, {25, "0"}},                 // keys out of order
-        {{10, "1"}, {10, "0"}, {15, "1"}},                            // a key twice
-        {{10, "x"}, {15, " "}, {20, "1"}, {25, "0"}},                 // texts that mark nothing
+        {{10, "1"}, {15, "0"}, {20, "1"}, {21, "0"}, {30, "1"}},  // in order, the last one open
+        {{10, "0"}, {15, "1"}, {20, "0"}},                        // starting with an end
+        {{10, "1"}, {12, "1"}, {15, "0"}, {20, "0"}, {25, "1"}},  // two starts and two ends in a row
+        {{20, "1"}, {10, "0"}, {30, "1"}, {25, "0"}},             // keys out of order
+        {{10, "1"}, {10, "0"}, {15, "1"}},                        // a key twice
+        {{10, "x"}, {15, " "}, {20, "1"}, {25, "0"}},             // texts that mark nothing
     };
     for (std::size_t f = 0; f < files.size(); ++f) {
         testing::PutFile("Datebokm.dat", testing::RecordsBytes(files[f], 1));
         std::vector<bool> searched;
         for (DayNumber n = 0; n <= 40; ++n) searched.push_back(IsMarked(folder, n));
         const ReadBatch batch(folder);
-        for (DayNumber n = 0; n <= 40; ++n) EXPECT_EQ(IsMarked(folder, n), searched[static_cast<std::size_t>(n)]) << "file " << f << ", day " << n;
+        for (DayNumber n = 0; n <= 40; ++n)
+            EXPECT_EQ(IsMarked(folder, n), searched[static_cast<std::size_t>(n)]) << "file " << f << ", day " << n;
     }
 }
 
@@ -172,7 +184,10 @@ TEST_F(InTempDir, DeleteEntriesBeforeTodayShrinksTheFile) {
 
 TEST_F(InTempDir, UmlautsAreStoredAsCodePage437) {
     StoreRecord(folder, kYearlyEntryFile, 101, "Grüße an Jürgen, Straße");
-    EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), std::string("\x65\0\0\0", 4) + "Gr\x81\xE1" "e an J\x81rgen, Stra\xE1" "e");
+    EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), std::string("\x65\0\0\0", 4) +
+                                                    "Gr\x81\xE1"
+                                                    "e an J\x81rgen, Stra\xE1"
+                                                    "e");
     EXPECT_EQ(FindRecord(folder, kYearlyEntryFile, 101).text, "Grüße an Jürgen, Straße");
     EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 23);
 }
@@ -187,8 +202,7 @@ TEST(EntryLayout, TextsShareTheColumnAndScroll) {
         {10, 10, 28, 28, false, false},  // both fit: at the left and the right end
         {25, 25, 18, 19, true, true},    // both longer than half
         {10, 40, 10, 28, false, true},   // the absolute text fits half: the recurring one scrolls
-        {40, 10, 28, 10, true, false},
-        {0, 45, 0, 38, false, true},
+        {40, 10, 28, 10, true, false},  {0, 45, 0, 38, false, true},
     };
     for (const Case& c : cases) {
         ui::EntryLayout l = ui::LayOutEntryTexts(c.a, c.b, 38);

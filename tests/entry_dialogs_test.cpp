@@ -26,8 +26,6 @@ using testing::RecordBytes;
 using testing::HeadlessUi;
 
 
-
-
 class EntrySession : public HeadlessUi {
 protected:
     // The right half of a page row as text.
@@ -80,8 +78,10 @@ TEST_F(EntrySession, EnterScrollStepDeleteMarkAndUnmark) {
     EXPECT_EQ(Attr(9, 8, 2) >> 4, 0);
 
     // The files, byte for byte (code page 437, width = longest text).
-    EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"),
-              RecordBytes(GregorianDay(4, 3, 2000), "Ein langer Text, der nicht in die Spalte passt und daher l\x84" "uft", 62));
+    EXPECT_EQ(FileBytes(dir_ / "Dateboka.dat"), RecordBytes(GregorianDay(4, 3, 2000),
+                                                            "Ein langer Text, der nicht in die Spalte passt und daher l\x84"
+                                                            "uft",
+                                                            62));
     EXPECT_EQ(store::WidthLine(store::StoredSettings(folder), store::kAbsoluteEntryFile), 62);
     EXPECT_EQ(FileBytes(dir_ / "Datebokj.dat"), RecordBytes(302, "Geburtstag J\x81rgen", 17));
     EXPECT_EQ(FileBytes(dir_ / "Datebokw.dat"), RecordBytes(1503, "Stammtisch", 10));
@@ -161,7 +161,8 @@ TEST_F(EntrySession, WeekdayDialogKeepsAListSelectionPerTextLine) {
 // month): the dialog still fits 25 lines with its bottom border, above the status line.
 TEST_F(EntrySession, WeekdayDialogWithFourEntriesFitsTwentyFiveLines) {
     const DayNumber day = GregorianDay(29, 3, 2000);  // the fifth and the last Wednesday
-    for (std::int32_t key : {5303, 5313, 6303, 6313}) store::StoreRecord(folder, store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
+    for (std::int32_t key : {5303, 5313, 6303, 6313})
+        store::StoreRecord(folder, store::kWeekdayEntryFile, key, "Text " + std::to_string(key));
     const std::string status(80, 'x');
     WriteText(tk, 25, 1, status, 11);
     screen.Snap().Key(keys::kEsc);

@@ -118,45 +118,47 @@ TEST_F(DateEntry, Khayam) {
     EXPECT_EQ(ValidateKhayamDate(0, 1, 1379).fault, DateFault::kDay);
     EXPECT_EQ(ValidateKhayamDate(1, 0, 1379).fault, DateFault::kMonth);
     EXPECT_EQ(ValidateKhayamDate(1, 1, 1000000000).fault, DateFault::kAboveRange);
-    ExpectEntries([](std::string_view t) { return CheckKhayamEntry(t, testing::kToday); }, {
-        {"1.1.1379", 2451624, nullptr},
-        {"11.10.1378", 2451545, nullptr},
-        {"30.12.1402", Gregorian(20, 3, 2024), nullptr},  // 1402 is a common year
-        {"1.1.0", static_cast<DayNumber>(KhayamDateToDayNumber(1, 1, -1)), nullptr},
-        {"1.1.50", static_cast<DayNumber>(KhayamDateToDayNumber(1, 1, 50)), nullptr},  // no window
-        {"30.8.-5335", 0, nullptr},
-        {"2.11.2646", kMaxDayNumber, nullptr},
-        {"29.8.-5335", 0, "Zeitrahmen (30.8.-5335) unterschritten"},
-        {"3.11.2646", 0, "Zeitrahmen (2.11.2646) überschritten"},
-        {"1.1.999999999", 0, "Zeitrahmen (2.11.2646) überschritten"},
-        {"1.1.-999999999", 0, "Zeitrahmen (30.8.-5335) unterschritten"},
-        {"32.1.1379", 0, "Ungültige Tageszahl"},
-        {"31.7.1379", 0, "Ungültige Tageszahl"},
-        {"1.0.1379", 0, "Ungültige Monatszahl"},
-        {"1.13.1379", 0, "Ungültige Monatszahl"},
-    });
+    ExpectEntries([](std::string_view t) { return CheckKhayamEntry(t, testing::kToday); },
+                  {
+                      {"1.1.1379", 2451624, nullptr},
+                      {"11.10.1378", 2451545, nullptr},
+                      {"30.12.1402", Gregorian(20, 3, 2024), nullptr},  // 1402 is a common year
+                      {"1.1.0", static_cast<DayNumber>(KhayamDateToDayNumber(1, 1, -1)), nullptr},
+                      {"1.1.50", static_cast<DayNumber>(KhayamDateToDayNumber(1, 1, 50)), nullptr},  // no window
+                      {"30.8.-5335", 0, nullptr},
+                      {"2.11.2646", kMaxDayNumber, nullptr},
+                      {"29.8.-5335", 0, "Zeitrahmen (30.8.-5335) unterschritten"},
+                      {"3.11.2646", 0, "Zeitrahmen (2.11.2646) überschritten"},
+                      {"1.1.999999999", 0, "Zeitrahmen (2.11.2646) überschritten"},
+                      {"1.1.-999999999", 0, "Zeitrahmen (30.8.-5335) unterschritten"},
+                      {"32.1.1379", 0, "Ungültige Tageszahl"},
+                      {"31.7.1379", 0, "Ungültige Tageszahl"},
+                      {"1.0.1379", 0, "Ungültige Monatszahl"},
+                      {"1.13.1379", 0, "Ungültige Monatszahl"},
+                  });
     EXPECT_EQ(KhayamDateToDayNumber(1, 1, 1379), 2451624);
 }
 
 TEST_F(DateEntry, French) {
     EXPECT_EQ(ValidateFrenchDate(1, 0, 1).fault, DateFault::kMonth);
     EXPECT_EQ(ValidateFrenchDate(0, 1, 1).fault, DateFault::kDay);
-    ExpectEntries([](std::string_view t) { return CheckFrenchEntry(t, testing::kToday); }, {
-        {"1.1.1", 2375840, nullptr},
-        {"6.13.1", Gregorian(22, 9, 1793), nullptr},  // year 1 has five complementary days
-        {"6.13.3", Gregorian(22, 9, 1795), nullptr},
-        {"1.1.0", static_cast<DayNumber>(FrenchDateToDayNumber(1, 1, -1)), nullptr},
-        {"18.2.8", Gregorian(9, 11, 1799), nullptr},
-        {"5.3.-6505", 0, nullptr},
-        {"3.5.1476", kMaxDayNumber, nullptr},
-        {"4.3.-6505", 0, "Zeitrahmen (4.3.-6504) unterschritten"},
-        {"4.5.1476", 0, "Zeitrahmen (3.5.1476) überschritten"},
-        {"1.1.2000000000", 0, "Zeitrahmen (3.5.1476) überschritten"},
-        {"1.1.-2000000000", 0, "Zeitrahmen (4.3.-6504) unterschritten"},
-        {"31.1.1", 0, "Ungültige Tageszahl"},
-        {"7.13.1", 0, "Ungültige Tageszahl"},
-        {"1.14.1", 0, "Ungültige Monatszahl"},
-    });
+    ExpectEntries([](std::string_view t) { return CheckFrenchEntry(t, testing::kToday); },
+                  {
+                      {"1.1.1", 2375840, nullptr},
+                      {"6.13.1", Gregorian(22, 9, 1793), nullptr},  // year 1 has five complementary days
+                      {"6.13.3", Gregorian(22, 9, 1795), nullptr},
+                      {"1.1.0", static_cast<DayNumber>(FrenchDateToDayNumber(1, 1, -1)), nullptr},
+                      {"18.2.8", Gregorian(9, 11, 1799), nullptr},
+                      {"5.3.-6505", 0, nullptr},
+                      {"3.5.1476", kMaxDayNumber, nullptr},
+                      {"4.3.-6505", 0, "Zeitrahmen (4.3.-6504) unterschritten"},
+                      {"4.5.1476", 0, "Zeitrahmen (3.5.1476) überschritten"},
+                      {"1.1.2000000000", 0, "Zeitrahmen (3.5.1476) überschritten"},
+                      {"1.1.-2000000000", 0, "Zeitrahmen (4.3.-6504) unterschritten"},
+                      {"31.1.1", 0, "Ungültige Tageszahl"},
+                      {"7.13.1", 0, "Ungültige Tageszahl"},
+                      {"1.14.1", 0, "Ungültige Monatszahl"},
+                  });
 }
 
 }  // namespace

@@ -80,8 +80,8 @@ TEST_F(PlantedFiles, LinksUnderTheNamesOfTemporaryFilesAreNeverFollowed) {
     const std::string pid = std::to_string(::getpid());
     // Every name an earlier version used or this one could be guessed to use: the buffer, the
     // backups, an export's buffer.
-    const std::vector<std::string> temporaries = {"DbPuffer.tmp", "DbPuffer." + pid + ".tmp", "DbAlt1.tmp", "DbAlt2.tmp",
-                                                  "aus.htm." + pid + ".tmp", "aus.htm.tmp"};
+    const std::vector<std::string> temporaries = {"DbPuffer.tmp", "DbPuffer." + pid + ".tmp", "DbAlt1.tmp",
+                                                  "DbAlt2.tmp",   "aus.htm." + pid + ".tmp",  "aus.htm.tmp"};
     struct Case {
         const char* name;
         std::vector<std::string> links;
@@ -96,28 +96,47 @@ TEST_F(PlantedFiles, LinksUnderTheNamesOfTemporaryFilesAreNeverFollowed) {
         out.Commit();
     };
     const Case cases[] = {
-        {"a table rewritten", temporaries, [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }, false, kMoreHolidays,
-         "alt"},
-        {"two files in one change", temporaries,
-         [this] { ReplaceDataFiles(folder, {{kFixedHolidayFile, kMoreHolidays}, {kMarkingFile, RecordsBytes({{10, "1"}}, 1)}}); }, false,
+        {"a table rewritten", temporaries, [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }, false,
          kMoreHolidays, "alt"},
+        {"two files in one change", temporaries,
+         [this] {
+             ReplaceDataFiles(folder, {{kFixedHolidayFile, kMoreHolidays}, {kMarkingFile, RecordsBytes({{10, "1"}}, 1)}});
+         },
+         false, kMoreHolidays, "alt"},
         {"an export", temporaries, [&] { exportTo("aus.htm"); }, false, kHolidays, "neu"},
         // The links go to "opfer" and "neu" by turns.
-        {"a lock file to a file", {std::string(kLockFile)}, [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }, true,
-         kHolidays, "alt"},
-        {"a lock file leading nowhere", {"DbAlt1.tmp", std::string(kLockFile)},
-         [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }, true, kHolidays, "alt"},
-        {"a journal found", {"DbJournal.tmp"}, [this] { ReplaceDataFiles(folder, {{kFixedHolidayFile, kMoreHolidays}}); }, true, kHolidays,
+        {"a lock file to a file",
+         {std::string(kLockFile)},
+         [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); },
+         true,
+         kHolidays,
+         "alt"},
+        {"a lock file leading nowhere",
+         {"DbAlt1.tmp", std::string(kLockFile)},
+         [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); },
+         true,
+         kHolidays,
+         "alt"},
+        {"a journal found",
+         {"DbJournal.tmp"},
+         [this] {
+             ReplaceDataFiles(folder, {{kFixedHolidayFile, kMoreHolidays}});
+         },
+         true,
+         kHolidays,
          "alt"},
         // A link that appears while the journal is written is not replaced: the journal is made new.
-        {"a journal made new", {},
+        {"a journal made new",
+         {},
          [this] {
              Replacement journal(folder, kJournalFile, Existing::Refused);
              journal.Append("Feiertag.dat\tFeiertag.dat\tDbAlt1.tmp\n");
              fs::create_symlink("../fremd/opfer", std::string(kJournalFile));
              journal.Commit();
          },
-         true, kHolidays, "alt"},
+         true,
+         kHolidays,
+         "alt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,15 +172,20 @@ TEST_F(PlantedFiles, DataFileThatIsALinkIsRefusedEveryTime) {
         {"add in place", [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451546, "Neu"); }},
         {"widen and rewrite", [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451544, "Ein langer Text"); }},
         {"a table that leads nowhere", [this] { StoreRecord(folder, kFixedHolidayFile, 101, "Neujahr"); }},
-        {"a change of several files", [this] { ReplaceDataFiles(folder, {{kAbsoluteEntryFile, ""}, {kMarkingFile, ""}}); }},
-        {"the check at the start", [this] { CheckDataFolderWritable(folder, {FileName(kAbsoluteEntryFile), FileName(kFixedHolidayFile)}); }},
+        {"a change of several files",
+         [this] {
+             ReplaceDataFiles(folder, {{kAbsoluteEntryFile, ""}, {kMarkingFile, ""}});
+         }},
+        {"the check at the start",
+         [this] {
+             CheckDataFolderWritable(folder, {FileName(kAbsoluteEntryFile), FileName(kFixedHolidayFile)});
+         }},
     };
     for (const Case& c : cases) {
         for (int time = 1; time <= 2; ++time) {
             EXPECT_EQ(Raised(c.op), base::kErrPathAccess) << c.name << " " << time;
             EXPECT_TRUE(fs::is_symlink("Dateboka.dat") && fs::is_symlink("Feiertag.dat")) << c.name;
-            EXPECT_EQ(Foreign(), (std::map<std::string, std::string>{{"eintraege.dat", entries}, {"opfer", "geheim"}}))
-                << c.name;
+            EXPECT_EQ(Foreign(), (std::map<std::string, std::string>{{"eintraege.dat", entries}, {"opfer", "geheim"}})) << c.name;
         }
     }
     EXPECT_EQ(testing::BuffersIn(), std::vector<std::string>{});
@@ -195,11 +219,13 @@ TEST_F(PlantedFiles, BuffersOfKilledRunsGoThoseOfRunningOnesStay) {
     };
     base::SettingsState defaults;
     const Case cases[] = {
-        {"a change of the data folder", ".",
+        {"a change of the data folder",
+         ".",
          {"DbPuffer." + dead + ".AbCd1234.tmp", "DbPuffer.tmp"},
          {"DbPuffer." + live + ".AbCd1234.tmp", "DbPuffer.Notizen.tmp", "HTML-Kal.htm." + dead + ".AbCd1234.tmp"},
          [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }},
-        {"an export", "../fremd",
+        {"an export",
+         "../fremd",
          {"aus.ics." + dead + ".tmp", "aus.ics." + dead + ".12345678.tmp"},
          {"aus.ics." + live + ".AbCd1234.tmp", "anders.ics." + dead + ".AbCd1234.tmp", "aus.ics.0.tmp"},
          [] {
@@ -207,7 +233,8 @@ TEST_F(PlantedFiles, BuffersOfKilledRunsGoThoseOfRunningOnesStay) {
              out.Append("BEGIN:VCALENDAR\r\n");
              out.Commit();
          }},
-        {"a vdir", "../vdir",
+        {"a vdir",
+         "../vdir",
          {"merido-1.ics." + dead + ".AbCd1234.tmp", "merido-2.ics." + dead + ".XyZ98765.tmp"},
          {"merido-1.ics." + live + ".AbCd1234.tmp"},
          [this, &defaults] { ical::SyncVdir(folder, defaults, "../vdir"); }},

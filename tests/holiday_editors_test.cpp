@@ -21,14 +21,12 @@ using testing::RecordBytes;
 using testing::HeadlessUi;
 
 
-
-
 class EditorTest : public HeadlessUi {
 protected:
     void SetUp() override {
         HeadlessUi::SetUp();
-        for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                       store::kAdventDayFile, store::kWeekdayHolidayFile})
+        for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile,
+                                       store::kWeekdayHolidayFile})
             store::CreateDefaultTable(folder, table);
     }
 };

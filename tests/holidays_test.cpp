@@ -64,7 +64,8 @@ TEST_F(HolidayTables, AdventOnTheTwentySeventhAndOnTheThird) {
 }
 
 TEST_F(HolidayTables, WeekdayHolidaysAndHarvestFestival) {
-    EXPECT_EQ(WeekdayHolidayOf(folder, GregorianDay(13, 5, 2001), 13, 5, 2001, calendar::ReformOf(settings)), "Muttertag");  // second Sunday in May
+    EXPECT_EQ(WeekdayHolidayOf(folder, GregorianDay(13, 5, 2001), 13, 5, 2001, calendar::ReformOf(settings)),
+              "Muttertag");  // second Sunday in May
     EXPECT_EQ(WeekdayHolidayOf(folder, GregorianDay(1, 10, 2006), 1, 10, 2006, calendar::ReformOf(settings)), "Erntedankfest");
     EXPECT_EQ(WeekdayHolidayOf(folder, GregorianDay(15, 10, 2006), 15, 10, 2006, calendar::ReformOf(settings)), "Kirchweih");
     // 30 September 2007 is a Sunday: the harvest festival moves to it, away from 7 October.
@@ -83,7 +84,8 @@ TEST_F(HolidayTables, ReformBetweenFebruaryAndJuneKeepsTheJulianEasterForTheYear
     EXPECT_EQ(EasterRuleOf(GregorianDay(1, 11, 1701), 1701, calendar::ReformOf(settings)), calendar::EasterRule::kGregorian);
     // The Julian Easter of 1700 (11 April Julian) counted on the main calendar's 1 January.
     EXPECT_EQ(EasterSundayOf(1700, calendar::EasterRule::kJulian, calendar::ReformOf(settings)),
-              calendar::JulianDateToDayNumber(1, 1, 1700) + calendar::EasterSundayOffset(1700, calendar::EasterRule::kJulian, calendar::Reform{}));
+              calendar::JulianDateToDayNumber(1, 1, 1700) +
+                  calendar::EasterSundayOffset(1700, calendar::EasterRule::kJulian, calendar::Reform{}));
 }
 
 // The anchors of a year follow the reform in force when they are asked for: under the reform
@@ -171,7 +173,9 @@ TEST(OtherHolidays, ChineseFirstMatchingRowWins) {
     const base::SettingsState settings;
     // The 15th day of the 7th month of 2000: the first of the two rows keyed 715.
     DayNumber n = GregorianDay(1, 8, 2000);
-    while (calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).month != 7 || calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).day != 15) ++n;
+    while (calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).month != 7 ||
+           calendar::ChineseDateFromDayNumber(n, calendar::ChineseSkyOf(settings)).day != 15)
+        ++n;
     EXPECT_EQ(ChineseHolidayOn(n, calendar::ChineseSkyOf(settings)), "Seelenfest 1. Tag");
     EXPECT_EQ(ChineseHolidayOn(n + 1, calendar::ChineseSkyOf(settings)), "Seelenfest 2. Tag");
     EXPECT_EQ(ChineseHolidayOn(GregorianDay(5, 2, 2000), calendar::ChineseSkyOf(settings)), "Neujahr");

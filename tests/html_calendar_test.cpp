@@ -27,9 +27,9 @@
 namespace merido::store {
 namespace {
 
-using ical::WriteHtmlCalendar;
 using ical::HtmlEncode;
 using ical::kHtmlFile;
+using ical::WriteHtmlCalendar;
 
 using testing::FileBytes;
 using testing::FileExists;
@@ -182,7 +182,7 @@ TEST_F(HtmlExportTest, EntriesInIsoLatin1) {
         std::string cell;
     };
     const Case cases[] = {
-        {"½ Tag", "\xBD&nbsp;Tag"},                  // in ISO-8859-1: its byte
+        {"½ Tag", "\xBD&nbsp;Tag"},                   // in ISO-8859-1: its byte
         {"Γ α π", "&#915;&nbsp;&#945;&nbsp;&#960;"},  // beyond it: references
         // A NUL byte is no text of the program: the file is damaged from that record on.
         {std::string("a\0b", 3), "&nbsp;"},
@@ -245,8 +245,8 @@ TEST_F(HtmlExportTest, FontColourOfTheDay) {
         const char* holiday;
     };
     const Case cases[] = {
-        {Day(25, 2, 2004), "#000000", "Aschermittwoch"},                    // a white Easter day
-        {Day(9, 4, 2004), "#ff0000", "Karfreitag<"},                        // a red one
+        {Day(25, 2, 2004), "#000000", "Aschermittwoch"},                      // a white Easter day
+        {Day(9, 4, 2004), "#ff0000", "Karfreitag<"},                          // a red one
         {Day(25, 9, 2004), "#0000b0", "J&uuml;disch:&nbsp;Jom&nbsp;Kippur"},  // a Saturday
         {Day(25, 3, 2005), "#ff0000", "Karfreitag<BR>J&uuml;disch:&nbsp;Purim&nbsp;Tag&nbsp;des&nbsp;Loses<"},
         {Day(28, 11, 2004), "#ff0000", "1.&nbsp;Advent<"},
@@ -411,7 +411,8 @@ std::string OnPath(const std::string& program) {
 std::string DumpedDom(const std::string& chromium, const std::filesystem::path& file, const std::filesystem::path& profile) {
     std::string command = chromium +
                           " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-                          " --disable-component-update --disable-sync --user-data-dir=" + profile.string();
+                          " --disable-component-update --disable-sync --user-data-dir=" +
+                          profile.string();
     if (::geteuid() == 0) command += " --no-sandbox";
     command += " --dump-dom file://" + file.string() + " 2>/dev/null";
     std::string dom;

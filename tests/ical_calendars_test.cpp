@@ -25,9 +25,12 @@ using testing::RecordsOf;
 class IcalCalendarsTest : public testing::InTempDir {
 protected:
     ImportReport ImportRule(const std::string& start, const std::string& rule) {
-        const std::string calendar = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\n"
-                                     "UID:a\r\nDTSTART;" + start + "\r\nRRULE:" + rule + "\r\nSUMMARY:Monat\r\n"
-                                     "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        const std::string calendar =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//Test//EN\r\nBEGIN:VEVENT\r\n"
+            "UID:a\r\nDTSTART;" +
+            start + "\r\nRRULE:" + rule +
+            "\r\nSUMMARY:Monat\r\n"
+            "END:VEVENT\r\nEND:VCALENDAR\r\n";
         ImportOutcome outcome = ImportCalendarFiles(folder, settings, {{"test.ics", calendar}});
         EXPECT_TRUE(outcome.ok) << outcome.message;
         return outcome.report;
@@ -37,8 +40,9 @@ protected:
 // 1 Nisan 5760 is 6.4.2000; Nisan has 30 days, Iyyar 29. A Gregorian month would give 6.6.
 TEST_F(IcalCalendarsTest, AHebrewMonthlyRuleFollowsTheHebrewMonths) {
     ImportRule("VALUE=DATE:20000406", "RSCALE=HEBREW;FREQ=MONTHLY;COUNT=3");
-    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile),
-              (KeyedTexts{{GregorianDay(6, 4, 2000), "Monat"}, {GregorianDay(6, 5, 2000), "Monat"}, {GregorianDay(4, 6, 2000), "Monat"}}));
+    EXPECT_EQ(
+        RecordsOf(folder, store::kAbsoluteEntryFile),
+        (KeyedTexts{{GregorianDay(6, 4, 2000), "Monat"}, {GregorianDay(6, 5, 2000), "Monat"}, {GregorianDay(4, 6, 2000), "Monat"}}));
 }
 
 // An endless yearly rule or one on a weekday of the month in another calendar is no Gregorian
@@ -60,8 +64,9 @@ TEST_F(IcalCalendarsTest, EndlessRulesOfAnotherCalendarBecomeItsSingleDays) {
 // 5760, 5763 and 5765.
 TEST_F(IcalCalendarsTest, ALeapMonthRuleMeetsTheLeapYears) {
     ImportRule("VALUE=DATE:20000207", "RSCALE=HEBREW;FREQ=YEARLY;BYMONTH=5L;BYMONTHDAY=1");
-    EXPECT_EQ(RecordsOf(folder, store::kAbsoluteEntryFile),
-              (KeyedTexts{{GregorianDay(7, 2, 2000), "Monat"}, {GregorianDay(3, 2, 2003), "Monat"}, {GregorianDay(10, 2, 2005), "Monat"}}));
+    EXPECT_EQ(
+        RecordsOf(folder, store::kAbsoluteEntryFile),
+        (KeyedTexts{{GregorianDay(7, 2, 2000), "Monat"}, {GregorianDay(3, 2, 2003), "Monat"}, {GregorianDay(10, 2, 2005), "Monat"}}));
 }
 
 // Each calendar opens its own data (eras, week data, time zones): every one that ICU offers

@@ -151,10 +151,12 @@ TEST_F(IcalClientTest, KhalAndCalcurseShowTheTextsOnTheirDays) {
                                  "\ntype = calendar\n[locale]\nlocal_timezone = Europe/Berlin\n"
                                  "default_timezone = Europe/Berlin\ndateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
                                  "datetimeformat = %Y-%m-%d %H:%M\nlongdatetimeformat = %Y-%m-%d %H:%M\n"
-                                 "timeformat = %H:%M\n[sqlite]\npath = " + (dir_ / "khal.db").string() + "\n");
+                                 "timeformat = %H:%M\n[sqlite]\npath = " +
+                                 (dir_ / "khal.db").string() + "\n");
         RunResult imported = Shell("khal -c khal.conf import --batch -a merido export.ics");
         ASSERT_EQ(imported.status, 0) << imported.err;
-        RunResult listed = Shell("khal -c khal.conf list -a merido --day-format '' --format '{start-date} {title}' 2026-11-01 2026-12-31");
+        RunResult listed =
+            Shell("khal -c khal.conf list -a merido --day-format '' --format '{start-date} {title}' 2026-11-01 2026-12-31");
         EXPECT_EQ(listed.out, expected) << listed.err;
         // The vdir, read by khal as it stands.
         listed = Shell("khal -c khal.conf list -a vdir --day-format '' --format '{start-date} {title}' 2026-11-01 2026-12-31");
@@ -168,8 +170,9 @@ TEST_F(IcalClientTest, KhalAndCalcurseShowTheTextsOnTheirDays) {
         fs::create_directory("calcurse");
         RunResult imported = Shell("calcurse -D calcurse -i export.ics");
         ASSERT_EQ(imported.status, 0) << imported.err;
-        RunResult listed = Shell("calcurse -D calcurse -Q --input-datefmt 4 --output-datefmt '%Y-%m-%d' "
-                                 "--format-event '%m\\n' --format-recur-event '%m\\n' --from 2026-11-01 --days 61");
+        RunResult listed = Shell(
+            "calcurse -D calcurse -Q --input-datefmt 4 --output-datefmt '%Y-%m-%d' "
+            "--format-event '%m\\n' --format-recur-event '%m\\n' --from 2026-11-01 --days 61");
         std::string joined;
         std::string day;
         for (const std::string& line : Lines(listed.out)) {
@@ -190,9 +193,10 @@ public:
     explicit Radicale(const fs::path& dir) {
         port_ = FreePort();
         const fs::path conf = dir / "radicale.conf";
-        PutFile(conf.string(), "[server]\nhosts = 127.0.0.1:" + std::to_string(port_) + "\n[auth]\ntype = none\n"
-                               "[storage]\nfilesystem_folder = " + (dir / "radicale").string() +
-                               "\n[logging]\nlevel = warning\n");
+        PutFile(conf.string(), "[server]\nhosts = 127.0.0.1:" + std::to_string(port_) +
+                                   "\n[auth]\ntype = none\n"
+                                   "[storage]\nfilesystem_folder = " +
+                                   (dir / "radicale").string() + "\n[logging]\nlevel = warning\n");
         pid_ = ::fork();
         if (pid_ == 0) {
             std::freopen((dir / "radicale.log").c_str(), "w", stderr);
@@ -210,13 +214,16 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
     bool Listening() const {
         return std::system(("/usr/bin/python3 -c 'import socket; socket.create_connection((\"127.0.0.1\", " +
-                            std::to_string(port_) + "), 1)' 2>/dev/null").c_str()) == 0;
+                            std::to_string(port_) + "), 1)' 2>/dev/null")
+                               .c_str()) == 0;
     }
 
 private:
     static int FreePort() {
-        std::FILE* pipe = ::popen("/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind((\"127.0.0.1\", 0)); "
-                                  "print(s.getsockname()[1])'", "r");
+        std::FILE* pipe = ::popen(
+            "/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind((\"127.0.0.1\", 0)); "
+            "print(s.getsockname()[1])'",
+            "r");
         int port = 0;
         if (std::fscanf(pipe, "%d", &port) != 1) port = 0;
         ::pclose(pipe);
@@ -234,13 +241,15 @@ public:
         calendarUrl_ = server_.Url() + "merido/merido/";
         client_ = "import caldav, datetime, icalendar\nc = caldav.DAVClient(url='" + server_.Url() +
                   "', username='merido', password='x')\n";
-        PutFile("vdirsyncer.conf", "[general]\nstatus_path = \"" + (dir / "status").string() + "/\"\n"
-                                   "[pair merido]\na = \"merido_vdir\"\nb = \"merido_server\"\ncollections = null\n"
-                                   "conflict_resolution = \"a wins\"\n"
-                                   "[storage merido_vdir]\ntype = \"filesystem\"\npath = \"" + (dir / "vdir").string() +
-                                   "/\"\nfileext = \".ics\"\n"
-                                   "[storage merido_server]\ntype = \"caldav\"\nurl = \"" + calendarUrl_ +
-                                   "\"\nusername = \"merido\"\npassword = \"x\"\n");
+        PutFile("vdirsyncer.conf", "[general]\nstatus_path = \"" + (dir / "status").string() +
+                                       "/\"\n"
+                                       "[pair merido]\na = \"merido_vdir\"\nb = \"merido_server\"\ncollections = null\n"
+                                       "conflict_resolution = \"a wins\"\n"
+                                       "[storage merido_vdir]\ntype = \"filesystem\"\npath = \"" +
+                                       (dir / "vdir").string() +
+                                       "/\"\nfileext = \".ics\"\n"
+                                       "[storage merido_server]\ntype = \"caldav\"\nurl = \"" +
+                                       calendarUrl_ + "\"\nusername = \"merido\"\npassword = \"x\"\n");
         fs::create_directory(dir / "status");
     }
     bool Start(std::string& why) {
@@ -252,11 +261,14 @@ public:
         why = made.err;
         return made.status == 0;
     }
-    RunResult Phone(const std::string& script) { return test_.Python(client_ + "cal = c.calendar(url='" + calendarUrl_ + "')\n" + script); }
+    RunResult Phone(const std::string& script) {
+        return test_.Python(client_ + "cal = c.calendar(url='" + calendarUrl_ + "')\n" + script);
+    }
     // UID, first day and summary of every event on the server, sorted by UID.
     std::string Events() {
-        RunResult listed = Phone("for v in sorted((e.icalendar_instance.walk('VEVENT')[0] for e in cal.events()), key=lambda v: str(v['UID'])):\n"
-                                 "    print(str(v['UID']) + ' ' + v['DTSTART'].dt.isoformat() + ' ' + str(v['SUMMARY']))\n");
+        RunResult listed = Phone(
+            "for v in sorted((e.icalendar_instance.walk('VEVENT')[0] for e in cal.events()), key=lambda v: str(v['UID'])):\n"
+            "    print(str(v['UID']) + ' ' + v['DTSTART'].dt.isoformat() + ' ' + str(v['SUMMARY']))\n");
         EXPECT_EQ(listed.status, 0) << listed.err;
         return listed.out;
     }
@@ -286,8 +298,11 @@ TEST_F(IcalClientTest, AVdirSyncedToACalDavServerFollowsChangesWithoutDuplicates
     const std::string first = list();
     const std::string umzug = std::to_string(GregorianDay(1, 3, 1950));
     const std::string christmas = std::to_string(GregorianDay(24, 12, 2026));
-    EXPECT_EQ(first, "merido-absolut-" + umzug + " 1950-03-01 Umzug\n"
-                         "merido-absolut-" + christmas + " 2026-12-24 Heiligabend, Geschenke; früh\n"
+    EXPECT_EQ(first, "merido-absolut-" + umzug +
+                         " 1950-03-01 Umzug\n"
+                         "merido-absolut-" +
+                         christmas +
+                         " 2026-12-24 Heiligabend, Geschenke; früh\n"
                          "merido-jaehrlich-229 1904-02-29 Schalttag\n"
                          "merido-jaehrlich-714 1900-07-14 Grüße\n"
                          "merido-wochentag-2105 1900-05-14 Zweiter Montag im Mai\n"
@@ -298,7 +313,8 @@ TEST_F(IcalClientTest, AVdirSyncedToACalDavServerFollowsChangesWithoutDuplicates
     store::DeleteRecord(*data_, store::kAbsoluteEntryFile, GregorianDay(1, 3, 1950), "Umzug");
     ASSERT_EQ(Merido("--vdir vdir").status, 0);
     sync();
-    EXPECT_EQ(list(), "merido-absolut-" + christmas + " 2026-12-24 Heiligabend, Geschenke; früh\n"
+    EXPECT_EQ(list(), "merido-absolut-" + christmas +
+                          " 2026-12-24 Heiligabend, Geschenke; früh\n"
                           "merido-jaehrlich-229 1904-02-29 Schalttag\n"
                           "merido-jaehrlich-714 1900-07-14 Grüße an alle\n"
                           "merido-wochentag-2105 1900-05-14 Zweiter Montag im Mai\n"
@@ -343,11 +359,19 @@ TEST_F(IcalClientTest, ThePhoneAndTheProgramAreAlikeAfterOneRoundAndASecondChang
         "def move(v):\n"
         "    del v['DTSTART']; del v['DTEND']\n"
         "    v.add('DTSTART', datetime.date(2027, 4, 8)); v.add('DTEND', datetime.date(2027, 4, 9))\n"
-        "edit(" + uid(friseur) + ", summary('Friseur 15 Uhr'))\n"
-        "edit(" + uid(steuer) + ", move)\n"
+        "edit(" +
+        uid(friseur) +
+        ", summary('Friseur 15 Uhr'))\n"
+        "edit(" +
+        uid(steuer) +
+        ", move)\n"
         "edit('merido-jaehrlich-512', summary('Geburtstag Eva \U0001F382'))\n"
-        "edit(" + uid(umzug) + ", summary('Umzug nach Bonn'))\n"
-        "cal.event_by_uid(" + uid(zahnarzt) + ").delete()\n"
+        "edit(" +
+        uid(umzug) +
+        ", summary('Umzug nach Bonn'))\n"
+        "cal.event_by_uid(" +
+        uid(zahnarzt) +
+        ").delete()\n"
         "cal.save_event('BEGIN:VCALENDAR\\r\\nVERSION:2.0\\r\\nPRODID:-//Handy//Kalender 4.3//DE\\r\\n'\n"
         "    'BEGIN:VTIMEZONE\\r\\nTZID:Europe/Berlin\\r\\nBEGIN:STANDARD\\r\\nDTSTART:19701025T030000\\r\\n'\n"
         "    'RRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\\r\\nTZOFFSETFROM:+0200\\r\\nTZOFFSETTO:+0100\\r\\nEND:STANDARD\\r\\n'\n"
@@ -371,12 +395,24 @@ TEST_F(IcalClientTest, ThePhoneAndTheProgramAreAlikeAfterOneRoundAndASecondChang
     auto n = [](calendar::DayNumber day) { return std::to_string(day); };
     const std::string expected =
         "handy-training-1 2027-03-10T18:00:00+01:00 Training\n"
-        "merido-absolut-" + n(umzug) + " 1950-03-01 Umzug nach Bonn\n"
-        "merido-absolut-" + n(umzug) + "-2 1950-03-01 Umzug (Kisten)\n"
-        "merido-absolut-" + christmas + " 2026-12-24 Heiligabend, Geschenke; früh\n"
-        "merido-absolut-" + n(friseur) + " 2027-03-03 Friseur 15 Uhr\n"
-        "merido-absolut-" + n(GregorianDay(20, 3, 2027)) + " 2027-03-20 Elternabend\n"
-        "merido-absolut-" + n(steuer) + " 2027-04-08 Steuer abgeben\n"
+        "merido-absolut-" +
+        n(umzug) +
+        " 1950-03-01 Umzug nach Bonn\n"
+        "merido-absolut-" +
+        n(umzug) +
+        "-2 1950-03-01 Umzug (Kisten)\n"
+        "merido-absolut-" +
+        christmas +
+        " 2026-12-24 Heiligabend, Geschenke; früh\n"
+        "merido-absolut-" +
+        n(friseur) +
+        " 2027-03-03 Friseur 15 Uhr\n"
+        "merido-absolut-" +
+        n(GregorianDay(20, 3, 2027)) +
+        " 2027-03-20 Elternabend\n"
+        "merido-absolut-" +
+        n(steuer) +
+        " 2027-04-08 Steuer abgeben\n"
         "merido-jaehrlich-229 1904-02-29 Schalttag\n"
         "merido-jaehrlich-512 1900-05-12 Geburtstag Eva \U0001F382\n"
         "merido-jaehrlich-714 1900-07-14 Grüße\n"
@@ -429,8 +465,9 @@ TEST_F(IcalClientTest, TheExportOfTheProgramImportedByItIntoAnEmptyFolderGivesTh
 }
 
 TEST_F(IcalClientTest, TheImportFaceReportsOnStderrAndRefusesWhatIsNoCalendar) {
-    PutFile("termine.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20261222T133000Z\r\n"
-                           "SUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    PutFile("termine.ics",
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART:20261222T133000Z\r\n"
+            "SUMMARY:Zahnarzt\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
     PutFile("brief.ics", "Lieber Hans,\n");
     const std::string before = FileBytes("data/Dateboka.dat");
     RunResult refused = Merido("--ics-import brief.ics");

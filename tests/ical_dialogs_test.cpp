@@ -41,8 +41,9 @@ TEST_F(IcalDialogTest, ExportWritesTheNamedFileAndSaysSo) {
 }
 
 TEST_F(IcalDialogTest, ImportOffersTheDialogAgainAfterARefusedFileAndShowsTheReport) {
-    PutFile("termine.ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261224\r\n"
-                           "SUMMARY:Bescherung\r\nEND:VEVENT\r\nBEGIN:VTODO\r\nSUMMARY:Baum\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    PutFile("termine.ics",
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20261224\r\n"
+            "SUMMARY:Bescherung\r\nEND:VEVENT\r\nBEGIN:VTODO\r\nSUMMARY:Baum\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
     screen.Key(keys::kTab).Key(keys::kEnter).Snap().Key(keys::kEnter);
     Retype("termine.ics");
     screen.Key(keys::kTab).Key(keys::kEnter).Snap().Key(keys::kEnter);

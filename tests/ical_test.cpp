@@ -66,7 +66,8 @@ constexpr std::string_view kBerlinZone =
 std::string GoogleEvent(std::string_view uid, std::string_view utcStart, std::string_view summary) {
     return Event("DTSTART:" + std::string(utcStart) + "\r\nDTSTAMP:20261130T101500Z\r\nUID:" + std::string(uid) +
                  "@google.com\r\nCREATED:20261101T080000Z\r\nDESCRIPTION:\r\nLAST-MODIFIED:20261101T080000Z\r\n"
-                 "LOCATION:\r\nSEQUENCE:0\r\nSTATUS:CONFIRMED\r\nSUMMARY:" + std::string(summary) + "\r\nTRANSP:OPAQUE\r\n");
+                 "LOCATION:\r\nSEQUENCE:0\r\nSTATUS:CONFIRMED\r\nSUMMARY:" +
+                 std::string(summary) + "\r\nTRANSP:OPAQUE\r\n");
 }
 
 class IcalTest : public testing::InTempDir {
@@ -89,8 +90,8 @@ protected:
     void StoreEveryKind() {
         const std::string longText = "Äpfel, Birnen; Öl " + std::string(200 - 18, 'x');
         store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(24, 12, 2026), "Heiligabend, Geschenke; früh");
-        store::StoreRecord(folder, store::kAbsoluteEntryFile, static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500, calendar::Reform{})),
-                           "vor der Reform");
+        store::StoreRecord(folder, store::kAbsoluteEntryFile,
+                           static_cast<DayNumber>(calendar::DayNumberFromDate(3, 7, 1500, calendar::Reform{})), "vor der Reform");
         store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(1, 5, 2030), longText);
         store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(29, 2), "Schalttag");
         store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(14, 7), "Grüße");
@@ -176,13 +177,27 @@ TEST_F(IcalTest, FixturesOfOtherProgramsGiveTheirReportAndEntries) {
     };
     const std::string allDay = Calendar(Event("UID:1\r\nDTSTART;VALUE=DATE:20261224\r\nSUMMARY:Bescherung\r\n"));
     const Case cases[] = {
-        {"all-day event on a day with an entry", allDay, "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen",
-         {{christmasEve, "Oma besuchen | Bescherung"}}, {}, {}, {}},
-        {"the user's own text again", Calendar(Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:Oma besuchen\r\n")),
-         "0 Einträge übernommen, 1 schon vorhanden, 0 ausgelassen", {{christmasEve, "Oma besuchen"}}, {}, {}, {}},
+        {"all-day event on a day with an entry",
+         allDay,
+         "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen",
+         {{christmasEve, "Oma besuchen | Bescherung"}},
+         {},
+         {},
+         {}},
+        {"the user's own text again",
+         Calendar(Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:Oma besuchen\r\n")),
+         "0 Einträge übernommen, 1 schon vorhanden, 0 ausgelassen",
+         {{christmasEve, "Oma besuchen"}},
+         {},
+         {},
+         {}},
         {"birthday with a yearly rule, lines ended by LF only",
          "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:19800316\nRRULE:FREQ=YEARLY\nSUMMARY:Geburtstag Anna\nEND:VEVENT\nEND:VCALENDAR\n",
-         "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen", {{christmasEve, "Oma besuchen"}}, {{316, "Geburtstag Anna"}}, {}, {}},
+         "1 Eintrag übernommen, 0 schon vorhanden, 0 ausgelassen",
+         {{christmasEve, "Oma besuchen"}},
+         {{316, "Geburtstag Anna"}},
+         {},
+         {}},
         {"weekly meeting in a zone, with an exception and an alarm",
          Calendar(std::string(kBerlinZone) +
                   Event("DTSTART;TZID=Europe/Berlin:20261203T143000\r\nDTEND;TZID=Europe/Berlin:20261203T153000\r\n"
@@ -190,54 +205,77 @@ TEST_F(IcalTest, FixturesOfOtherProgramsGiveTheirReportAndEntries) {
                         "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\n")),
          "3 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen (wöchentliche Wiederholung: 3 Einzeltermine; 1 Erinnerung)",
          {{GregorianDay(3, 12, 2026), "14:30 Team"}, {GregorianDay(17, 12, 2026), "14:30 Team"}, {christmasEve, "Oma besuchen | 14:30 Team"}},
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         {"a weekly series with one meeting moved by a second VEVENT of its UID",
          Calendar(Event("UID:serie\r\nDTSTART:20261203T133000Z\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Team\r\n") +
                   Event("UID:serie\r\nRECURRENCE-ID:20261210T133000Z\r\nDTSTART:20261211T080000Z\r\nSUMMARY:Team (verschoben)\r\n")),
          "3 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen (wöchentliche Wiederholung: 2 Einzeltermine)",
-         {{GregorianDay(3, 12, 2026), "14:30 Team"}, {GregorianDay(11, 12, 2026), "09:00 Team (verschoben)"},
-          {GregorianDay(17, 12, 2026), "14:30 Team"}, {christmasEve, "Oma besuchen"}},
-         {}, {}, {}},
+         {{GregorianDay(3, 12, 2026), "14:30 Team"},
+          {GregorianDay(11, 12, 2026), "09:00 Team (verschoben)"},
+          {GregorianDay(17, 12, 2026), "14:30 Team"},
+          {christmasEve, "Oma besuchen"}},
+         {},
+         {},
+         {}},
         {"multi-day holiday, folded summary",
          Calendar(Event("DTSTART;VALUE=DATE:20260803\r\nDTEND;VALUE=DATE:20260815\r\nSUMMARY:Sommer\r\n ferien\r\n")),
          "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen",
-         {{GregorianDay(3, 8, 2026), "Sommerferien"}, {christmasEve, "Oma besuchen"}}, {}, {},
+         {{GregorianDay(3, 8, 2026), "Sommerferien"}, {christmasEve, "Oma besuchen"}},
+         {},
+         {},
          {{GregorianDay(3, 8, 2026), "1"}, {GregorianDay(15, 8, 2026), "0"}}},
         {"second Sunday in May and the last Monday of each month",
          Calendar(Event("DTSTART;VALUE=DATE:20260510\r\nRRULE:FREQ=YEARLY;BYMONTH=5;BYDAY=2SU\r\nSUMMARY:Muttertag\r\n") +
                   Event("DTSTART;VALUE=DATE:20260126\r\nRRULE:FREQ=MONTHLY;BYDAY=-1MO\r\nSUMMARY:Abrechnung\r\n")),
-         "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen", {{christmasEve, "Oma besuchen"}}, {},
-         {{store::WeekdayEntryKey(2, 7, 5), "Muttertag"}, {store::WeekdayEntryKey(6, 1, 13), "Abrechnung"}}, {}},
+         "2 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen",
+         {{christmasEve, "Oma besuchen"}},
+         {},
+         {{store::WeekdayEntryKey(2, 7, 5), "Muttertag"}, {store::WeekdayEntryKey(6, 1, 13), "Abrechnung"}},
+         {}},
         {"a task, a journal entry, an event without a date and a damaged one beside a good one",
          Calendar("BEGIN:VTODO\r\nSUMMARY:Steuer\r\nEND:VTODO\r\nBEGIN:VJOURNAL\r\nSUMMARY:Notiz\r\nEND:VJOURNAL\r\n" +
                   Event("SUMMARY:Irgendwann\r\n") + Event("DTSTART:2026garbage\r\nSUMMARY:Kaputt\r\n") +
                   Event("DTSTART:20261222T090000Z\r\nSUMMARY:Gut\r\n")),
          "1 Eintrag übernommen, 0 schon vorhanden, 4 ausgelassen (1 Aufgabe; 1 Journaleintrag; 1 Termin ohne Datum; 1 beschädigter Termin)",
-         {{GregorianDay(22, 12, 2026), "10:00 Gut"}, {christmasEve, "Oma besuchen"}}, {}, {}, {}},
+         {{GregorianDay(22, 12, 2026), "10:00 Gut"}, {christmasEve, "Oma besuchen"}},
+         {},
+         {},
+         {}},
         // Summer time begins on 29.3.2026 and ends on 25.10.2026 at 01:00 UTC, not at midnight.
         {"Google: the summer-time Sundays, empty descriptions and places",
          Calendar(GoogleEvent("a", "20260329T003000Z", "Nachtzug") + GoogleEvent("b", "20260329T083000Z", "Brunch") +
                   GoogleEvent("c", "20261025T003000Z", "Heimweg") + GoogleEvent("d", "20261025T083000Z", "Laufen")),
          "4 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen",
-         {{GregorianDay(29, 3, 2026), "01:30 Nachtzug | 10:30 Brunch"}, {GregorianDay(25, 10, 2026), "02:30 Heimweg | 09:30 Laufen"},
+         {{GregorianDay(29, 3, 2026), "01:30 Nachtzug | 10:30 Brunch"},
+          {GregorianDay(25, 10, 2026), "02:30 Heimweg | 09:30 Laufen"},
           {christmasEve, "Oma besuchen"}},
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         {"Apple: an emoji, a combining accent, typographic characters, a zone's time on the Sunday of the change",
          Calendar(std::string(kBerlinZone) +
                   Event("UID:E1\r\nDTSTART;VALUE=DATE:20261220\r\nDTEND;VALUE=DATE:20261221\r\nSUMMARY:Geburtstag Eva \U0001F382\r\n") +
                   Event("UID:E2\r\nDTSTART;TZID=Europe/Berlin:20261222T190000\r\nSUMMARY:Cafe\u0301 \u2013 \u201EZum Gl\u00FCck\u201C\u00A05 \u20AC\r\n") +
                   Event("UID:E3\r\nDTSTART;TZID=Europe/Berlin:20261025T103000\r\nSUMMARY:Laufen\r\n")),
          "3 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen (1 Text mit Zeichen außerhalb von Codepage 437)",
-         {{GregorianDay(25, 10, 2026), "10:30 Laufen"}, {GregorianDay(20, 12, 2026), "Geburtstag Eva ?"},
-          {GregorianDay(22, 12, 2026), "19:00 Café - \"Zum Glück\" 5 EUR"}, {christmasEve, "Oma besuchen"}},
-         {}, {}, {}},
+         {{GregorianDay(25, 10, 2026), "10:30 Laufen"},
+          {GregorianDay(20, 12, 2026), "Geburtstag Eva ?"},
+          {GregorianDay(22, 12, 2026), "19:00 Café - \"Zum Glück\" 5 EUR"},
+          {christmasEve, "Oma besuchen"}},
+         {},
+         {},
+         {}},
         {"a rule with a producer's own part, beside one that no parser can read",
          Calendar(Event("UID:chor\r\nX-MOZ-GENERATION:2\r\nDTSTART:20261210T090000Z\r\nDESCRIPTION:\r\n"
                         "RRULE:FREQ=WEEKLY;COUNT=2;X-EVOLUTION-ENDDATE=20261217T090000Z\r\nSUMMARY:Chor\r\n") +
                   Event("UID:kaputt\r\nDTSTART:20261210T090000Z\r\nRRULE:FREQ=FORTNIGHTLY\r\nSUMMARY:Kaputt\r\n")),
          "2 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen (wöchentliche Wiederholung: 2 Einzeltermine; 1 beschädigter Termin)",
          {{GregorianDay(10, 12, 2026), "10:00 Chor"}, {GregorianDay(17, 12, 2026), "10:00 Chor"}, {christmasEve, "Oma besuchen"}},
-         {}, {}, {}},
+         {},
+         {},
+         {}},
         {"Outlook: a cancelled meeting and a cancelled occurrence of a series",
          Calendar("METHOD:PUBLISH\r\nX-WR-CALNAME:Kalender\r\n" +
                   Event("CLASS:PUBLIC\r\nDTSTART:20261215T130000Z\r\nDTEND:20261215T140000Z\r\nSTATUS:CANCELLED\r\n"
@@ -249,7 +287,9 @@ TEST_F(IcalTest, FixturesOfOtherProgramsGiveTheirReportAndEntries) {
                         "SUMMARY:Jour fixe\r\nUID:040000008200E00074C5B7101A82E008000002\r\n")),
          "2 Einträge übernommen, 0 schon vorhanden, 2 ausgelassen (wöchentliche Wiederholung: 2 Einzeltermine; 2 abgesagte Termine)",
          {{GregorianDay(2, 12, 2026), "09:00 Jour fixe"}, {GregorianDay(16, 12, 2026), "09:00 Jour fixe"}, {christmasEve, "Oma besuchen"}},
-         {}, {}, {}},
+         {},
+         {},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,8 +315,9 @@ TEST_F(IcalTest, ARecurringRuleThatBeginsLaterIsExpandedFromItsStart) {
                         Event("UID:n2\r\nDTSTART;VALUE=DATE:20280301\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Jubiläum\r\n") +
                         Event("UID:n3\r\nDTSTART;VALUE=DATE:20260301\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Geburtstag\r\n")));
     // The window ends five years and a day after today, on 1.12.2031.
-    EXPECT_EQ(ImportReportText(outcome.report), "59 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen "
-                                                "(monatliche Wiederholung: 54 Einzeltermine; jährliche Wiederholung: 4 Einzeltermine)");
+    EXPECT_EQ(ImportReportText(outcome.report),
+              "59 Einträge übernommen, 0 schon vorhanden, 0 ausgelassen "
+              "(monatliche Wiederholung: 54 Einzeltermine; jährliche Wiederholung: 4 Einzeltermine)");
     EXPECT_EQ(RecordsOf(folder, store::kYearlyEntryFile), (KeyedTexts{{301, "Geburtstag"}}));
     EXPECT_TRUE(RecordsOf(folder, store::kWeekdayEntryFile).empty());
     const KeyedTexts absolute = RecordsOf(folder, store::kAbsoluteEntryFile);
@@ -314,7 +355,8 @@ TEST_F(IcalTest, LongTextsAreCutAndAFullDayTakesNoMoreThanFits) {
     std::string many;
     for (int i = 0; i < 1000; ++i)
         many += Event("DTSTART;VALUE=DATE:" + std::to_string(20270101 + (i % 28) + 100 * (i / 28 % 12)) + "\r\nUID:l" +
-                      std::to_string(i) + "\r\nSUMMARY:" + (i == 0 ? std::string(40000, 'x') : "Eintrag " + std::to_string(i)) + "\r\n");
+                      std::to_string(i) + "\r\nSUMMARY:" + (i == 0 ? std::string(40000, 'x') : "Eintrag " + std::to_string(i)) +
+                      "\r\n");
     for (int i = 0; i < 2000; ++i)
         many += Event("DTSTART:20271224T" + std::to_string(100000 + i % 60 * 100) + "Z\r\nUID:t" + std::to_string(i) +
                       "\r\nSUMMARY:Termin " + std::to_string(i) + "\r\n");
@@ -371,11 +413,13 @@ TEST_F(IcalTest, AMarkingThatWouldTouchOneIsLeftOutButItsEntryGoesIn) {
 
 TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
     // Today is 15.6.2000: the window runs from 17.6.1999 to 15.6.2005.
-    ImportOutcome outcome = Import(Calendar(Event("DTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=DAILY;INTERVAL=2\r\nSUMMARY:Gießen\r\n") +
-                                            Event("DTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=WEEKLY;UNTIL=19901231\r\nSUMMARY:Alt\r\n")));
-    EXPECT_EQ(ImportReportText(outcome.report), "1000 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen "
-                                                "(tägliche Wiederholung: 1000 Einzeltermine; 1 Wiederholung nach 1000 "
-                                                "Einzelterminen gekürzt; 1 Termin außerhalb des Zeitraums)");
+    ImportOutcome outcome =
+        Import(Calendar(Event("DTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=DAILY;INTERVAL=2\r\nSUMMARY:Gießen\r\n") +
+                        Event("DTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=WEEKLY;UNTIL=19901231\r\nSUMMARY:Alt\r\n")));
+    EXPECT_EQ(ImportReportText(outcome.report),
+              "1000 Einträge übernommen, 0 schon vorhanden, 1 ausgelassen "
+              "(tägliche Wiederholung: 1000 Einzeltermine; 1 Wiederholung nach 1000 "
+              "Einzelterminen gekürzt; 1 Termin außerhalb des Zeitraums)");
     KeyedTexts records = RecordsOf(folder, store::kAbsoluteEntryFile);
     ASSERT_EQ(records.size(), 1000u);
     EXPECT_GE(records.front().first, GregorianDay(15, 6, 2000) - kDaysBeforeToday);
@@ -386,14 +430,16 @@ TEST_F(IcalTest, AnEndlessDailyRuleIsExpandedInTheWindowOnly) {
 // window, and a rule no day can meet gives its start only. None makes the search walk through
 // the years.
 TEST_F(IcalTest, RulesThatTheSearchWouldWalkForYearsAreLeftOut) {
-    ImportOutcome outcome = Import(Calendar(Event("DTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:a\r\n") +
-                                            Event("DTSTART:20000601T080000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=8\r\nSUMMARY:b\r\n") +
-                                            Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:c\r\n") +
-                                            // No month has a 6th Monday: only the start itself.
-                                            Event("DTSTART;VALUE=DATE:20000103\r\nRRULE:FREQ=MONTHLY;BYDAY=-6MO\r\nSUMMARY:d\r\n")));
-    EXPECT_EQ(ImportReportText(outcome.report), "1 Eintrag übernommen, 0 schon vorhanden, 3 ausgelassen (monatliche Wiederholung: "
-                                                "1 Einzeltermin; 1 Termin außerhalb des Zeitraums; 2 Wiederholungen im Stunden-, "
-                                                "Minuten- oder Sekundentakt)");
+    ImportOutcome outcome =
+        Import(Calendar(Event("DTSTART:19000101T000000Z\r\nRRULE:FREQ=SECONDLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:a\r\n") +
+                        Event("DTSTART:20000601T080000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=8\r\nSUMMARY:b\r\n") +
+                        Event("DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=5;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:c\r\n") +
+                        // No month has a 6th Monday: only the start itself.
+                        Event("DTSTART;VALUE=DATE:20000103\r\nRRULE:FREQ=MONTHLY;BYDAY=-6MO\r\nSUMMARY:d\r\n")));
+    EXPECT_EQ(ImportReportText(outcome.report),
+              "1 Eintrag übernommen, 0 schon vorhanden, 3 ausgelassen (monatliche Wiederholung: "
+              "1 Einzeltermin; 1 Termin außerhalb des Zeitraums; 2 Wiederholungen im Stunden-, "
+              "Minuten- oder Sekundentakt)");
 }
 
 // Every step of the file layer that the import takes fails once in turn: the data files are
@@ -501,14 +547,18 @@ TEST_F(IcalTest, ANewImportOfAFileReplacesMovesAndRemovesTheTextsOfItsEvents) {
         KeyedTexts absolute;
         KeyedTexts markings;
     } cases[] = {
-        {"the same file", first,
+        {"the same file",
+         first,
          {{GregorianDay(22, 12, 2026), "Zahnarzt"}, {eve, "Oma besuchen | Kino"}, {GregorianDay(27, 12, 2026), "Urlaub"}},
          {{GregorianDay(27, 12, 2026), "1"}, {GregorianDay(30, 12, 2026), "0"}}},
         {"changed, moved, cancelled",
          Calendar(Event(kino + "SUMMARY:Kino mit Eva\r\n") + Event(zahnarzt + "20261223\r\n") + Event(urlaub + "STATUS:CANCELLED\r\n")),
-         {{GregorianDay(23, 12, 2026), "Zahnarzt"}, {eve, "Oma besuchen | Kino mit Eva"}}, {}},
-        {"gone from the file", Calendar(Event(zahnarzt + "20261222\r\n")),
-         {{GregorianDay(22, 12, 2026), "Zahnarzt"}, {eve, "Oma besuchen"}}, {}},
+         {{GregorianDay(23, 12, 2026), "Zahnarzt"}, {eve, "Oma besuchen | Kino mit Eva"}},
+         {}},
+        {"gone from the file",
+         Calendar(Event(zahnarzt + "20261222\r\n")),
+         {{GregorianDay(22, 12, 2026), "Zahnarzt"}, {eve, "Oma besuchen"}},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -525,8 +575,12 @@ TEST_F(IcalTest, ANewImportOfAFileReplacesMovesAndRemovesTheTextsOfItsEvents) {
 
 TEST_F(IcalTest, TheSyncStateReadsBackWhatItWroteAndLeavesOutALineItCannotRead) {
     SyncState state;
-    state[{"/home/a/vdir", "x"}] = {"/home/a/vdir", "x.ics", "x", "0123abcd",
-                                    {{PlaceKind::kAbsolute, 2461399, "Tab\there \\ und\nZeile"}, {PlaceKind::kMarking, 2461400, "2461402"}}};
+    state[{"/home/a/vdir", "x"}] = {
+        "/home/a/vdir",
+        "x.ics",
+        "x",
+        "0123abcd",
+        {{PlaceKind::kAbsolute, 2461399, "Tab\there \\ und\nZeile"}, {PlaceKind::kMarking, 2461400, "2461402"}}};
     state[{"/tmp/t.ics", "y"}] = {"/tmp/t.ics", "", "y", "", {}};
     EXPECT_EQ(ParseSyncState(SyncStateText(state)), state);
     EXPECT_EQ(ParseSyncState(SyncStateText(state) + "s\t\tz\t\tq:1:x\ns\t\tz\t\tm:5:4\nnur ein Feld\n"), state);
@@ -600,7 +654,8 @@ TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
     store::CreateDefaultTable(folder, store::kNameDayFile);
     std::vector<std::string> lines;
     for (const PeriodEvent& e : PeriodEvents(folder, settings, GregorianDay(25, 12, 2026), GregorianDay(20, 12, 2026))) {
-        std::string line = calendar::DayNumberToGregorianDate(e.day).day == 0 ? "" : std::to_string(calendar::DayNumberToGregorianDate(e.day).day);
+        std::string line =
+            calendar::DayNumberToGregorianDate(e.day).day == 0 ? "" : std::to_string(calendar::DayNumberToGregorianDate(e.day).day);
         if (e.timed) line += " " + std::to_string(e.utcMinute / 60) + ":" + std::to_string(e.utcMinute % 60) + "Z";
         if (e.summary.rfind("Namenstag: ", 0) != 0) lines.push_back(line + " " + e.summary);
     }
@@ -629,7 +684,9 @@ TEST_F(IcalTest, APeriodHoldsTheDaysAsThePageShowsThemWithTheSkyInUtc) {
     for (const PeriodEvent& e : PeriodEvents(folder, settings, GregorianDay(21, 6, 2026), GregorianDay(21, 6, 2026)))
         if (e.summary == "Sommeranfang") summer = e.timed && e.utcMinute == 8 * 60 + 26;
     EXPECT_TRUE(summer);
-    ASSERT_EQ(ExportPeriod(folder, settings, GregorianDay(20, 12, 2026), GregorianDay(25, 12, 2026), "Zeitraum.ics", PageSkyEvents(settings)), 12);
+    ASSERT_EQ(ExportPeriod(folder, settings, GregorianDay(20, 12, 2026), GregorianDay(25, 12, 2026), "Zeitraum.ics",
+                           PageSkyEvents(settings)),
+              12);
     const std::string text = FileBytes("Zeitraum.ics");
     EXPECT_NE(text.find("DTSTART:20261221T205100Z\r\nSUMMARY:Winteranfang\r\n"), std::string::npos);
     EXPECT_NE(text.find("DTSTART;VALUE=DATE:20261220\r\nDTEND;VALUE=DATE:20261221\r\nSUMMARY:Namenstag: Julius\\, Holger\\, Eike"),

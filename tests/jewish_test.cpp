@@ -120,7 +120,7 @@ TEST_F(JewishCalendar, Validation) {
         {30, 7, 5760, 3, "Ungültige Tageszahl"},
         {30, 2, 5761, 3, "Ungültige Tageszahl"},  // deficient: Marcheschwan and Kislev 29
         {30, 3, 5761, 3, "Ungültige Tageszahl"},
-        {30, 2, 5760, 0, ""},                      // complete: both 30
+        {30, 2, 5760, 0, ""},  // complete: both 30
         {0, 1, 5760, 3, "Ungültige Tageszahl"},
         {16, 5, 7028, 0, ""},
         {17, 5, 7028, 5, "Zeitrahmen (16.5.7028) überschritten"},

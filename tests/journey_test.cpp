@@ -91,15 +91,15 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
             const char* answer;
         };
         const Choice choices[] = {
-            {2, 1, Command::kShowGregorian, nullptr},  {2, 2, Command::kShowJulian, nullptr},
-            {2, 3, Command::kShowIslamic, "1"},        {2, 4, Command::kShowCoptic, nullptr},
-            {2, 5, Command::kShowJewish, nullptr},     {2, 6, Command::kShowKhayam, nullptr},
-            {2, 7, Command::kShowEthiopian, nullptr},  {2, 8, Command::kShowBadi, nullptr},
-            {2, 9, Command::kShowEgyptian, nullptr},   {2, 10, Command::kShowFrench, nullptr},
-            {2, 11, Command::kShowMaya, nullptr},      {2, 12, Command::kShowChinese, "1"},
+            {2, 1, Command::kShowGregorian, nullptr},   {2, 2, Command::kShowJulian, nullptr},
+            {2, 3, Command::kShowIslamic, "1"},         {2, 4, Command::kShowCoptic, nullptr},
+            {2, 5, Command::kShowJewish, nullptr},      {2, 6, Command::kShowKhayam, nullptr},
+            {2, 7, Command::kShowEthiopian, nullptr},   {2, 8, Command::kShowBadi, nullptr},
+            {2, 9, Command::kShowEgyptian, nullptr},    {2, 10, Command::kShowFrench, nullptr},
+            {2, 11, Command::kShowMaya, nullptr},       {2, 12, Command::kShowChinese, "1"},
             {2, 13, Command::kShowJulianDays, nullptr}, {2, 14, Command::kShowModifiedJulianDays, nullptr},
-            {2, 15, Command::kShowBiorhythm, nullptr}, {3, 1, Command::kShowWorld, nullptr},
-            {3, 2, Command::kShowRoman, nullptr},      {3, 3, Command::kShowEasterMoon, "g"},
+            {2, 15, Command::kShowBiorhythm, nullptr},  {3, 1, Command::kShowWorld, nullptr},
+            {3, 2, Command::kShowRoman, nullptr},       {3, 3, Command::kShowEasterMoon, "g"},
         };
         for (const Choice& c : choices) {
             const std::string choice = std::to_string(c.menu) + "." + std::to_string(c.item);
@@ -109,8 +109,11 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
                 const std::string question = c.command == Command::kShowIslamic   ? "bürgerlich(16)"
                                              : c.command == Command::kShowChinese ? "deutsche Namen"
                                                                                   : "regorianischer";
-                ASSERT_TRUE(tmux.WaitFor([&question](const std::string& s) { return TmuxSession::Line(s, 2).find(question) != std::string::npos; }))
-                    << choice << "\n" << tmux.Capture();
+                ASSERT_TRUE(tmux.WaitFor([&question](const std::string& s) {
+                    return TmuxSession::Line(s, 2).find(question) != std::string::npos;
+                }))
+                    << choice << "\n"
+                    << tmux.Capture();
                 tmux.Settle();
                 tmux.Literal(c.answer);
             }
@@ -137,7 +140,8 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
             {9, DateOf(calendar::DayNumberToEgyptianDate(kNewYear2000).date)},
             {10, DateOf(calendar::DayNumberToFrenchDate(kNewYear2000))},
             {11, "12.19.6.14.19"},
-            {12, [&] {
+            {12,
+             [&] {
                  calendar::ChineseDate d = calendar::ChineseDateFromDayNumber(kNewYear2000, calendar::ChineseSkyOf(settings));
                  return base::DigitsText(d.day) + "." + base::DigitsText(d.month) + "." + base::DigitsText(d.cycleYear) + "." +
                         base::DigitsText(d.cycle);
@@ -165,8 +169,9 @@ TEST_F(JourneyTest, AWholeSessionAndEverythingFoundAgainAfterARestart) {
             const char* text;
         };
         bool first = true;
-        for (const Entry& e : {Entry{"a", "Eingabe eines absoluten", "Neujahrsempfang"}, Entry{"j", "Eingabe eines jährlichen", "Geburtstag Jürgen"},
-                               Entry{"w", "Tag im Monat", "Stammtisch"}, Entry{"a", "Eingabe eines absoluten", "Wegzuwerfen"}}) {
+        for (const Entry& e :
+             {Entry{"a", "Eingabe eines absoluten", "Neujahrsempfang"}, Entry{"j", "Eingabe eines jährlichen", "Geburtstag Jürgen"},
+              Entry{"w", "Tag im Monat", "Stammtisch"}, Entry{"a", "Eingabe eines absoluten", "Wegzuwerfen"}}) {
             tmux.Settle();
             if (!first) {
                 tmux.Keys("Down");

@@ -49,9 +49,9 @@ TEST(KeyBindings, InfoPageKeys) {
         Command command;
     };
     const Case cases[] = {
-        {keys::kDown, Command::kLineDown}, {keys::kUp, Command::kLineUp},      {keys::kPageDown, Command::kPageDown},
+        {keys::kDown, Command::kLineDown},  {keys::kUp, Command::kLineUp},     {keys::kPageDown, Command::kPageDown},
         {keys::kSpace, Command::kPageDown}, {keys::kPageUp, Command::kPageUp}, {keys::kHome, Command::kTextStart},
-        {keys::kEnd, Command::kTextEnd},   {keys::kEsc, Command::kLeaveText},  {CharKey(U'a'), Command::kNone},
+        {keys::kEnd, Command::kTextEnd},    {keys::kEsc, Command::kLeaveText}, {CharKey(U'a'), Command::kNone},
         {keys::kF1, Command::kNone},
     };
     for (const Case& c : cases) EXPECT_EQ(InfoPageCommandOfKey(c.key), c.command) << std::hex << c.key;

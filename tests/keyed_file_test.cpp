@@ -61,8 +61,7 @@ TEST_F(KeyedFile, EntryFileLifecycleByteForByte) {
     StoreRecord(folder, kYearlyEntryFile, 1224, "Heiliger Abend");  // widen, then replace
     EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 14);
     EXPECT_EQ(SettingsLine(17), "14");
-    EXPECT_EQ(FileBytes("Datebokj.dat"),
-              RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}, {1224, "Heiliger Abend"}}, 14));
+    EXPECT_EQ(FileBytes("Datebokj.dat"), RecordsBytes({{101, "Neujahr"}, {301, "M\x84rz"}, {1224, "Heiliger Abend"}}, 14));
 
     DeleteRecord(folder, kYearlyEntryFile, 1224, "Heiliger Abend");  // the longest goes: shrink
     EXPECT_EQ(RecordWidthOf(folder, kYearlyEntryFile), 7);
@@ -291,8 +290,10 @@ TEST_F(KeyedFile, DefaultTablesFillOnlyMissingOrEmptyFiles) {
         std::span<const data::KeyedText> rows;
         int width;
     };
-    const Table tables[] = {{kNameDayFile, data::kNameDays, 23}, {kFixedHolidayFile, data::kFixedHolidays, 23},
-                            {kEasterDayFile, data::kEasterDays, 24}, {kAdventDayFile, data::kAdventDays, 24},
+    const Table tables[] = {{kNameDayFile, data::kNameDays, 23},
+                            {kFixedHolidayFile, data::kFixedHolidays, 23},
+                            {kEasterDayFile, data::kEasterDays, 24},
+                            {kAdventDayFile, data::kAdventDays, 24},
                             {kWeekdayHolidayFile, data::kWeekdayHolidays, 23}};
     // The file of the built-in rows is each row's record as the program writes records.
     const auto encoded = [](const Table& t) {
@@ -338,9 +339,8 @@ TEST(HolidayRows, AscendingKeysAndTheirWidths) {
         int count;
         std::size_t width;
     };
-    for (Rows r : {Rows{data::kFixedHolidays, data::kFixedHolidayCount, 23},
-                   Rows{data::kEasterDays, data::kEasterDayCount, 24}, Rows{data::kAdventDays, data::kAdventDayCount, 24},
-                   Rows{data::kWeekdayHolidays, data::kWeekdayHolidayCount, 23}}) {
+    for (Rows r : {Rows{data::kFixedHolidays, data::kFixedHolidayCount, 23}, Rows{data::kEasterDays, data::kEasterDayCount, 24},
+                   Rows{data::kAdventDays, data::kAdventDayCount, 24}, Rows{data::kWeekdayHolidays, data::kWeekdayHolidayCount, 23}}) {
         for (int i = 0; i < r.count; ++i) {
             EXPECT_LE(base::CodePointLength(r.rows[i].text), r.width) << r.rows[i].text;
             if (i > 0) {

@@ -48,12 +48,19 @@ TEST(LegalHolidays, AYearInDateOrder) {
         const CalendarDate d = DayNumberToGregorianDate(h.day);
         got.push_back(std::to_string(d.day) + "." + std::to_string(d.month) + ". " + std::string(h.name));
     }
-    const std::vector<std::string> bavaria2024 = {
-        "1.1. Neujahr",           "6.1. Heilige Drei Könige", "29.3. Karfreitag",
-        "1.4. Ostermontag",       "1.5. Tag der Arbeit",      "9.5. Christi Himmelfahrt",
-        "20.5. Pfingstmontag",    "30.5. Fronleichnam",       "15.8. Mariä Himmelfahrt",
-        "3.10. Tag der Deutschen Einheit", "1.11. Allerheiligen", "25.12. Erster Weihnachtstag",
-        "26.12. Zweiter Weihnachtstag"};
+    const std::vector<std::string> bavaria2024 = {"1.1. Neujahr",
+                                                  "6.1. Heilige Drei Könige",
+                                                  "29.3. Karfreitag",
+                                                  "1.4. Ostermontag",
+                                                  "1.5. Tag der Arbeit",
+                                                  "9.5. Christi Himmelfahrt",
+                                                  "20.5. Pfingstmontag",
+                                                  "30.5. Fronleichnam",
+                                                  "15.8. Mariä Himmelfahrt",
+                                                  "3.10. Tag der Deutschen Einheit",
+                                                  "1.11. Allerheiligen",
+                                                  "25.12. Erster Weihnachtstag",
+                                                  "26.12. Zweiter Weihnachtstag"};
     EXPECT_EQ(got, bavaria2024);
     EXPECT_EQ(NamesOn(kHH, 1, 5, 2008), "Tag der Arbeit + Christi Himmelfahrt");
     EXPECT_EQ(NamesOn(kAT, 1, 5, 2008), "Staatsfeiertag + Christi Himmelfahrt");
@@ -192,8 +199,8 @@ for code in ['BW','BY','BE','BB','HB','HH','HE','MV','NI','NW','RP','SL','SN','S
             for (const LegalHoliday& h : LegalHolidaysOfYear(land, year)) {
                 if (land != kAT && h.day < Day(3, 10, 1990)) continue;
                 const CalendarDate d = DayNumberToGregorianDate(h.day);
-                const std::string text = std::string(LandCode(land)) + " " + std::to_string(d.day) + "." + std::to_string(d.month) + "." +
-                                         std::to_string(d.year);
+                const std::string text = std::string(LandCode(land)) + " " + std::to_string(d.day) + "." + std::to_string(d.month) +
+                                         "." + std::to_string(d.year);
                 ours.insert(text);  // one line for a day of two holidays, as on the other side
             }
         }

@@ -62,7 +62,7 @@ TEST_F(LocalTimes, EventTime) {
     // Zone 12 with summer time late in the universal day: two days later at 0 h.
     base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, true);
     settings.TimeZoneHours = 12;
-    const double july = 2451741.0;  // noon of 15.7.2000
+    const double july = 2451741.0;                                   // noon of 15.7.2000
     t = LocalEventTime(july + 0.4999, astro::ObserverOf(settings));  // 23:59 universal time of 15.7.
     EXPECT_EQ(t.day, 2451742);
     EXPECT_EQ(t.hour, 12);

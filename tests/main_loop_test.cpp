@@ -22,7 +22,9 @@ using testing::HeadlessUi;
 
 class MainLoopTest : public HeadlessUi {
 protected:
-    void Run(int day, int month, int year) { MainLoop(session, {static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), year}); }
+    void Run(int day, int month, int year) {
+        MainLoop(session, {static_cast<std::int16_t>(day), static_cast<std::int16_t>(month), year});
+    }
     // The day field of a row: weekday and day ("Mo 31").
     std::string DateField(std::size_t snapshot, int row) { return base::MidChars(Row(snapshot, row), 1, 5); }
     // Whether the row of the snapshot starts with the text.
@@ -154,8 +156,8 @@ TEST_F(MainLoopTest, CursorStepsDrawNoPageWhileAnEntryTextScrolls) {
 TEST_F(MainLoopTest, DaysWithEntriesAreMarkedWhileAPanelCoversThem) {
     store::StoreRecord(folder, store::kAbsoluteEntryFile, GregorianDay(2, 3, 2000), "Zahnarzt");
     store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(4, 3), "Geburtstag Anna");
-    for (int panel : {int{base::kOptRiseSet}, int{base::kOptFarmersRules}, int{base::kOptSunPosition},
-                      int{base::kOptMoonPosition}, -1}) {
+    for (int panel :
+         {int{base::kOptRiseSet}, int{base::kOptFarmersRules}, int{base::kOptSunPosition}, int{base::kOptMoonPosition}, -1}) {
         for (int bit : base::kPanelOptions) base::SetOption(settings.OptionWord, bit, bit == panel);
         screen = ui::HeadlessBackend{};
         InitToolkit(tk, screen);
@@ -252,7 +254,8 @@ TEST_F(MainLoopTest, EntryStepsWithoutAnEntrySaySo) {
     screen.Type("r").Snap().Key(keys::kEsc).Type("n").Snap().Key(keys::kEsc);
     Run(1, 1, 2000);
     ASSERT_EQ(screen.Snapshots().size(), 5u);
-    for (std::size_t i : {0u, 1u}) EXPECT_NE(Row(i, 2).find(" Die Datei hat keine absoluten Einträge! "), std::string::npos) << Row(i, 2);
+    for (std::size_t i : {0u, 1u})
+        EXPECT_NE(Row(i, 2).find(" Die Datei hat keine absoluten Einträge! "), std::string::npos) << Row(i, 2);
     EXPECT_EQ(DateField(2, 4), "Sa  1");
     EXPECT_EQ(Row(2, 2).find("Einträge"), std::string::npos);
     EXPECT_NE(Row(3, 2).find(" Kein früherer absoluter Eintrag! "), std::string::npos) << Row(3, 2);
@@ -392,8 +395,8 @@ TEST(SecondCalendarRows, MenuItemsAndPromptsSpellTheSameWord) {
 
 TEST_F(MainLoopTest, EscOrAClickBelowTheMenuRunsNothing) {
     const std::uint64_t before = settings.OptionWord;
-    screen.Alt('p').Key(keys::kRight).Key(keys::kEsc);              // Kalender1, Esc
-    screen.Alt('p').Key(keys::kRight).Click(20, 60).Snap();          // Kalender1, a click below it
+    screen.Alt('p').Key(keys::kRight).Key(keys::kEsc);       // Kalender1, Esc
+    screen.Alt('p').Key(keys::kRight).Click(20, 60).Snap();  // Kalender1, a click below it
     screen.Key(keys::kEsc);
     Run(1, 1, 2000);
     EXPECT_EQ(settings.OptionWord, before);
@@ -426,7 +429,7 @@ TEST_F(MainLoopTest, DateNearTheEndOfTheRangeGetsTheCursor) {
     EXPECT_EQ(DateField(0, 21), "Fr 20");
     EXPECT_EQ(Attr(0, 21, 1), 9);
     EXPECT_EQ(Attr(0, 4, 1), 7);
-    EXPECT_EQ(Attr(1, 4, 1), 9);  // an ordinary date: row 4
+    EXPECT_EQ(Attr(1, 4, 1), 9);           // an ordinary date: row 4
     EXPECT_EQ(DateField(2, 21), "Fr 20");  // 29.12.3267 Julian is 20.1.3268 Gregorian
     EXPECT_EQ(Attr(2, 21, 1), 9);
 }

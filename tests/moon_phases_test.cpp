@@ -55,12 +55,12 @@ TEST_F(UniversalTime, MeeusExamples) {
 // minute of the published time (the method's dynamical time is a minute later).
 TEST_F(UniversalTime, PublishedPhasesOnTheirDay) {
     const PublishedEvent cases[] = {
-        {29, 12, 1999, 14, 4, "Letztes Viertel"}, {6, 1, 2000, 18, 14, "Neumond"},
-        {14, 1, 2000, 13, 34, "Erstes Viertel"},  {21, 1, 2000, 4, 40, "Vollmond"},
-        {28, 1, 2000, 7, 57, "Letztes Viertel"},  {8, 4, 2024, 18, 21, "Neumond"},
+        {29, 12, 1999, 14, 4, "Letztes Viertel"}, {6, 1, 2000, 18, 14, "Neumond"},         {14, 1, 2000, 13, 34, "Erstes Viertel"},
+        {21, 1, 2000, 4, 40, "Vollmond"},         {28, 1, 2000, 7, 57, "Letztes Viertel"}, {8, 4, 2024, 18, 21, "Neumond"},
         {18, 9, 2024, 2, 34, "Vollmond"},
     };
-    for (const PublishedEvent& c : cases) testing::ExpectTextOnItsDayOnly([&](DayNumber n) { return MoonPhasePageText(settings, n); }, c, 3, 2);
+    for (const PublishedEvent& c : cases)
+        testing::ExpectTextOnItsDayOnly([&](DayNumber n) { return MoonPhasePageText(settings, n); }, c, 3, 2);
 }
 
 // Every phase of 1900 ... 2100 shows once, on one day, in the order of the lunation.
@@ -122,7 +122,7 @@ TEST_F(UniversalTime, MeeusEclipseExample) {
 TEST_F(UniversalTime, PublishedEclipses) {
     base::SetOption(settings.OptionWord, base::kOptEclipses, true);
     const PublishedEvent cases[] = {
-        {11, 8, 1999, 11, 3, "Sonnenfinster. t"}, {21, 8, 2017, 18, 26, "Sonnenfinster. t"},
+        {11, 8, 1999, 11, 3, "Sonnenfinster. t"},  {21, 8, 2017, 18, 26, "Sonnenfinster. t"},
         {20, 5, 2012, 23, 53, "Sonnenfinster. r"}, {4, 1, 2011, 8, 51, "Sonnenfinster. p"},
         {8, 4, 2024, 18, 18, "Sonnenfinster. t"},  {21, 1, 2000, 4, 44, "Mondfinsternis t"},
         {16, 8, 2008, 21, 10, "Mondfinsternis p"}, {27, 7, 2018, 20, 22, "Mondfinsternis t"},
@@ -194,8 +194,7 @@ TEST(LunarPhaseForDay, MeanAnomalyAgreesWithTheLunarTheory) {
         const double meanPhase = 2451550.09765 + 29.530588853 * p.k + 0.0001337 * tk * tk - 0.00000015 * tk * tk * tk +
                                  0.00000000073 * tk * tk * tk * tk;
         const double t = (meanPhase - 2451545) / 36525;
-        const double theory =
-            134.9633964 + 477198.8675055 * t + 0.0087414 * t * t + t * t * t / 69699 - t * t * t * t / 14712000;
+        const double theory = 134.9633964 + 477198.8675055 * t + 0.0087414 * t * t + t * t * t / 69699 - t * t * t * t / 14712000;
         double difference = Normalize360(p.mPrime - theory);
         if (difference > 180) difference -= 360;
         EXPECT_LT(std::fabs(difference), 3) << n << " " << difference;

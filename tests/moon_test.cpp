@@ -16,7 +16,9 @@ using MoonPositions = testing::DefaultState;
 using MoonDeclination = testing::DefaultState;
 using MoonApsis = testing::DefaultState;
 
-std::string MoonDeclinationPageText(const base::SettingsState& settings, DayNumber n) { return ui::MoonDeclinationPageText(n, settings); }
+std::string MoonDeclinationPageText(const base::SettingsState& settings, DayNumber n) {
+    return ui::MoonDeclinationPageText(n, settings);
+}
 std::string MoonApsidesPageText(const base::SettingsState& settings, DayNumber n) { return ui::MoonApsidesPageText(n, settings); }
 ui::MoonPositionText MoonPositionLine(const base::SettingsState& settings, DayNumber n, std::int32_t clockSeconds) {
     return ui::MoonPositionLine(n, clockSeconds, settings);
@@ -30,7 +32,7 @@ DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::Day
 TEST_F(MoonPositions, WorkedExample) {
     MoonPosition p = MoonEclipticPosition(2448724.5);
     EXPECT_NEAR(p.longitude, 133.162655 + 0.00461, 1e-4);  // geometric longitude plus the nutation allowance
-    EXPECT_NEAR(p.latitude, 360 - 3.229126, 1e-4);       // south comes as 360 + b
+    EXPECT_NEAR(p.latitude, 360 - 3.229126, 1e-4);         // south comes as 360 + b
     EXPECT_NEAR(p.distance, 368409.7, 0.5);
     // The distance series alone, at the example's arguments.
     MoonSums s = MoonPeriodicSums(113.842304, 97.643514, 5.150833, 219.889721, 1.000194);
@@ -65,7 +67,8 @@ TEST_F(MoonDeclination, ExtremesOfTheWorkedExamples) {
     EXPECT_NEAR(south.declination, 22.1384, 1e-4);  // a magnitude: positive in the south too
     // Year -4 (astronomical), 16 March: the series of the instant carries an older T^2
     // coefficient, which 20 centuries back moves it by 11 minutes.
-    DeclinationExtreme old = MoonDeclinationExtreme(static_cast<DayNumber>(calendar::JulianDateToDayNumber(16, 3, -5)), 1, calendar::ReformOf(settings));
+    DeclinationExtreme old =
+        MoonDeclinationExtreme(static_cast<DayNumber>(calendar::JulianDateToDayNumber(16, 3, -5)), 1, calendar::ReformOf(settings));
     EXPECT_NEAR(old.instant, 1719672.1412, 0.01);
     EXPECT_NEAR(old.declination, 28.9739, 1e-4);
 }
@@ -106,8 +109,8 @@ TEST_F(MoonApsis, PerigeesWhereTheSixDPlusTwoFTermMatters) {
         DayNumber day;
         double perigee;
     };
-    for (Case c : {Case{2430182, 2430181.585316},   // 6.7.1941, k = -775
-                   Case{2430208, 2430208.402035},   // 1.8.1941, k = -774
+    for (Case c : {Case{2430182, 2430181.585316},     // 6.7.1941, k = -775
+                   Case{2430208, 2430208.402035},     // 1.8.1941, k = -774
                    Case{2448751, 2448750.987130}}) {  // 8.5.1992, k = -101
         EXPECT_NEAR(MoonApsides(c.day, calendar::ReformOf(settings)).perigee, c.perigee, 1e-5) << c.day;
     }
@@ -117,8 +120,7 @@ TEST_F(MoonApsis, PerigeesWhereTheSixDPlusTwoFTermMatters) {
 
 // Each apsis and each extreme shows on exactly one day: consecutive ones of a kind lie 24 to 29
 // days apart (a missed one would leave a gap of about 55 days, a doubled one a gap of 1).
-void ExpectEveryEventOnce(DayNumber from, DayNumber to, const std::string& name,
-                          const std::function<std::string(DayNumber)>& text) {
+void ExpectEveryEventOnce(DayNumber from, DayNumber to, const std::string& name, const std::function<std::string(DayNumber)>& text) {
     std::vector<DayNumber> days;
     for (DayNumber n = from; n < to; ++n) {
         if (text(n).find(name) != std::string::npos) days.push_back(n);

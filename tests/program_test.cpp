@@ -129,9 +129,9 @@ TEST(LineCountTest, TheLargestLineCountThatFitsOrTheWindowsHeight) {
         std::optional<int> terminal;
         int shown;
     };
-    const Case cases[] = {{50, 30, 28},  {50, 49, 43},  {50, 50, 50},   {43, 100, 43},  {28, 27, 25},
-                          {50, 24, 25},  {25, 60, 25},  {0, 60, 60},    {0, 31, 31},    {0, 25, 25},
-                          {0, 24, 25},   {0, 300, 250}, {0, std::nullopt, 25}, {50, std::nullopt, 50}};
+    const Case cases[] = {{50, 30, 28}, {50, 49, 43},  {50, 50, 50},          {43, 100, 43},         {28, 27, 25},
+                          {50, 24, 25}, {25, 60, 25},  {0, 60, 60},           {0, 31, 31},           {0, 25, 25},
+                          {0, 24, 25},  {0, 300, 250}, {0, std::nullopt, 25}, {50, std::nullopt, 50}};
     for (const Case& c : cases)
         EXPECT_EQ(FittingLineCount(c.saved, c.terminal), c.shown) << c.saved << " in " << c.terminal.value_or(-1);
 }
@@ -229,8 +229,7 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     base::SetOption(settings.OptionWord, base::kOptRiseSet, false);
     base::SetOption(settings.OptionWord, base::kOptSunPosition, true);
     const Screen printed = RenderStartPage(folder, day, settings);
-    EXPECT_EQ(base::TrimRight(base::MidChars(printed.RowText(4), 41, 38)),
-              base::TrimRight(SunPositionLine(day, clock, settings)));
+    EXPECT_EQ(base::TrimRight(base::MidChars(printed.RowText(4), 41, 38)), base::TrimRight(SunPositionLine(day, clock, settings)));
     EXPECT_NE(printed.RowText(25).find("18:30:00 Uhr"), std::string::npos) << printed.RowText(25);
 
     base::SetOption(settings.OptionWord, base::kOptSunPosition, false);
@@ -240,8 +239,7 @@ TEST_F(ProgramTest, FirstPageShowsThePositionsAtTheClockTime) {
     screen.Snap().Key(keys::kEsc);
     ASSERT_EQ(RunProgram(screen, folder), 0);
     const std::string row4 = screen.SnapRow(0, 4);
-    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(MoonPositionLine(day, clock, settings).numbers))
-        << row4;
+    EXPECT_EQ(base::TrimRight(base::MidChars(row4, 49, 29)), base::TrimRight(MoonPositionLine(day, clock, settings).numbers)) << row4;
 }
 
 // Saved with "Uhrzeit anhalten" on (a settings dialog writes the settings while the clock

@@ -18,8 +18,7 @@ TEST(RecentResults, EachKeyItsOwnValueThroughEvictions) {
             return 10 * key;
         });
     };
-    for (int key : {1, 2, 1, 3, 2, 4, 1, 5, 4, 4, 2})
-        EXPECT_EQ(get(key), 10 * key) << key;
+    for (int key : {1, 2, 1, 3, 2, 4, 1, 5, 4, 4, 2}) EXPECT_EQ(get(key), 10 * key) << key;
     // 1, 2, 3 fill the three places; then the oldest goes each time: 4 takes the place of 1,
     // 1 that of 2, 5 that of 3, and 2 that of 4.
     EXPECT_EQ(computed, (std::vector<int>{1, 2, 3, 4, 1, 5, 2}));

@@ -20,7 +20,9 @@ DayNumber Day(int d, int m, int y) { return static_cast<DayNumber>(calendar::Day
 using ui::RiseSetText;
 
 // The panel's texts of a date: the ui's words for the times found.
-RiseSetText TextsOn(const base::SettingsState& settings, RiseSetKind kind, int d, int m, int y) { return ui::RiseSetTexts(kind, Day(d, m, y), d, m, y, settings); }
+RiseSetText TextsOn(const base::SettingsState& settings, RiseSetKind kind, int d, int m, int y) {
+    return ui::RiseSetTexts(kind, Day(d, m, y), d, m, y, settings);
+}
 
 // "h.mm" as minutes of the day.
 int Minutes(const std::string& text) {
@@ -48,7 +50,7 @@ TEST_F(RiseSet, QuadraticInterpolation) {
     EXPECT_EQ(q.zeros, 1);
     EXPECT_DOUBLE_EQ(q.zero1, -0.5);
     EXPECT_TRUE(std::isfinite(q.xe) && std::isfinite(q.ye));
-    EXPECT_EQ(QuadraticInterpolation(1, 2, 3).zeros, 0);   // its zero at -2 lies outside
+    EXPECT_EQ(QuadraticInterpolation(1, 2, 3).zeros, 0);        // its zero at -2 lies outside
     EXPECT_EQ(QuadraticInterpolation(0.3, 0.3, 0.3).zeros, 0);  // level
     EXPECT_EQ(QuadraticInterpolation(0, 0, 0).zeros, 0);
 }
@@ -59,7 +61,7 @@ TEST_F(RiseSet, SiderealTimeAndLowPrecisionPlaces) {
     EXPECT_NEAR(LocalMeanSiderealTime(mjd, 0), 13 + 10 / 60.0 + 46.3668 / 3600, 1e-5);
     EXPECT_NEAR(LocalMeanSiderealTime(mjd + (19 + 21 / 60.0) / 24, 0), 8 + 34 / 60.0 + 57.0896 / 3600, 1e-5);
     EXPECT_NEAR(LocalMeanSiderealTime(mjd, -11.45), 13 + 10 / 60.0 + 46.3668 / 3600 + 11.45 / 15, 1e-5);  // east
-    EXPECT_NEAR(LocalMeanSiderealTime(mjd, 90), 13 + 10 / 60.0 + 46.3668 / 3600 - 6, 1e-5);  // 90° west
+    EXPECT_NEAR(LocalMeanSiderealTime(mjd, 90), 13 + 10 / 60.0 + 46.3668 / 3600 - 6, 1e-5);               // 90° west
 
     EquatorialPosition sun = LowPrecisionSun((2448908.5 - 2451545) / 36525);  // 1992 October 13
     EXPECT_NEAR(sun.rightAscension, 13 + 13 / 60.0 + 31.4 / 3600, 0.001);
@@ -99,8 +101,10 @@ TEST_F(RiseSet, HourlyAltitudesAreThoseOfTheAngles) {
     }
     // An hour outside the day is the same instant of the next or the day before.
     for (Body body : {Body::kMoon, Body::kSun}) {
-        EXPECT_NEAR(HourlySineAltitude(body, 51544, 30, 0, cosPhi, sinPhi), HourlySineAltitude(body, 51545, 6, 0, cosPhi, sinPhi), 1e-9);
-        EXPECT_NEAR(HourlySineAltitude(body, 51544, -1, 0, cosPhi, sinPhi), HourlySineAltitude(body, 51543, 23, 0, cosPhi, sinPhi), 1e-9);
+        EXPECT_NEAR(HourlySineAltitude(body, 51544, 30, 0, cosPhi, sinPhi), HourlySineAltitude(body, 51545, 6, 0, cosPhi, sinPhi),
+                    1e-9);
+        EXPECT_NEAR(HourlySineAltitude(body, 51544, -1, 0, cosPhi, sinPhi), HourlySineAltitude(body, 51543, 23, 0, cosPhi, sinPhi),
+                    1e-9);
     }
 }
 

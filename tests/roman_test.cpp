@@ -63,12 +63,14 @@ struct Names {
 };
 
 std::vector<std::vector<Names>> ReferenceYear(bool leap) {
-    static const std::array<const char*, 20> kSmall = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX",
+    static const std::array<const char*, 20> kSmall = {"",  "I",  "II",  "III",  "IV",  "V",  "VI",  "VII",  "VIII",  "IX",
                                                        "X", "XI", "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX"};
-    static const std::array<const char*, 12> kAblative = {"Ianuariis", "Februariis", "Martiis", "Aprilibus", "Maiis", "Iuniis",
-                                                          "Iuliis", "Augustis", "Septembribus", "Octobribus", "Novembribus", "Decembribus"};
-    static const std::array<const char*, 12> kAccusative = {"Ianuarias", "Februarias", "Martias", "Apriles", "Maias", "Iunias",
-                                                            "Iulias", "Augustas", "Septembres", "Octobres", "Novembres", "Decembres"};
+    static const std::array<const char*, 12> kAblative = {"Ianuariis",    "Februariis", "Martiis",     "Aprilibus",
+                                                          "Maiis",        "Iuniis",     "Iuliis",      "Augustis",
+                                                          "Septembribus", "Octobribus", "Novembribus", "Decembribus"};
+    static const std::array<const char*, 12> kAccusative = {"Ianuarias",  "Februarias", "Martias",   "Apriles",
+                                                            "Maias",      "Iunias",     "Iulias",    "Augustas",
+                                                            "Septembres", "Octobres",   "Novembres", "Decembres"};
     static const std::array<std::size_t, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     std::vector<std::vector<Names>> year(13);
     for (std::size_t m = 1; m <= 12; ++m) {
@@ -121,7 +123,8 @@ TEST_F(RomanDate, DaysOfWholeYears) {
         DayNumber n = first;
         for (std::size_t m = 1; m <= 12; ++m) {
             for (std::size_t d = 1; d < expected[m].size(); ++d, ++n) {
-                ASSERT_EQ(DateFromDayNumber(n, kItaly), (CalendarDate{static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), y.year}));
+                ASSERT_EQ(DateFromDayNumber(n, kItaly),
+                          (CalendarDate{static_cast<std::int16_t>(d), static_cast<std::int16_t>(m), y.year}));
                 const RomanDay day = RomanDayDesignation(n, kItaly);
                 ASSERT_EQ(day.longText, expected[m][d].longText) << d << "." << m << "." << y.year;
                 ASSERT_EQ(day.shortText, expected[m][d].shortText) << d << "." << m << "." << y.year;
@@ -148,7 +151,7 @@ TEST_F(RomanDate, Examples) {
         {26, 2, 2000, "ante diem V Kalendae Martias", "a.d.V"},
         {29, 2, 2000, "pridie Kalendas Martias", "pridie"},
         {28, 2, 2001, "pridie Kalendas Martias", "pridie"},
-        {15, 10, 1582, "Idibus Octobribus", "Idibus"},  // the first Gregorian day
+        {15, 10, 1582, "Idibus Octobribus", "Idibus"},           // the first Gregorian day
         {4, 10, 1582, "ante diem IV Nonae Octobres", "a.d.IV"},  // the last Julian day
     };
     for (const Case& c : cases) {

@@ -34,9 +34,8 @@ TEST_F(Seasons, PublishedSeasonsOnTheirDay) {
     base::SetOption(settings.OptionWord, base::kOptAutoSummerTime, false);
     base::SetOption(settings.OptionWord, base::kOptSeasons, true);
     const PublishedEvent cases[] = {
-        {20, 3, 2000, 7, 35, "Frühlingsanfang"}, {21, 6, 2000, 1, 48, "Sommeranfang"},
-        {22, 9, 2000, 17, 27, "Herbstanfang"},   {21, 12, 2000, 13, 37, "Winteranfang"},
-        {20, 3, 2024, 3, 6, "Frühlingsanfang"},  {20, 6, 2024, 20, 51, "Sommeranfang"},
+        {20, 3, 2000, 7, 35, "Frühlingsanfang"}, {21, 6, 2000, 1, 48, "Sommeranfang"},   {22, 9, 2000, 17, 27, "Herbstanfang"},
+        {21, 12, 2000, 13, 37, "Winteranfang"},  {20, 3, 2024, 3, 6, "Frühlingsanfang"}, {20, 6, 2024, 20, 51, "Sommeranfang"},
         {22, 9, 2024, 12, 44, "Herbstanfang"},   {21, 12, 2024, 9, 20, "Winteranfang"},
     };
     for (const PublishedEvent& c : cases) {

@@ -29,7 +29,8 @@ protected:
             if (end == std::u32string::npos && !row.empty() && row.back() == U'!') end = row.size() - 1;
             if (end == std::u32string::npos) continue;
             std::size_t start = row.find_last_of(U"═╔ ", end);
-            while (start != std::u32string::npos && start > 0 && row[start - 1] != U' ' && row[start - 1] != U'═' && row[start - 1] != U'╔')
+            while (start != std::u32string::npos && start > 0 && row[start - 1] != U' ' && row[start - 1] != U'═' &&
+                   row[start - 1] != U'╔')
                 start = row.find_last_of(U"═╔ ", start - 1);
             std::u32string text = row.substr(0, end);
             std::size_t first = text.find_first_not_of(U"═╔ ");
@@ -230,8 +231,7 @@ TEST_F(DialogTest, InfoPagePagesAndGoesToItsEnds) {
         const int tops[] = {down, twice, std::max(twice - shown, 0), last, last, 0};
         for (std::size_t k = 0; k < std::size(tops); ++k)
             for (int row : {3, rows - 2})
-                EXPECT_EQ(base::TrimRight(base::MidChars(Row(first + k, row), 2, 77)),
-                          base::TrimRight(page->lines[tops[k] + row - 3]))
+                EXPECT_EQ(base::TrimRight(base::MidChars(Row(first + k, row), 2, 77)), base::TrimRight(page->lines[tops[k] + row - 3]))
                     << "step " << k << ", row " << row;
     }
 }
@@ -253,7 +253,7 @@ TEST_F(DialogTest, ShortInfoPageDoesNotScrollAndTheTopRowLeaves) {
     ShowInfoPage(tk, "HtmlText", session.clock, settings);
     const data::InfoPageText* page = data::FindInfoPage("HtmlText");
     EXPECT_EQ(base::TrimRight(base::MidChars(Row(0, 3), 2, 77)), base::TrimRight(page->lines[0]));
-    EXPECT_EQ(Attr(0, 23, 1), 9);  // (23 x 21 / 10) lies beyond the last row: the marker stays there
+    EXPECT_EQ(Attr(0, 23, 1), 9);              // (23 x 21 / 10) lies beyond the last row: the marker stays there
     EXPECT_EQ(screen.Snapshots().size(), 1u);  // the click on row 1 left the page
 }
 

@@ -171,8 +171,10 @@ TEST_F(SettingsFile, MissingFileGivesTheDefaultsAndIsCreatedEmpty) {
 // Items are read as INPUT # reads them: commas or line ends (CR LF, CR, LF) between them, blanks
 // around them, a Ctrl-Z ends the file. Only three numbers: the default place.
 TEST_F(SettingsFile, ItemsAsInputReadsThem) {
-    PutFile("Datebokp.dat", "\"20001120\",\"0000000000000000000000000000000000000000000000000000000000000000\"\n"
-                            " 43 ,  5\r-3.5\x1A" "7,8\r\n");
+    PutFile("Datebokp.dat",
+            "\"20001120\",\"0000000000000000000000000000000000000000000000000000000000000000\"\n"
+            " 43 ,  5\r-3.5\x1A"
+            "7,8\r\n");
     settings.StoredLongitude = 5;
     settings = ReadSettings(folder);
     EXPECT_EQ(settings.OptionWord, base::SettingsState{}.OptionWord);  // all "0": the default
@@ -230,8 +232,10 @@ TEST_F(SettingsFile, UnusableValuesGetTheirDefaults) {
         {7, "-11", [](auto& s) { return s.StoredTimeZone == -11.0f; }},
         {11, "5", [](auto& s) { return s.IslamicVariant == 0; }},
         {11, "4", [](auto& s) { return s.IslamicVariant == 4; }},
-        {9, "2361222", [](auto& s) { return s.FirstGregorianDay == 2299161 && calendar::ReformOf(s).LastJulianDateKey() == 15821004; }},
-        {10, "15821304", [](auto& s) { return s.FirstGregorianDay == 2299161 && calendar::ReformOf(s).LastJulianDateKey() == 15821004; }},
+        {9, "2361222",
+         [](auto& s) { return s.FirstGregorianDay == 2299161 && calendar::ReformOf(s).LastJulianDateKey() == 15821004; }},
+        {10, "15821304",
+         [](auto& s) { return s.FirstGregorianDay == 2299161 && calendar::ReformOf(s).LastJulianDateKey() == 15821004; }},
         {10, "1e12", [](auto& s) { return calendar::ReformOf(s).LastJulianDateKey() == 15821004; }},
         {12, "3", [](auto& s) { return s.ChineseNaming == 0; }},
         {13, "-5", [](auto& s) { return s.MayaLongCountEpoch == 584286; }},
@@ -247,7 +251,8 @@ TEST_F(SettingsFile, UnusableValuesGetTheirDefaults) {
         // Without the tag the option string is read as the first number: everything moves on.
         {1, "\"kein Kennzeichen\"",
          [](auto& s) {
-             return s.ScreenRows == base::kWindowLines && s.StoredLatitude == -11.27f && s.OptionWord == base::SettingsState{}.OptionWord;
+             return s.ScreenRows == base::kWindowLines && s.StoredLatitude == -11.27f &&
+                    s.OptionWord == base::SettingsState{}.OptionWord;
          }},
         {3, "\xFF\x01garbage", [](auto& s) { return s.ScreenRows == base::kWindowLines; }},
     };
@@ -311,7 +316,7 @@ TEST_F(SettingsFile, SavedChangesKeepWhatAnotherProcessSaved) {
     base::SettingsState run = settings;
     run.ScreenRows = 50;
     base::SetOption(run.OptionWord, base::kOptMoonPhases, false);
-    run.AbsoluteTextWidth = 3;  // the width the run once knew
+    run.AbsoluteTextWidth = 3;             // the width the run once knew
     base::SettingsState other = settings;  // another process, meanwhile
     other.StoredLatitude = 52.31f;
     other.AbsoluteTextWidth = 9;

@@ -22,7 +22,8 @@ protected:
         PutFile("packages", list);
         // A copy, which the other user can read wherever the sources lie.
         PutFile("setup", FileBytes(std::string(MERIDO_SOURCE_DIR) + "/scripts/setup"));
-        std::string command = "sh " + ShellQuote((dir_ / "setup").string()) + " " + need + " " + ShellQuote((dir_ / "packages").string());
+        std::string command = "sh " + ShellQuote((dir_ / "setup").string()) + " " + need + " " +
+                              ShellQuote((dir_ / "packages").string());
         if (!user.empty()) command = "runuser -u " + user + " -- " + command;
         std::FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
         char buffer[4096];
@@ -43,18 +44,20 @@ TEST_F(SetupScriptTest, InstalledPackagesNeedNothing) {
 TEST_F(SetupScriptTest, WithoutRootAndSudoItNamesThePackagesMissingForTheNeed) {
     if (std::system("command -v runuser >/dev/null && id nobody >/dev/null 2>&1") != 0) GTEST_SKIP() << "no user to run as";
     if (std::system("command -v sudo >/dev/null") == 0) GTEST_SKIP() << "sudo is installed";
-    const std::string list = "dpkg run\nmerido-kein-paket-a run\nmerido-kein-paket-b   test  # a note\n"
-                             "merido-kein-paket-c\nmerido-kein-paket-d ci\n";
+    const std::string list =
+        "dpkg run\nmerido-kein-paket-a run\nmerido-kein-paket-b   test  # a note\n"
+        "merido-kein-paket-c\nmerido-kein-paket-d ci\n";
     struct Case {
         const char* need;
         const char* missing;
     };
-    for (const Case& c : {Case{"run", " merido-kein-paket-a"}, Case{"test", " merido-kein-paket-a merido-kein-paket-b merido-kein-paket-c"},
-                          Case{"ci", " merido-kein-paket-a merido-kein-paket-b merido-kein-paket-c merido-kein-paket-d"}}) {
+    for (const Case& c :
+         {Case{"run", " merido-kein-paket-a"}, Case{"test", " merido-kein-paket-a merido-kein-paket-b merido-kein-paket-c"},
+          Case{"ci", " merido-kein-paket-a merido-kein-paket-b merido-kein-paket-c merido-kein-paket-d"}}) {
         std::string output;
         EXPECT_EQ(RunSetup(c.need, list, "nobody", output), 1) << c.need;
-        EXPECT_EQ(output, std::string("setup: these Debian packages are missing:") + c.missing + "\nsetup: install them as root: apt-get install" +
-                              c.missing + "\n");
+        EXPECT_EQ(output, std::string("setup: these Debian packages are missing:") + c.missing +
+                              "\nsetup: install them as root: apt-get install" + c.missing + "\n");
     }
 }
 

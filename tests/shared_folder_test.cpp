@@ -48,8 +48,8 @@ std::string DailyEvents(const std::string& tag, int count, int firstOffset = 0) 
         const calendar::CalendarDate d = calendar::DayNumberToGregorianDate(kFirstDay + firstOffset + i);
         char date[32];
         std::snprintf(date, sizeof date, "%04d%02d%02d", static_cast<int>(d.year), d.month, d.day);
-        text += "BEGIN:VEVENT\r\nUID:" + tag + "-" + std::to_string(i) + "\r\nDTSTART;VALUE=DATE:" + date +
-                "\r\nSUMMARY:" + tag + " " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
+        text += "BEGIN:VEVENT\r\nUID:" + tag + "-" + std::to_string(i) + "\r\nDTSTART;VALUE=DATE:" + date + "\r\nSUMMARY:" + tag +
+                " " + std::to_string(i) + "\r\nEND:VEVENT\r\n";
     }
     return text + "END:VCALENDAR\r\n";
 }
@@ -81,8 +81,8 @@ TEST_F(SharedFolder, TwoImportsStartedTogetherKeepEveryEvent) {
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
         for (const char* name : {"Dateboka.dat", "Datebokp.dat"}) std::filesystem::remove(name);
-        const RunResult run = RunShell(Merido("--ics-import a.ics") + " & " + Merido("--ics-import b.ics") +
-                                       " & wait %1 && wait %2 && echo beide");
+        const RunResult run =
+            RunShell(Merido("--ics-import a.ics") + " & " + Merido("--ics-import b.ics") + " & wait %1 && wait %2 && echo beide");
         ASSERT_EQ(run.out, "beide\n") << run.err;
         ExpectBothImports(folder, 2000);
     }
@@ -113,12 +113,13 @@ TEST_F(SharedFolder, AStartDuringAnImportsChangeDoesNotUndoIt) {
             return 0;
         };
         const int status = ui::RunScriptFace(
-            dir_.string(), [](const store::DataFolder& f, base::SettingsState& s) {
+            dir_.string(),
+            [](const store::DataFolder& f, base::SettingsState& s) {
                 char path[] = "a.ics";
                 char* args[] = {path};
                 return faces::ImportFace(f, s, args);
-            }, {},
-            true);
+            },
+            {}, true);
         ::_exit(status == 0 && paused ? 0 : 1);
     }
     char c = 0;
@@ -152,8 +153,9 @@ TEST_F(SharedFolder, AReaderSeesTheStateBeforeAChangeLeftHalfMade) {
         if (step == store::FileStep::Rename) ++renames;
         return renames > 4 ? EIO : 0;
     };
-    EXPECT_THROW(store::ReplaceDataFiles(folder, {{store::kAbsoluteEntryFile, RecordBytes(kFirstDay, "nachher", 7)},
-                                                  {store::kSettingsFile, store::SettingsTextWithWidth(folder, store::kAbsoluteEntryFile, 7)}}),
+    EXPECT_THROW(store::ReplaceDataFiles(folder,
+                                         {{store::kAbsoluteEntryFile, RecordBytes(kFirstDay, "nachher", 7)},
+                                          {store::kSettingsFile, store::SettingsTextWithWidth(folder, store::kAbsoluteEntryFile, 7)}}),
                  base::FatalError);
     store::FileStepHook = nullptr;
     ASSERT_TRUE(store::NameExists(folder, store::kJournalFile));
@@ -236,8 +238,10 @@ TEST_F(SharedFolderSlow, AnImportUnderTheOpenProgramShowsAndStays) {
     TypeEntry(tmux, "6.1.2027", "im Fenster getippt");
     EndProgram(tmux);
     const std::map<DayNumber, std::string> entries = StoredEntries(folder);
-    EXPECT_EQ(entries, (std::map<DayNumber, std::string>{{kFirstDay, "Import 0"}, {kFirstDay + 1, "Import 1"},
-                                                         {kFirstDay + 2, "Import 2"}, {kFirstDay + 5, "im Fenster getippt"}}));
+    EXPECT_EQ(entries, (std::map<DayNumber, std::string>{{kFirstDay, "Import 0"},
+                                                         {kFirstDay + 1, "Import 1"},
+                                                         {kFirstDay + 2, "Import 2"},
+                                                         {kFirstDay + 5, "im Fenster getippt"}}));
 }
 
 TEST_F(SharedFolderSlow, TwoOpenProgramsTypingKeepBothEntries) {

@@ -25,8 +25,8 @@ struct PublishedEvent {
 
 // The page text "hh.mm name" shows on the event's day only, within `window` days around it,
 // with the time within `minutes` of the published one.
-inline void ExpectTextOnItsDayOnly(const std::function<std::string(calendar::DayNumber)>& pageText, const PublishedEvent& e, int window,
-                                   int minutes) {
+inline void ExpectTextOnItsDayOnly(const std::function<std::string(calendar::DayNumber)>& pageText, const PublishedEvent& e,
+                                   int window, int minutes) {
     const calendar::DayNumber day = Gregorian(e.day, e.month, e.year);
     for (calendar::DayNumber n = day - window; n <= day + window; ++n) {
         const std::string text = pageText(n);
@@ -37,8 +37,7 @@ inline void ExpectTextOnItsDayOnly(const std::function<std::string(calendar::Day
         ASSERT_EQ(text.size(), 6 + std::string(e.name).size()) << text;
         EXPECT_EQ(text[5], ' ') << text;
         EXPECT_EQ(text.substr(6), e.name);
-        EXPECT_NEAR(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)), e.hour * 60 + e.minute, minutes)
-            << text;
+        EXPECT_NEAR(std::stoi(text.substr(0, 2)) * 60 + std::stoi(text.substr(3, 2)), e.hour * 60 + e.minute, minutes) << text;
     }
 }
 

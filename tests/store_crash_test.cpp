@@ -61,8 +61,7 @@ bool RunStoppedAt(int stopAt, const std::function<void()>& op) {
     }
     int status = 0;
     ::waitpid(pid, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kFinished || WEXITSTATUS(status) == kStopped))
-        << "stop at " << stopAt;
+    EXPECT_TRUE(WIFEXITED(status) && (WEXITSTATUS(status) == kFinished || WEXITSTATUS(status) == kStopped)) << "stop at " << stopAt;
     return WIFEXITED(status) && WEXITSTATUS(status) == kFinished;
 }
 
@@ -86,9 +85,9 @@ struct CrashCase {
     const char* name;
     std::function<void()> setUp;
     std::function<void()> op;
-    const char* watched;      // the file whose bytes are compared
-    StoreFile records;  // the data file whose records are compared
-    bool oneRewrite;          // the watched file passes through no content between the old and the new
+    const char* watched;  // the file whose bytes are compared
+    StoreFile records;    // the data file whose records are compared
+    bool oneRewrite;      // the watched file passes through no content between the old and the new
 };
 
 TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
@@ -108,14 +107,14 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
     const std::int32_t secondMonday = WeekdayEntryKey(2, 1, 13);
     const CrashCase cases[] = {
         {"insert into a table",
-         [] { PutFile("Feiertag.dat", RecordsBytes({{101, "Neujahr"}, {1225, "Weihnachten"}}, 23)); },
+         [] {
+             PutFile("Feiertag.dat", RecordsBytes({{101, "Neujahr"}, {1225, "Weihnachten"}}, 23));
+         },
          [this] { StoreRecord(folder, kFixedHolidayFile, 501, "Maifeiertag"); }, "Feiertag.dat", kFixedHolidayFile, true},
         {"delete the longest entry, then shrink", entryFile(entries, 16),
-         [&] { DeleteRecord(folder, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
-         false},
+         [&] { DeleteRecord(folder, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile, false},
         {"widen, then insert", entryFile({entries[1], entries[2]}, 7),
-         [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile,
-         false},
+         [&] { StoreRecord(folder, kAbsoluteEntryFile, 2451545, "Silvester feiern"); }, "Dateboka.dat", kAbsoluteEntryFile, false},
         {"convert the old text form", [] { PutFile("Dateboka.dat", "2451546,\"Neujahr\"\r\n2451600,\"Termin\"\r\n"); },
          [&] { ConvertOldEntryFile(folder, kAbsoluteEntryFile); }, "Dateboka.dat", kAbsoluteEntryFile, true},
         {"fill a default table", [] { PutFile("Wotagmon.dat", ""); }, [this] { CreateDefaultTable(folder, kWeekdayHolidayFile); },
@@ -125,8 +124,7 @@ TEST_F(StoreSafety, CrashAtAnyStepLeavesTheOldOrTheNewContent) {
          kMarkingFile, true},
         {"widen a yearly entry", entryFile({{101, "Neujahr"}, {1224, "Abend"}}, 7, kYearlyEntryFile),
          [&] { StoreRecord(folder, kYearlyEntryFile, 1224, "Heiliger Abend"); }, "Datebokj.dat", kYearlyEntryFile, false},
-        {"insert a weekday entry",
-         entryFile({{1113, "Jour fixe"}, {3113, "Stammtisch"}}, 10, kWeekdayEntryFile),
+        {"insert a weekday entry", entryFile({{1113, "Jour fixe"}, {3113, "Stammtisch"}}, 10, kWeekdayEntryFile),
          [&] { StoreRecord(folder, kWeekdayEntryFile, secondMonday, "Chorprobe"); }, "Datebokw.dat", kWeekdayEntryFile, true},
         {"rename a holiday", [&] { PutFile("Feiertag.dat", RecordsBytes(holidays, 23)); },
          [this] { StoreRecord(folder, kFixedHolidayFile, 1225, "1. Weihnachtstag"); }, "Feiertag.dat", kFixedHolidayFile, true},
@@ -232,8 +230,7 @@ TEST_F(StoreSafety, OnlyTheUnsynchronisedExportSkipsTheSyncAndStillReplacesWhole
     const Case cases[] = {
         {"data file", [](const DataFolder& data) { return Replacement(data, kHtmlFile); }, "HTML-Kal.htm", true},
         {"output", [](const DataFolder&) { return Replacement(OutputPath{.path = "aus.htm"}); }, "aus.htm", true},
-        {"export", [](const DataFolder&) { return Replacement(OutputPath{.path = "aus.htm", .synchronised = false}); },
-         "aus.htm", false},
+        {"export", [](const DataFolder&) { return Replacement(OutputPath{.path = "aus.htm", .synchronised = false}); }, "aus.htm", false},
     };
     const std::string newBytes(100000, 'n');
     for (const Case& c : cases) {

@@ -21,7 +21,9 @@ using SunApsides = testing::DefaultState;
 using testing::Gregorian;
 
 std::string SunApsidesPageText(const base::SettingsState& settings, DayNumber n) { return ui::SunApsidesPageText(n, settings); }
-std::string SunPositionLine(const base::SettingsState& settings, DayNumber n, std::int32_t clockSeconds) { return ui::SunPositionLine(n, clockSeconds, settings); }
+std::string SunPositionLine(const base::SettingsState& settings, DayNumber n, std::int32_t clockSeconds) {
+    return ui::SunPositionLine(n, clockSeconds, settings);
+}
 
 TEST(SunSeries, TermCountsAsPublished) {
     const std::size_t longitude[] = {64, 34, 20, 7, 3, 1};
@@ -70,7 +72,7 @@ TEST(EarthApsides, PublishedInstants) {
     const Case perihelia[] = {{5, 1, 2020, 7, 48},  {2, 1, 2021, 13, 51}, {4, 1, 2022, 6, 55},  {4, 1, 2023, 16, 17},
                               {3, 1, 2024, 0, 39},  {4, 1, 2025, 13, 28}, {3, 1, 2026, 17, 16}, {3, 1, 2027, 2, 33},
                               {5, 1, 2028, 12, 28}, {2, 1, 2029, 18, 13}};
-    const Case aphelia[] = {{4, 7, 2020, 11, 35}, {5, 7, 2021, 22, 27}, {4, 7, 2022, 7, 11}, {6, 7, 2023, 20, 6},
+    const Case aphelia[] = {{4, 7, 2020, 11, 35}, {5, 7, 2021, 22, 27}, {4, 7, 2022, 7, 11},  {6, 7, 2023, 20, 6},
                             {5, 7, 2024, 5, 6},   {3, 7, 2025, 19, 55}, {6, 7, 2026, 17, 31}, {5, 7, 2027, 5, 6},
                             {3, 7, 2028, 22, 18}, {6, 7, 2029, 5, 12}};
     Observer universal;
@@ -102,7 +104,8 @@ TEST_F(SunApsides, PageShowsTheDayAndHalfHourOfThePublishedInstant) {
     };
     for (const auto& [day, text] : cases) {
         EXPECT_EQ(SunApsidesPageText(settings, day), text);
-        for (const DayNumber n : {day - 3, day - 2, day - 1, day + 1, day + 2, day + 3}) EXPECT_EQ(SunApsidesPageText(settings, n), "") << n;
+        for (const DayNumber n : {day - 3, day - 2, day - 1, day + 1, day + 2, day + 3})
+            EXPECT_EQ(SunApsidesPageText(settings, n), "") << n;
     }
     base::SetOption(settings.OptionWord, base::kOptSunApsides, false);
     EXPECT_EQ(SunApsidesPageText(settings, Gregorian(6, 7, 2023)), "");

@@ -94,19 +94,28 @@ TEST_F(TerminalTest, EachHighlightedLetterOpensItsMenu) {
     TmuxSession tmux(dir_, MERIDO_BINARY);
     ASSERT_TRUE(tmux.WaitForText("Uhr")) << tmux.Capture();
     const std::pair<const char*, const char*> menus[] = {
-        {"M-p", "Ende <Esc>"},       {"M-k", "Gregorianischer"},  {"M-a", "Weltkalender der UNO"},
-        {"M-d", "Gregorianisch"},    {"M-T", "Kalendertext"},     {"M-e", "Termine anzeigen"},
-        {"M-r", "Die absolute Terminzeile"}, {"M-1", "Mondphasen"}, {"M-2", "25 Zeilen"}, {"M-i", "Autor"},
+        {"M-p", "Ende <Esc>"},
+        {"M-k", "Gregorianischer"},
+        {"M-a", "Weltkalender der UNO"},
+        {"M-d", "Gregorianisch"},
+        {"M-T", "Kalendertext"},
+        {"M-e", "Termine anzeigen"},
+        {"M-r", "Die absolute Terminzeile"},
+        {"M-1", "Mondphasen"},
+        {"M-2", "25 Zeilen"},
+        {"M-i", "Autor"},
     };
     for (const auto& [key, item] : menus) {
         tmux.Settle();
         tmux.Keys(key);
         const std::string first = item;
         ASSERT_TRUE(tmux.WaitFor([&first](const std::string& s) { return TmuxSession::Line(s, 3).find(first) != std::string::npos; }))
-            << key << "\n" << tmux.Capture();
+            << key << "\n"
+            << tmux.Capture();
         tmux.Keys("Escape");
         ASSERT_TRUE(tmux.WaitFor([&first](const std::string& s) { return TmuxSession::Line(s, 3).find(first) == std::string::npos; }))
-            << key << "\n" << tmux.Capture();
+            << key << "\n"
+            << tmux.Capture();
     }
     EXPECT_FALSE(tmux.Ended());
     tmux.Keys("Escape");
@@ -157,8 +166,9 @@ TEST_F(TerminalTest, TypingIntoDialogsKeepsWhatIsTyped) {
     })) << tmux.Capture();
     EXPECT_NE(tmux.Capture().find("Miete 500 EUR "), std::string::npos) << tmux.Capture();
     tmux.Keys("Tab Enter");
-    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) { return FileBytes(dir_ / "Dateboka.dat").find("Miete 500 EUR") != std::string::npos; }))
-        << tmux.Capture();
+    ASSERT_TRUE(tmux.WaitFor([&](const std::string&) {
+        return FileBytes(dir_ / "Dateboka.dat").find("Miete 500 EUR") != std::string::npos;
+    })) << tmux.Capture();
     tmux.Settle();
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
@@ -195,8 +205,7 @@ TEST_F(TerminalTest, KeysOfTheTerminalsAreUnderstood) {
         }
         // A notch of the wheel down: three days on.
         tmux.Literal("\033[<65;20;10M");
-        ASSERT_TRUE(tmux.WaitFor([first](const std::string& s) { return ShownDifference(s) == first + 3; }))
-            << tmux.Capture();
+        ASSERT_TRUE(tmux.WaitFor([first](const std::string& s) { return ShownDifference(s) == first + 3; })) << tmux.Capture();
         EXPECT_NE(TmuxSession::Line(tmux.Capture(), 3).find("Januar 2000"), std::string::npos);
         // The keypad's page commands open their input lines.
         for (const char* key : {"KP+", "KP-", "KP*", "KP/"}) {
@@ -235,7 +244,9 @@ TEST_F(TerminalTest, F1OpensTheKeyHelpWhichPagesAndHomeGoesToToday) {
         TmuxSession tmux(dir_, MERIDO_BINARY, 25, term);
         ASSERT_TRUE(tmux.WaitForText("Differenz:")) << tmux.Capture();
         tmux.Settle();
-        const auto atTop = [](const std::string& s) { return TmuxSession::Line(s, 3).find("Folgendes kann direkt") != std::string::npos; };
+        const auto atTop = [](const std::string& s) {
+            return TmuxSession::Line(s, 3).find("Folgendes kann direkt") != std::string::npos;
+        };
         tmux.Keys("F1");
         ASSERT_TRUE(tmux.WaitFor(atTop)) << tmux.Capture();
         tmux.Keys("NPage");
@@ -291,12 +302,11 @@ TEST(MonochromeStyleTest, SundaysMarkedDaysAndTheCursorStayApart) {
     const std::uint8_t dates[] = {15, 12, 0x1F, 0x1C};
     // The bars: the frame 7, the cursor 9 at the sides and 128 + 9 in the middle.
     const std::uint8_t bars[] = {7, 9, 0x89};
-    for (const auto& group : {std::vector<std::uint8_t>(std::begin(dates), std::end(dates)),
-                              std::vector<std::uint8_t>(std::begin(bars), std::end(bars))})
+    for (const auto& group :
+         {std::vector<std::uint8_t>(std::begin(dates), std::end(dates)), std::vector<std::uint8_t>(std::begin(bars), std::end(bars))})
         for (std::size_t i = 0; i < group.size(); ++i)
             for (std::size_t j = i + 1; j < group.size(); ++j)
-                EXPECT_FALSE(MonochromeStyleOf(group[i]) == MonochromeStyleOf(group[j]))
-                    << int(group[i]) << " and " << int(group[j]);
+                EXPECT_FALSE(MonochromeStyleOf(group[i]) == MonochromeStyleOf(group[j])) << int(group[i]) << " and " << int(group[j]);
     EXPECT_TRUE(MonochromeStyleOf(12).underline);
     EXPECT_TRUE(MonochromeStyleOf(0x1F).reverse);
     EXPECT_FALSE(MonochromeStyleOf(7).bold || MonochromeStyleOf(7).underline || MonochromeStyleOf(7).reverse);
@@ -375,8 +385,7 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
     EXPECT_EQ(TmuxSession::Line(screen, 27).rfind("╚══", 0), 0u) << screen;
     EXPECT_NE(TmuxSession::Line(screen, 28).find("Uhr"), std::string::npos) << screen;
     tmux.Tmux("resize-window -t t -x 80 -y 50");
-    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 49).rfind("╚══", 0) == 0; }))
-        << tmux.Capture();
+    ASSERT_TRUE(tmux.WaitFor([](const std::string& s) { return TmuxSession::Line(s, 49).rfind("╚══", 0) == 0; })) << tmux.Capture();
     tmux.Settle();
     tmux.Keys("Escape");
     ASSERT_TRUE(tmux.WaitForEnd());
@@ -402,7 +411,8 @@ TEST_F(TerminalTest, WindowTooSmallForTheSavedLinesFallsBack) {
         const std::string julian = base::MidChars(text, 8, 7);
         if (julian.find_first_not_of("0123456789") != std::string::npos) continue;  // a heading
         const long day = std::stol(julian);
-        if (lastDay != 0 && day != lastDay + 1) return ::testing::AssertionFailure() << "row " << r << " repeats or skips\n" << screen;
+        if (lastDay != 0 && day != lastDay + 1)
+            return ::testing::AssertionFailure() << "row " << r << " repeats or skips\n" << screen;
         lastDay = day;
     }
     for (int r = rows + 1; !line(r).empty() || r <= rows + 2; ++r)

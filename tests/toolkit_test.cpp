@@ -108,11 +108,12 @@ TEST_F(MessageBox, InRowTwoUntilAKeyOrAClickOnIt) {
     screen.Snap().Click(2, 10).Snap().Click(2, 36);
     ShowMessage(tk, "Text fehlt");
     // " Text fehlt! " centred on column 40 - (1 + 10) / 2, halves to even: column 34.
-    EXPECT_EQ(base::FirstChars(Row(0, 2), 46), "╔" + std::string() + [] {
-        std::string line;
-        for (int c = 2; c <= 33; ++c) line += "═";
-        return line;
-    }() + " Text fehlt! ");
+    EXPECT_EQ(
+        base::FirstChars(Row(0, 2), 46), "╔" + std::string() + [] {
+            std::string line;
+            for (int c = 2; c <= 33; ++c) line += "═";
+            return line;
+        }() + " Text fehlt! ");
     EXPECT_EQ(CurrentScreen(tk).RowText(2).find("Text"), std::string::npos);
     EXPECT_EQ(Attr(0, 2, 35), 0x1F);
     EXPECT_EQ(screen.Snapshots().size(), 2u);  // the click on column 10 did not dismiss it
@@ -162,7 +163,7 @@ TEST_F(MenuBar, HotKeysSkipSeparatorsAndEscCloses) {
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kInfoHtml);  // the last item of Info
     screen.Key(keys::kUp).Key(keys::kEnter);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kDeleteAllMarkings);  // up from the first item wraps to the last
-    screen.Type("e");  // "^Ende <Esc>" by its hot key
+    screen.Type("e");                                                      // "^Ende <Esc>" by its hot key
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kEnd);
     screen.Key(keys::kDown).Key(keys::kEsc);
     EXPECT_EQ(RunMainMenu(tk, settings, 1), Command::kNone);

@@ -34,7 +34,7 @@ protected:
         return screen.Snapshots().at(snapshot).At(row, column).attr;
     }
     ui::HeadlessBackend screen;
-    ui::Toolkit tk;                     // the toolkit of the run under test, on `screen`
+    ui::Toolkit tk;                             // the toolkit of the run under test, on `screen`
     ui::Session session{folder, settings, tk};  // the page and the clock the main loop and its commands work on
 };
 

@@ -30,9 +30,8 @@ TEST(Zodiac, CodesOfTheThirtyDegreeSectors) {
         double longitude;
         const char* code;
     };
-    for (Case c : {Case{-5, "ARI"}, Case{0, "ARI"}, Case{29.999, "ARI"}, Case{30, "TAU"}, Case{133.17, "LEO"},
-                   Case{179.99, "VIR"}, Case{180, "LIB"}, Case{329.99, "AQR"}, Case{330, "PSC"}, Case{360, "PSC"},
-                   Case{400, "PSC"}}) {
+    for (Case c : {Case{-5, "ARI"}, Case{0, "ARI"}, Case{29.999, "ARI"}, Case{30, "TAU"}, Case{133.17, "LEO"}, Case{179.99, "VIR"},
+                   Case{180, "LIB"}, Case{329.99, "AQR"}, Case{330, "PSC"}, Case{360, "PSC"}, Case{400, "PSC"}}) {
         EXPECT_STREQ(ui::ZodiacSignCode(ZodiacSignOfLongitude(c.longitude)), c.code) << c.longitude;
     }
 }
@@ -41,9 +40,9 @@ TEST_F(WeekNumbers, AtTheTurnOfTheYear) {
     struct Case {
         int day, month, year, week;
     };
-    for (Case c : {Case{1, 1, 2010, 53}, Case{31, 12, 2008, 1}, Case{29, 12, 2014, 1}, Case{28, 12, 2014, 52},
-                   Case{4, 1, 2010, 1}, Case{31, 12, 2004, 53}, Case{1, 1, 2005, 53}, Case{3, 1, 2005, 1},
-                   Case{1, 1, 2021, 53}, Case{1, 1, 2017, 52}, Case{1, 1, 1, 53}}) {
+    for (Case c : {Case{1, 1, 2010, 53}, Case{31, 12, 2008, 1}, Case{29, 12, 2014, 1}, Case{28, 12, 2014, 52}, Case{4, 1, 2010, 1},
+                   Case{31, 12, 2004, 53}, Case{1, 1, 2005, 53}, Case{3, 1, 2005, 1}, Case{1, 1, 2021, 53}, Case{1, 1, 2017, 52},
+                   Case{1, 1, 1, 53}}) {
         EXPECT_EQ(WeekNumber(c.day, c.month, c.year, calendar::Reform{}), c.week) << c.day << "." << c.month << "." << c.year;
     }
 }

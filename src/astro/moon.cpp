@@ -181,21 +181,21 @@ MoonSums MoonPeriodicSums(double d, double m, double mp, double f, double e) {
 }
 
 MoonPosition MoonEclipticPosition(double jd) {
-    double t = (jd - 2451545) / 36525;  // Meeus (22.1)
+    double t = (jd - 2451545) / 36525;                                                                  // Meeus (22.1)
     double lp = Horner(t, {218.3164591, 481267.88134236, -0.0013268f, 1.0 / 538841, -1.0 / 65194000});  // (47.1)
     double d = Horner(t, {297.8502042, 445267.11151686, -0.00163f, 1.0 / 545868, -1.0 / 113065000});    // (47.2)
     double m = Horner(t, {357.5291092, 35999.0502909, -0.0001536f, 1.0 / 24490000});                    // (47.3)
     double mp = Horner(t, {134.9634114, 477198.8676313, 0.008997f, 1.0 / 69699, -1.0 / 14712000});      // (47.4)
     double f = Horner(t, {93.2720993, 483202.0175273, -0.0034029f, -1.0 / 3526000, 1.0 / 863310000});   // (47.5)
-    double a1 = 119.75f + 131.849f * t;  // Venus
-    double a2 = 53.09f + 479264.29 * t;  // Jupiter
+    double a1 = 119.75f + 131.849f * t;                                                                 // Venus
+    double a2 = 53.09f + 479264.29 * t;                                                                 // Jupiter
     double a3 = 313.45f + 481266.484 * t;
     double e = Horner(t, {1, -0.002516f, -0.0000074f});  // (47.6)
 
     MoonSums s = MoonPeriodicSums(d, m, mp, f, e);
     s.sumL += 3958 * SinDeg(a1) + 1962 * SinDeg(lp - f) + 318 * SinDeg(a2);
-    s.sumB += -2235 * SinDeg(lp) + 382 * SinDeg(a3) + 175 * SinDeg(a1 - f) + 175 * SinDeg(a1 + f) +
-              127 * SinDeg(lp - mp) - 115 * SinDeg(lp + mp);
+    s.sumB += -2235 * SinDeg(lp) + 382 * SinDeg(a3) + 175 * SinDeg(a1 - f) + 175 * SinDeg(a1 + f) + 127 * SinDeg(lp - mp) -
+              115 * SinDeg(lp + mp);
 
     MoonPosition p;
     p.longitude = Normalize360(lp + s.sumL / 1000000 + 0.00461f);

@@ -50,8 +50,7 @@ double PhaseCorrection(const LunarPhase& p) {
     if (p.kind == kNewMoon || p.kind == kFullMoon) {
         const bool newMoon = p.kind == kNewMoon;
         for (const data::SyzygyTerm& term : data::kSyzygyTerms)
-            c += (newMoon ? term.newMoon : term.fullMoon) * EFactor(term.argument, p.e) *
-                 SinDeg(ArgumentValue(term.argument, p));
+            c += (newMoon ? term.newMoon : term.fullMoon) * EFactor(term.argument, p.e) * SinDeg(ArgumentValue(term.argument, p));
     } else if (p.kind == kFirstQuarter || p.kind == kLastQuarter) {
         for (const data::QuarterTerm& term : data::kQuarterTerms)
             c += term.coefficient * EFactor(term.argument, p.e) * SinDeg(ArgumentValue(term.argument, p));
@@ -144,8 +143,7 @@ LunarPhase LunarPhaseForDay(DayNumber n, bool newMoonSwitch, bool eclipses, cons
     const calendar::CalendarDate date = calendar::DayNumberToJulianDate(n);
     const double yearLength = calendar::FebruaryLength(date, reform) + 337;
     const std::int32_t year = calendar::AstronomicalYear(date.year);
-    const double yearStart =
-        static_cast<double>(calendar::JulianDateToDayNumber(1, 1, date.year)) - (year > 1999 ? 6 : 10);
+    const double yearStart = static_cast<double>(calendar::JulianDateToDayNumber(1, 1, date.year)) - (year > 1999 ? 6 : 10);
     auto estimate = [&](double day) { return 12.3685f * ((day - yearStart) / yearLength + year - 2000); };
     const double k = estimate(n);
     double f = k - base::Fix(k);
@@ -173,10 +171,9 @@ void EclipseCheck(LunarPhase& p) {
         if (kind == 1) {
             if (u < 0) kind = 2;
             // An annular-total eclipse north of the Earth's centre is named total.
-            if (gamma > 0 && u >= 0 && u <= 0.0047f && gamma * gamma < 1 && u < 0.00464f * std::sqrt(1 - gamma * gamma))
-                kind = 2;
+            if (gamma > 0 && u >= 0 && u <= 0.0047f && gamma * gamma < 1 && u < 0.00464f * std::sqrt(1 - gamma * gamma)) kind = 2;
         }
-        p.kind = kind == 0 ? PhaseKind::kSolarEclipsePartial
+        p.kind = kind == 0   ? PhaseKind::kSolarEclipsePartial
                  : kind == 1 ? PhaseKind::kSolarEclipseAnnular
                              : PhaseKind::kSolarEclipseTotal;
     } else {

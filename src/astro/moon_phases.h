@@ -32,8 +32,8 @@ bool IsEclipse(PhaseKind kind);
 struct LunarPhase {
     double instant = 0;
     PhaseKind kind = PhaseKind::kNone;
-    double e = 0;       // eccentricity factor of the Earth's orbit
-    double t = 0;       // Julian centuries from 6.1.2000
+    double e = 0;  // eccentricity factor of the Earth's orbit
+    double t = 0;  // Julian centuries from 6.1.2000
     double k = 0;
     double m = 0;       // sun's mean anomaly
     double mPrime = 0;  // moon's mean anomaly

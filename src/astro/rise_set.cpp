@@ -161,9 +161,9 @@ EclipticPlace MoonPlace(const SeriesArguments& a, const EclipticPlace* before) {
     const Turn t2d = td + td, t2l = tl + tl, t2f = tf + tf;
     const Turn h = tf - t2d;
     const Turn lls = tl + tls;
-    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin -
-                      412 * t2f.sin - 212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin -
-                      165 * (tls - t2d).sin - 125 * td.sin - 110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
+    const double dl = 22640 * tl.sin - 4586 * (tl - t2d).sin + 2370 * t2d.sin + 769 * t2l.sin - 668 * tls.sin - 412 * t2f.sin -
+                      212 * (t2l - t2d).sin - 206 * (lls - t2d).sin + 192 * (tl + t2d).sin - 165 * (tls - t2d).sin - 125 * td.sin -
+                      110 * lls.sin + 148 * (tl - tls).sin - 55 * (t2f - t2d).sin;
     const double s = a.latitudeArgument.angle + (dl + 412 * t2f.sin + 541 * tls.sin) / kArcsecondsPerRadian;
     const double n = -526 * h.sin + 44 * (tl + h).sin - 31 * (h - tl).sin - 23 * (tls + h).sin + 11 * (h - tls).sin -
                      25 * (tf - t2l).sin + 21 * (tf - tl).sin;

@@ -98,10 +98,9 @@ constexpr double kBarycentreShare = 1 / 82.30056;
 // along the line from the sun from the moon's full place (the sun's longitude as the caller
 // gives it: a hundredth of a degree is plenty).
 double EarthDistance(double jd, double sunLongitude) {
-    const double barycentre =
-        kKilometresPerRadiusUnit * SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd), [](const data::VsopTerm& term) {
-            return !MovesWithTheMoon(term);
-        });
+    const double barycentre = kKilometresPerRadiusUnit *
+                              SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd),
+                                          [](const data::VsopTerm& term) { return !MovesWithTheMoon(term); });
     // At new moon the Earth is on the barycentre's far side from the sun.
     const MoonPosition moon = MoonEclipticPosition(jd);
     return barycentre + kBarycentreShare * moon.distance * CosDeg(moon.latitude) * CosDeg(moon.longitude - sunLongitude);
@@ -143,9 +142,7 @@ double SunEclipticLongitude(double jd) {
     return SeriesValue(data::kEarthLongitudeSeries, MillenniaFromJ2000(jd)) / 1e8 / kRadiansPerDegree + 180;
 }
 
-double SunDistance(double jd) {
-    return kKilometresPerRadiusUnit * SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd));
-}
+double SunDistance(double jd) { return kKilometresPerRadiusUnit * SeriesValue(data::kEarthRadiusSeries, MillenniaFromJ2000(jd)); }
 
 SunPosition SunEclipticPosition(double jd) {
     SunPosition p;

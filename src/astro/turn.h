@@ -33,8 +33,7 @@ inline Turn TurnedBy(const Turn& before, double r) {
     const double r2 = r * r;
     const double sinR = r * (1 + r2 * (-1.0 / 6 + r2 * (1.0 / 120)));
     const double cosRMinus1 = r2 * (-0.5 + r2 * (1.0 / 24 + r2 * (-1.0 / 720)));
-    return {before.sin + (before.sin * cosRMinus1 + before.cos * sinR),
-            before.cos + (before.cos * cosRMinus1 - before.sin * sinR)};
+    return {before.sin + (before.sin * cosRMinus1 + before.cos * sinR), before.cos + (before.cos * cosRMinus1 - before.sin * sinR)};
 }
 
 // The angle with its sine and cosine, given the same angle a little before (or nothing): turned

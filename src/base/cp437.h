@@ -93,8 +93,11 @@ constexpr char32_t NextCodePoint(std::string_view text, std::size_t& i) {
         char32_t smallest;  // below it the form is overlong
     };
     auto b = static_cast<unsigned char>(text[i]);
-    const Lead lead = b < 0x80 ? Lead{0, 0} : (b >> 5) == 0x6 ? Lead{1, 0x80} : (b >> 4) == 0xE ? Lead{2, 0x800}
-                    : (b >> 3) == 0x1E ? Lead{3, 0x10000} : Lead{-1, 0};
+    const Lead lead = b < 0x80           ? Lead{0, 0}
+                      : (b >> 5) == 0x6  ? Lead{1, 0x80}
+                      : (b >> 4) == 0xE  ? Lead{2, 0x800}
+                      : (b >> 3) == 0x1E ? Lead{3, 0x10000}
+                                         : Lead{-1, 0};
     if (lead.extra < 0 || i + static_cast<std::size_t>(lead.extra) >= text.size()) {
         ++i;
         return U'\uFFFD';

@@ -127,7 +127,7 @@ std::optional<std::uint64_t> ScaledMagnitude(double magnitude, int decimals) {
     }
     if (shift <= 0) return (mantissa << -shift) * scale;
     const Product product = Product{mantissa} * scale;  // below 2^113
-    if (shift > 113) return 0;  // below half of one unit
+    if (shift > 113) return 0;                          // below half of one unit
     auto scaled = static_cast<std::uint64_t>(product >> shift);
     const Product rest = product & ((Product{1} << shift) - 1);
     const Product half = Product{1} << (shift - 1);
@@ -156,8 +156,9 @@ std::size_t FixedText(double value, int decimals, char (&buffer)[512]) {
         return n;
     }
     const std::to_chars_result digits = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::size_t n = digits.ec == std::errc{} ? static_cast<std::size_t>(digits.ptr - buffer)
-                                             : static_cast<std::size_t>(std::max(0, std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value)));
+    std::size_t n = digits.ec == std::errc{}
+                        ? static_cast<std::size_t>(digits.ptr - buffer)
+                        : static_cast<std::size_t>(std::max(0, std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value)));
     n = std::min(n, sizeof buffer - 1);
     if (n > 1 && buffer[0] == '-' && std::string_view(buffer, n).find_first_not_of("-0.") == std::string_view::npos) {
         std::copy(buffer + 1, buffer + n, buffer);  // a value that rounds to zero has no sign

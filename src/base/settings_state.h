@@ -64,8 +64,7 @@ enum OptionBit : int {
     kOptNameDays = 53,
 };
 
-inline constexpr std::string_view kDefaultOptionString =
-    "0010000000000000000000110111100000000001010101000010010000000000";
+inline constexpr std::string_view kDefaultOptionString = "0010000000000000000000110111100000000001010101000010010000000000";
 
 std::uint64_t OptionWordFromString(std::string_view text);  // character p is bit p - 1; "1" sets it
 std::string OptionStringFromWord(std::uint64_t word);
@@ -90,9 +89,9 @@ struct SettingsState {
     double ObserverLatitude = static_cast<double>(48.15f);    // d.mm, south negative
     double TimeZoneHours = 1.0;
 
-    std::int16_t IslamicVariant = 0;  // 1 ... 4; 0 (never chosen) counts as 1
+    std::int16_t IslamicVariant = 0;           // 1 ... 4; 0 (never chosen) counts as 1
     std::int32_t FirstGregorianDay = 2299161;  // the reform; the file also holds its last Julian date
-    std::int16_t ChineseNaming = 0;  // 1 German names, 2 Chinese syllables, 0 none
+    std::int16_t ChineseNaming = 0;            // 1 German names, 2 Chinese syllables, 0 none
     std::int32_t MayaLongCountEpoch = 584286;
     std::int32_t TzolkinEpoch = 167;
     std::int32_t HaabEpoch = 303;

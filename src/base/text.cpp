@@ -112,9 +112,7 @@ std::size_t ByteOffset(std::string_view text, std::size_t pos) {
 
 }  // namespace
 
-std::string FirstChars(std::string_view text, std::size_t n) {
-    return std::string(text.substr(0, ByteOffset(text, n)));
-}
+std::string FirstChars(std::string_view text, std::size_t n) { return std::string(text.substr(0, ByteOffset(text, n))); }
 
 std::string LastChars(std::string_view text, std::size_t n) {
     std::size_t len = CodePointLength(text);

@@ -57,7 +57,7 @@ BadiDate DayNumberToBadiDate(DayNumber n) {
 
 std::int64_t BadiDateToDayNumber(int day, int month, std::int32_t year) {
     const std::int64_t b = AstronomicalYear(year);
-    std::int64_t r = day + 342;                        // month 19: 26 February on
+    std::int64_t r = day + 342;  // month 19: 26 February on
     if (month <= 18) r = 19 * std::int64_t{month - 1} + day;
     if (month >= 20) r += IntercalaryDays(b);
     return NewYearDay(b + kYearOffset) + r - 1;

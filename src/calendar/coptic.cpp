@@ -20,8 +20,7 @@ std::int64_t DaysBeforeInYear(int day, int month) { return 30 * std::int64_t{mon
 // The first fault of a typed date of thirteen months: year, month, day (months of 30 days, the
 // thirteenth of `extraDays`), then the range.
 template <typename Convert>
-Validation ValidateThirteenMonthDate(int day, int month, std::int32_t year, int extraDays, Convert convert,
-                                     DateSystem system) {
+Validation ValidateThirteenMonthDate(int day, int month, std::int32_t year, int extraDays, Convert convert, DateSystem system) {
     if (year == 0) return Fault(DateFault::kYear, system);
     if (month < 1 || month > 13) return Fault(DateFault::kMonth, system);
     if (day < 1 || day > (month == 13 ? extraDays : 30)) return Fault(DateFault::kDay, system);
@@ -45,7 +44,7 @@ CalendarDate DayNumberToCopticDate(DayNumber n, DayNumber epoch) {
     // so that the leap year (astronomical year 3 of the cycle) ends each cycle.
     const std::int64_t z = std::int64_t{n} - epoch + 364;
     const std::int64_t cycle = FloorDiv(z, 1461);
-    const std::int64_t doc = z - 1461 * cycle;   // 0 ... 1460
+    const std::int64_t doc = z - 1461 * cycle;        // 0 ... 1460
     const std::int64_t yoc = doc / 365 - doc / 1460;  // 0 ... 3
     return DateOfYearDay(doc - 365 * yoc, 4 * cycle + yoc);
 }
@@ -81,21 +80,21 @@ std::int64_t EgyptianDateToDayNumber(int day, int month, std::int32_t year) {
     return kEgyptianEpoch + 365 * (std::int64_t{AstronomicalYear(year)} - 1) + DaysBeforeInYear(day, month);
 }
 
-Validation ValidateCopticDate(int day, int month, std::int32_t year) {
-    return ValidateCopticKind(day, month, year, kCoptic);
-}
+Validation ValidateCopticDate(int day, int month, std::int32_t year) { return ValidateCopticKind(day, month, year, kCoptic); }
 
-Validation ValidateEthiopianDate(int day, int month, std::int32_t year) {
-    return ValidateCopticKind(day, month, year, kEthiopian);
-}
+Validation ValidateEthiopianDate(int day, int month, std::int32_t year) { return ValidateCopticKind(day, month, year, kEthiopian); }
 
 Validation ValidateEgyptianDate(int day, int month, std::int32_t year) {
     return ValidateThirteenMonthDate(day, month, year, 5, EgyptianDateToDayNumber, DateSystem::kEgyptian);
 }
 
-EntryOutcome CheckCopticEntry(std::string_view text, const CalendarDate& today) { return CheckCopticKindEntry(text, today, kCoptic); }
+EntryOutcome CheckCopticEntry(std::string_view text, const CalendarDate& today) {
+    return CheckCopticKindEntry(text, today, kCoptic);
+}
 
-EntryOutcome CheckEthiopianEntry(std::string_view text, const CalendarDate& today) { return CheckCopticKindEntry(text, today, kEthiopian); }
+EntryOutcome CheckEthiopianEntry(std::string_view text, const CalendarDate& today) {
+    return CheckCopticKindEntry(text, today, kEthiopian);
+}
 
 EntryOutcome CheckEgyptianEntry(std::string_view text, const CalendarDate& today) {
     return CheckDateEntry(text, today, YearWindow::kOff, ValidateEgyptianDate, EgyptianDateToDayNumber);

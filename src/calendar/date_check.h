@@ -24,10 +24,10 @@ inline Validation CheckRange(std::int64_t n, DateSystem system) {
 // A typed date on the input line (or one given whole): split with the calendar's year window,
 // check, convert.
 template <typename Validate, typename Convert>
-EntryOutcome CheckDateEntry(std::string_view text, const CalendarDate& today, YearWindow window, Validate validate,
-                            Convert convert, DateForm form = DateForm::kTyped) {
-    const std::optional<CalendarDate> split =
-        form == DateForm::kWhole ? ParseWholeDateText(text, window, today) : ParseDateText(text, window, today);
+EntryOutcome CheckDateEntry(std::string_view text, const CalendarDate& today, YearWindow window, Validate validate, Convert convert,
+                            DateForm form = DateForm::kTyped) {
+    const std::optional<CalendarDate> split = form == DateForm::kWhole ? ParseWholeDateText(text, window, today)
+                                                                       : ParseDateText(text, window, today);
     if (!split) return RefuseEntry({DateFault::kForm});
     const CalendarDate& d = *split;
     const Validation v = validate(d.day, d.month, d.year);

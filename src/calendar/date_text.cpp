@@ -13,9 +13,7 @@ bool IsDigit(char c) { return c > '/' && c < ':'; }
 
 std::int16_t TokenAsInt16(std::string_view token) { return base::RoundToInt16(base::Val(token)); }
 
-bool AllDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit);
-}
+bool AllDigits(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), IsDigit); }
 
 // The year of a typed date from what is left for it: without a year this year, or the next
 // when the month is already past (the day is not compared); with the window a year 0 ... 99
@@ -31,8 +29,7 @@ std::int32_t YearOfToken(std::string_view token, int month, bool windowed, const
 
 std::string DateText(const CalendarDate& date, DateDigits digits) {
     if (digits == DateDigits::kZeroPadded)
-        return base::ZeroPaddedText(date.day, 2) + "." + base::ZeroPaddedText(date.month, 2) + "." +
-               base::ZeroPaddedText(date.year, 4);
+        return base::ZeroPaddedText(date.day, 2) + "." + base::ZeroPaddedText(date.month, 2) + "." + base::ZeroPaddedText(date.year, 4);
     return base::DigitsText(date.day) + "." + base::DigitsText(date.month) + "." + base::DigitsText(date.year);
 }
 

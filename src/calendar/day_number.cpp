@@ -32,7 +32,7 @@ struct MarchDay {
     int day;
 };
 MarchDay FromMarchDayOfYear(std::int64_t doy) {
-    std::int64_t mp = (5 * doy + 2) / 153;                       // 0 = March ... 11 = February
+    std::int64_t mp = (5 * doy + 2) / 153;                     // 0 = March ... 11 = February
     int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);  // 1 ... 31
     int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
     return {month, day};
@@ -40,9 +40,7 @@ MarchDay FromMarchDayOfYear(std::int64_t doy) {
 
 }  // namespace
 
-std::int64_t DateKey(std::int64_t day, std::int64_t month, std::int64_t year) {
-    return year * 10000 + month * 100 + day;
-}
+std::int64_t DateKey(std::int64_t day, std::int64_t month, std::int64_t year) { return year * 10000 + month * 100 + day; }
 
 std::int32_t Reform::LastJulianDateKey() const {
     const CalendarDate last = DayNumberToJulianDate(FirstGregorianDay - 1);
@@ -82,9 +80,9 @@ CalendarDate DayNumberToJulianDate(DayNumber n) {
     // leap day is the cycle's last day.
     std::int64_t z = std::int64_t{n} - 1721118;
     std::int64_t cycle = FloorDiv(z, 1461);
-    std::int64_t doc = z - cycle * 1461;            // 0 ... 1460
-    std::int64_t yoc = (doc - doc / 1460) / 365;    // 0 ... 3
-    std::int64_t doy = doc - 365 * yoc;             // 0 ... 365
+    std::int64_t doc = z - cycle * 1461;          // 0 ... 1460
+    std::int64_t yoc = (doc - doc / 1460) / 365;  // 0 ... 3
+    std::int64_t doy = doc - 365 * yoc;           // 0 ... 365
     MarchDay md = FromMarchDayOfYear(doy);
     std::int64_t a = 4 * cycle + yoc + (md.month <= 2 ? 1 : 0);
     return {static_cast<std::int16_t>(md.day), static_cast<std::int16_t>(md.month), YearFromAstronomical(a)};
@@ -94,9 +92,9 @@ CalendarDate DayNumberToGregorianDate(DayNumber n) {
     // 400-year cycles of 146097 days counted from 1 March of year 0.
     std::int64_t z = std::int64_t{n} - 1721120;
     std::int64_t cycle = FloorDiv(z, 146097);
-    std::int64_t doc = z - cycle * 146097;                                  // 0 ... 146096
+    std::int64_t doc = z - cycle * 146097;                                     // 0 ... 146096
     std::int64_t yoc = (doc - doc / 1460 + doc / 36524 - doc / 146096) / 365;  // 0 ... 399
-    std::int64_t doy = doc - (365 * yoc + yoc / 4 - yoc / 100);             // 0 ... 365
+    std::int64_t doy = doc - (365 * yoc + yoc / 4 - yoc / 100);                // 0 ... 365
     MarchDay md = FromMarchDayOfYear(doy);
     std::int64_t a = 400 * cycle + yoc + (md.month <= 2 ? 1 : 0);
     return {static_cast<std::int16_t>(md.day), static_cast<std::int16_t>(md.month), YearFromAstronomical(a)};
@@ -108,7 +106,7 @@ CalendarDate DateFromDayNumber(DayNumber n, const Reform& reform) {
 
 std::int64_t DayNumberFromDate(int day, int month, std::int32_t year, const Reform& reform) {
     return DateKey(day, month, year) > reform.LastJulianDateKey() ? GregorianDateToDayNumber(day, month, year)
-                                                                : JulianDateToDayNumber(day, month, year);
+                                                                  : JulianDateToDayNumber(day, month, year);
 }
 
 int WeekdayOf(int day, int month, std::int32_t year, DayNumber& n, const Reform& reform) {

@@ -15,7 +15,7 @@ namespace merido::calendar {
 
 // Day N is the civil day, midnight to midnight, whose noon is Julian Date N.
 using DayNumber = std::int32_t;
-inline constexpr DayNumber kMaxDayNumber = 2914694;         // 22.1.3268 Gregorian, 31.12.3267 Julian
+inline constexpr DayNumber kMaxDayNumber = 2914694;          // 22.1.3268 Gregorian, 31.12.3267 Julian
 inline constexpr DayNumber kModifiedJulianOffset = 2400001;  // modified day 0 is 17.11.1858
 
 // Day, month and year of a calendar. Years have no year 0: the year before 1 is -1.

@@ -65,7 +65,8 @@ int PaschalFullMoonCounted(std::int32_t year, EasterRule rule, int february) {
 
 int EasterSundayOffset(std::int32_t year, EasterRule rule, const Reform& reform) {
     const int p = PaschalFullMoon(year, rule, reform);
-    const std::int64_t newYear = rule == EasterRule::kJulian ? JulianDateToDayNumber(1, 1, year) : GregorianDateToDayNumber(1, 1, year);
+    const std::int64_t newYear = rule == EasterRule::kJulian ? JulianDateToDayNumber(1, 1, year)
+                                                             : GregorianDateToDayNumber(1, 1, year);
     const int w = WeekdayOf(static_cast<DayNumber>(newYear + p));
     return p + 7 - (w == 7 ? 0 : w);
 }

@@ -31,7 +31,13 @@ struct MoonYear {
 // previous year: its days before the first new moon of the year are moon month 13, not 12.
 bool EndsInThirteenthMonth(int goldenNumber) {
     switch (goldenNumber) {
-        case 1: case 4: case 6: case 9: case 12: case 14: case 17: return true;
+        case 1:
+        case 4:
+        case 6:
+        case 9:
+        case 12:
+        case 14:
+        case 17: return true;
         default: return false;
     }
 }
@@ -82,19 +88,33 @@ EasterMoonDate JulianEasterMoonDate(DayNumber n, const Reform& reform) {
     };
     int moonMonth = EndsInThirteenthMonth(r.goldenNumber) ? 13 : 12;
     switch (r.goldenNumber) {
-        case 2: if (D > 11) r.embolismicMonth = 12; break;
+        case 2:
+            if (D > 11) r.embolismicMonth = 12;
+            break;
         case 3:
         case 11:
             months[1] = 30;
             months[2] -= 1;
             set(3, {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30});
             break;
-        case 5: r.embolismicMonth = 9; set(9, {30, 29, 30, 29, 30}); break;
-        case 8: r.embolismicMonth = 3; set(3, {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30}); break;
+        case 5:
+            r.embolismicMonth = 9;
+            set(9, {30, 29, 30, 29, 30});
+            break;
+        case 8:
+            r.embolismicMonth = 3;
+            set(3, {30, 29, 30, 29, 30, 29, 30, 29, 30, 29, 30});
+            break;
         case 10: r.embolismicMonth = 12; break;
-        case 13: r.embolismicMonth = 11; set(11, {30, 29, 30}); break;
+        case 13:
+            r.embolismicMonth = 11;
+            set(11, {30, 29, 30});
+            break;
         case 14: months[0] = 30; break;
-        case 16: r.embolismicMonth = 8; set(9, {30, 29, 30, 29, 30}); break;
+        case 16:
+            r.embolismicMonth = 8;
+            set(9, {30, 29, 30, 29, 30});
+            break;
         case 19:
             // Three months of 29 days in a row (entries 10 ... 12): the leap of the moon.
             r.embolismicMonth = 3;

@@ -12,7 +12,7 @@ using base::FloorDiv;
 
 namespace {
 
-constexpr std::int64_t kCycleDays = 10631;         // 30 x 354 + 11 leap days
+constexpr std::int64_t kCycleDays = 10631;  // 30 x 354 + 11 leap days
 static_assert(kCycleDays == 30 * 354 + 11);
 
 // Month 1 ... 12 of a common or a leap year.
@@ -43,7 +43,16 @@ bool IsIslamicLeapYear(std::int32_t year, const IslamicVariant& variant) {
     // years 30c + 1 ... 30c + 30 still holds each residue once.
     const int r = std::abs(year % 30);
     switch (r) {
-        case 2: case 5: case 7: case 10: case 13: case 18: case 21: case 24: case 26: case 29: return true;
+        case 2:
+        case 5:
+        case 7:
+        case 10:
+        case 13:
+        case 18:
+        case 21:
+        case 24:
+        case 26:
+        case 29: return true;
         default: return r == variant.extraLeapResidue;
     }
 }

@@ -15,10 +15,10 @@ inline constexpr DayNumber kIslamicAstronomicalEpoch = 1948438;  // one day earl
 
 // One of the four variants: its epoch and the residue of its eleventh leap year in the cycle.
 struct IslamicVariant {
-    int number = 1;                         // 1 ... 4, as the settings hold it
-    DayNumber epoch = kIslamicCivilEpoch;   // the day before 1 Moharrem 1
-    int extraLeapResidue = 16;              // 16 or 15
-    bool astronomical = false;              // the epoch a day earlier than the civil one
+    int number = 1;                        // 1 ... 4, as the settings hold it
+    DayNumber epoch = kIslamicCivilEpoch;  // the day before 1 Moharrem 1
+    int extraLeapResidue = 16;             // 16 or 15
+    bool astronomical = false;             // the epoch a day earlier than the civil one
 };
 
 // The variant of its number as the settings hold it (1 ... 4); 0 (never chosen) and any stray

@@ -50,7 +50,7 @@ std::int64_t PassoverDayNumber(std::int32_t christianYear) {
     const auto b = static_cast<double>(Mod(A, 4));
     double M = 4343.0 / 98496.0 + 32 + a + (272953.0 / 492480.0) * a + b / 4;
     M -= (313.0 / 98496.0) * year;
-    const double m = M - Int(M);                                             // the fraction of the molad
+    const double m = M - Int(M);  // the fraction of the molad
     const std::int64_t c = Mod(3 * A + 5 * static_cast<std::int64_t>(b) + static_cast<std::int64_t>(Int(M)) + 5, 7);
     // The postponements of the new year, moved to Passover 163 days before it.
     if (c == 2 || c == 4 || c == 6) M += 1;

@@ -86,7 +86,7 @@ constexpr Rule kRules[] = {
     {"Tag der deutschen Einheit", Anchor::kDate, 17, 6, kWest & ~Lands({kSL}), 1954, 1990},
     {"Tag der deutschen Einheit", Anchor::kDate, 17, 6, Lands({kSL}), 1957, 1990},
     {"Mariä Himmelfahrt", Anchor::kDate, 15, 8, Lands({kBY, kSL, kAT}), kFirstYear, kStill},
-    {"Weltkindertag", Anchor::kDate, 20, 9, Lands({kTH}), 2019, kStill},  // Thüringen's law since 2019
+    {"Weltkindertag", Anchor::kDate, 20, 9, Lands({kTH}), 2019, kStill},          // Thüringen's law since 2019
     {"Tag der Deutschen Einheit", Anchor::kDate, 3, 10, kGermany, 1990, kStill},  // unification treaty, article 2
     {"Nationalfeiertag", Anchor::kDate, 26, 10, kAustria, 1967, kStill},
     // The east from 1990 (the GDR's regulation, then the Länder's laws); everywhere in 2017, the

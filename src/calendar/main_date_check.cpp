@@ -27,7 +27,7 @@ Validation ValidateJulianDate(int day, int month, std::int32_t year) { return Va
 
 Validation ValidateMainDate(int day, int month, std::int32_t year, const Reform& reform) {
     return DateKey(day, month, year) > reform.LastJulianDateKey() ? ValidateGregorianDate(day, month, year)
-                                                                : ValidateJulianDate(day, month, year);
+                                                                  : ValidateJulianDate(day, month, year);
 }
 
 EntryOutcome CheckGregorianEntry(std::string_view text, const CalendarDate& today) {

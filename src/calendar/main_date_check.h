@@ -17,8 +17,7 @@ Validation ValidateMainDate(int day, int month, std::int32_t year, const Reform&
 EntryOutcome CheckGregorianEntry(std::string_view text, const CalendarDate& today);  // "Gregorianisches:"
 EntryOutcome CheckJulianEntry(std::string_view text, const CalendarDate& today);     // "Julianisches Datum:"
 // "Datum:", "Differenzdatum:"; a date given whole (a command line's) is refused in another form.
-EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform,
-                            DateForm form = DateForm::kTyped);
+EntryOutcome CheckMainEntry(std::string_view text, const CalendarDate& today, const Reform& reform, DateForm form = DateForm::kTyped);
 // DateSystem::kModifiedJulianDay: a modified Julian day; otherwise a Julian day.
 EntryOutcome CheckDayNumberEntry(std::string_view text, DateSystem system);
 EntryOutcome CheckDayJump(std::string_view text, DayNumber current);

@@ -17,9 +17,7 @@ struct MayaEpochs {
     std::int32_t Tzolkin = 167;
     std::int32_t Haab = 303;
 };
-inline MayaEpochs MayaEpochsOf(const base::SettingsState& s) {
-    return {s.MayaLongCountEpoch, s.TzolkinEpoch, s.HaabEpoch};
-}
+inline MayaEpochs MayaEpochsOf(const base::SettingsState& s) { return {s.MayaLongCountEpoch, s.TzolkinEpoch, s.HaabEpoch}; }
 
 struct LongCount {
     int baktun = 0;  // 144000 days; negative before the epoch

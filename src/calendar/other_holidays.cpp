@@ -35,8 +35,7 @@ std::string OtherCalendarHoliday(std::span<const data::KeyedText> list, int day,
     return {};
 }
 
-std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list,
-                             Reform reform) {
+std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list, Reform reform) {
     return AnchoredFeast(n, julianYear, EasterSundayOffset(julianYear, EasterRule::kJulian, reform), list);
 }
 

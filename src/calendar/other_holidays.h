@@ -15,8 +15,7 @@ namespace merido::calendar {
 // The first row of a list keyed by 100 x month + day of its calendar ("" when none).
 std::string OtherCalendarHoliday(std::span<const data::KeyedText> list, int day, int month);
 // The row of an ascending list keyed by days after the Julian Easter Sunday.
-std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list,
-                             Reform reform);
+std::string OtherEasterFeast(DayNumber n, std::int32_t julianYear, std::span<const data::KeyedText> list, Reform reform);
 // The Advent Sundays of the Julian calendar.
 std::string JulianAdventSunday(DayNumber n, std::int32_t julianYear);
 // The row of the Jewish list for the date, unless its mask forbids the day; weekday 1 = Monday.

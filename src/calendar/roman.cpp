@@ -16,9 +16,19 @@ struct NumeralStep {
     int value;
     const char* letters;
 };
-constexpr std::array<NumeralStep, 13> kNumerals = {{{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"},
-                                                    {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"},
-                                                    {5, "V"}, {4, "IV"}, {1, "I"}}};
+constexpr std::array<NumeralStep, 13> kNumerals = {{{1000, "M"},
+                                                    {900, "CM"},
+                                                    {500, "D"},
+                                                    {400, "CD"},
+                                                    {100, "C"},
+                                                    {90, "XC"},
+                                                    {50, "L"},
+                                                    {40, "XL"},
+                                                    {10, "X"},
+                                                    {9, "IX"},
+                                                    {5, "V"},
+                                                    {4, "IV"},
+                                                    {1, "I"}}};
 
 const char* Ablative(int month) { return data::kRomanMonthNames[0][static_cast<std::size_t>(month - 1)]; }
 const char* Accusative(int month) { return data::kRomanMonthNames[1][static_cast<std::size_t>(month - 1)]; }

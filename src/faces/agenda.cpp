@@ -49,9 +49,11 @@ void AddMarkingLines(const store::DataFolder& folder, const calendar::Reform& re
             lines.push_back({end, kMarking, 0, "Markierung"});
         } else {
             if (period.start >= first)
-                lines.push_back({period.start, kMarking, 0, "Markierung bis " + calendar::DateText(calendar::DateFromDayNumber(end, reform))});
+                lines.push_back({period.start, kMarking, 0,
+                                 "Markierung bis " + calendar::DateText(calendar::DateFromDayNumber(end, reform))});
             if (end <= last)
-                lines.push_back({end, kMarking, 0, "Markierung seit " + calendar::DateText(calendar::DateFromDayNumber(period.start, reform))});
+                lines.push_back({end, kMarking, 0,
+                                 "Markierung seit " + calendar::DateText(calendar::DateFromDayNumber(period.start, reform))});
         }
         n = period.boundary;
     }

@@ -12,8 +12,8 @@ int HtmlFace(const store::DataFolder& folder, base::SettingsState& settings, Arg
     calendar::DayNumber days[2] = {};
     if (!PeriodArguments(settings, args[0], args[1], days)) return kNoDateStatus;
     // Without a path the calendar goes where the interactive program puts it: into the data folder.
-    store::Replacement output(store::OutputPath{
-        .path = args.size() > 2 ? std::string(args[2]) : folder.PathOf(ical::kHtmlFile), .synchronised = false});
+    store::Replacement output(store::OutputPath{.path = args.size() > 2 ? std::string(args[2]) : folder.PathOf(ical::kHtmlFile),
+                                                .synchronised = false});
     ical::WriteHtmlCalendar(folder, settings, days[0], days[1], output);
     return 0;
 }

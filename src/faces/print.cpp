@@ -64,8 +64,8 @@ int PrintFace(const store::DataFolder& folder, base::SettingsState& settings, Ar
         if (!DateArgument(settings, args[0], first)) return kNoDateStatus;
     } else {
         const calendar::CalendarDate today = ui::Today();
-        first = static_cast<calendar::DayNumber>(
-            calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(settings)));
+        first = static_cast<calendar::DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year,
+                                                                             calendar::ReformOf(settings)));
     }
     const Shading shading = isatty(STDOUT_FILENO) == 0 ? Shading::kNone
                             : ui::NoColourAsked()      ? Shading::kStyles

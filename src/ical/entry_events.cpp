@@ -55,9 +55,8 @@ std::string EntryUid(PlaceKind kind, std::int32_t key) {
 std::vector<std::pair<std::int32_t, std::string>> StoredRecords(const store::DataFolder& folder, store::StoreFile file) {
     std::vector<std::pair<std::int32_t, std::string>> records;
     if (!store::DataFileExists(folder, file)) return records;
-    store::ForEachSoundRecord(folder, store::DataFileOf(file), store::RecordWidthOf(folder, file), [&](std::int32_t key, std::string_view text) {
-        records.emplace_back(key, store::ProgramText(text));
-    });
+    store::ForEachSoundRecord(folder, store::DataFileOf(file), store::RecordWidthOf(folder, file),
+                              [&](std::int32_t key, std::string_view text) { records.emplace_back(key, store::ProgramText(text)); });
     return records;
 }
 
@@ -79,16 +78,15 @@ EntryEvent WeekdayEntryEvent(std::int32_t key, std::string_view text, bool& vali
     const store::WeekdayEntryKeyParts parts = store::SplitWeekdayEntryKey(key);
     EntryEvent e{EntryUid(PlaceKind::kWeekday, key), std::string(text), 0, 0, ""};
     const int n = parts.occurrence;
-    valid = ((n >= 1 && n <= 4) || (n >= 6 && n <= 9)) && parts.weekday >= 1 && parts.weekday <= 7 &&
-            parts.month >= 1 && parts.month <= 13;
+    valid = ((n >= 1 && n <= 4) || (n >= 6 && n <= 9)) && parts.weekday >= 1 && parts.weekday <= 7 && parts.month >= 1 &&
+            parts.month <= 13;
     if (!valid) return e;
     const int position = n <= 4 ? n : -(n - 5);  // 6 = last = -1
     const int month = parts.month == 13 ? 1 : parts.month;
     e.first = GregorianDay(NthWeekdayOfMonth(position, parts.weekday, month, kFirstRuleYear), month, kFirstRuleYear);
     e.end = e.first + 1;
     const std::string byDay = Digits(position) + std::string(kDayCodes[static_cast<std::size_t>(parts.weekday - 1)]);
-    e.rule = parts.month == 13 ? "FREQ=MONTHLY;BYDAY=" + byDay
-                               : "FREQ=YEARLY;BYMONTH=" + Digits(parts.month) + ";BYDAY=" + byDay;
+    e.rule = parts.month == 13 ? "FREQ=MONTHLY;BYDAY=" + byDay : "FREQ=YEARLY;BYMONTH=" + Digits(parts.month) + ";BYDAY=" + byDay;
     return e;
 }
 
@@ -119,8 +117,7 @@ EntryEvents CollectEntryEvents(const store::DataFolder& folder) {
             open = true;
             start = key;
         } else if (open) {
-            add(EntryEvent{EntryUid(PlaceKind::kMarking, start), std::string(kMarkingSummary), start, key, ""},
-                key > start);
+            add(EntryEvent{EntryUid(PlaceKind::kMarking, start), std::string(kMarkingSummary), start, key, ""}, key > start);
             open = false;
         }
     }
@@ -134,7 +131,8 @@ Component NewEntryEvent(const EntryEvent& event, const icaltimetype* stamp) {
     if (stamp != nullptr) icalcomponent_add_property(c, icalproperty_new_dtstamp(*stamp));
     icalcomponent_add_property(c, icalproperty_new_dtstart(*IcalDate(event.first)));
     icalcomponent_add_property(c, icalproperty_new_dtend(*IcalDate(event.end)));
-    if (!event.rule.empty()) icalcomponent_add_property(c, icalproperty_new_rrule(icalrecurrencetype_from_string(event.rule.c_str())));
+    if (!event.rule.empty())
+        icalcomponent_add_property(c, icalproperty_new_rrule(icalrecurrencetype_from_string(event.rule.c_str())));
     icalcomponent_add_property(c, icalproperty_new_summary(event.summary.c_str()));
     // A day's note does not make its owner busy.
     icalcomponent_add_property(c, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));

@@ -63,8 +63,7 @@ struct OutputUse {
 };
 
 void WriteOutput(const std::string& path, std::string_view bytes, OutputUse use) {
-    store::Replacement out(
-        store::OutputPath{.path = path, .synchronised = use.synchronised, .buffersRemoved = use.buffersRemoved});
+    store::Replacement out(store::OutputPath{.path = path, .synchronised = use.synchronised, .buffersRemoved = use.buffersRemoved});
     out.Append(bytes);
     out.Commit();
 }
@@ -169,7 +168,8 @@ void TakeInChanges(VdirRun& run, const Window& window) {
         const std::string fingerprint = Fingerprint(bytes);
         auto found = byFile.find(name);
         const std::vector<SyncedEvent*> known = found != byFile.end() ? found->second : std::vector<SyncedEvent*>{};
-        if (!known.empty() && std::all_of(known.begin(), known.end(), [&](const SyncedEvent* e) { return e->fingerprint == fingerprint; }))
+        if (!known.empty() &&
+            std::all_of(known.begin(), known.end(), [&](const SyncedEvent* e) { return e->fingerprint == fingerprint; }))
             continue;
         Component root = ParseCalendar(bytes);
         if (!root) {
@@ -204,7 +204,8 @@ bool EventOfPlace(const std::string& uid, const Place& p, EntryEvent& e) {
         case PlaceKind::kYearly: e = YearlyEntryEvent(p.key, p.text, valid); break;
         case PlaceKind::kWeekday: e = WeekdayEntryEvent(p.key, p.text, valid); break;
         case PlaceKind::kMarking:
-            e = EntryEvent{uid, std::string(kMarkingSummary), p.key, static_cast<DayNumber>(std::strtol(p.text.c_str(), nullptr, 10)), ""};
+            e = EntryEvent{uid, std::string(kMarkingSummary), p.key,
+                           static_cast<DayNumber>(std::strtol(p.text.c_str(), nullptr, 10)), ""};
             break;
     }
     e.uid = uid;
@@ -230,7 +231,8 @@ std::vector<Place> UnownedTexts(const VdirRun& run) {
         }
     }
     for (const auto& [start, boundary] : run.store.markings)
-        if (owned.count({PlaceKind::kMarking, start}) == 0) unowned.push_back({PlaceKind::kMarking, start, base::DigitsText(boundary)});
+        if (owned.count({PlaceKind::kMarking, start}) == 0)
+            unowned.push_back({PlaceKind::kMarking, start, base::DigitsText(boundary)});
     return unowned;
 }
 
@@ -259,13 +261,14 @@ SyncedEvent& OwnerOf(VdirRun& run, const Place& text, const EditedEvents& edited
         auto known = run.state.find({run.scope, uid});
         if (known == run.state.end()) break;
         SyncedEvent& e = known->second;
-        if (!claimed.count(&e) && !run.unreadable.count(e.file) && !e.places.empty() && std::none_of(e.places.begin(), e.places.end(),
-                                                                     [&](const Place& p) { return PlacePresent(run.store, p); }))
+        if (!claimed.count(&e) && !run.unreadable.count(e.file) && !e.places.empty() &&
+            std::none_of(e.places.begin(), e.places.end(), [&](const Place& p) { return PlacePresent(run.store, p); }))
             return e;
         uid = base + "-" + base::DigitsText(n);
     }
     std::string name = uid + ".ics";
-    for (int n = 2; run.files.count(name) > 0 || run.unreadable.count(name) > 0; ++n) name = uid + "-" + base::DigitsText(n) + ".ics";
+    for (int n = 2; run.files.count(name) > 0 || run.unreadable.count(name) > 0; ++n)
+        name = uid + "-" + base::DigitsText(n) + ".ics";
     SyncedEvent& e = run.state[{run.scope, uid}];
     e = SyncedEvent{run.scope, name, uid, "", {}};
     return e;
@@ -354,9 +357,8 @@ std::string EntryExportText(const EntryExportReport& report, std::string_view pa
 std::string VdirText(const VdirReport& report, std::string_view folder) {
     std::string text = "Verzeichnis '" + base::ControlsEscaped(folder) + "': ";
     if (report.takenIn > 0) text += Count(report.takenIn, "geänderte Datei", "geänderte Dateien") + " übernommen, ";
-    text += Count(report.written, "Datei", "Dateien") +
-                       " geschrieben, " + base::DigitsText(report.unchanged) + " unverändert, " +
-                       base::DigitsText(report.removed) + " entfernt";
+    text += Count(report.written, "Datei", "Dateien") + " geschrieben, " + base::DigitsText(report.unchanged) + " unverändert, " +
+            base::DigitsText(report.removed) + " entfernt";
     if (report.foreign > 0) text += ", " + Count(report.foreign, "fremde Datei", "fremde Dateien") + " nicht angetastet";
     if (report.leftOut > 0) text += ", " + Count(report.leftOut, "Eintrag", "Einträge") + " vor dem Jahr 1 ausgelassen";
     if (report.conflicts > 0)

@@ -21,10 +21,10 @@ struct EntryExportReport {
 EntryExportReport ExportEntries(const store::DataFolder& folder, const std::string& path);
 
 struct VdirReport {
-    int written = 0;    // new or changed
+    int written = 0;  // new or changed
     int unchanged = 0;
-    int removed = 0;    // of entries that are gone
-    int foreign = 0;    // files that give no entry (no calendar, a task …): kept as they are
+    int removed = 0;  // of entries that are gone
+    int foreign = 0;  // files that give no entry (no calendar, a task …): kept as they are
     int leftOut = 0;
     int takenIn = 0;    // files new, changed or removed in the folder since the last run
     int conflicts = 0;  // events changed in the folder and in the program: both versions kept

@@ -19,10 +19,10 @@
 
 namespace merido::ical {
 
-using store::KeyedEntry;
-using store::OutputPath;
 using store::kAbsoluteEntryFile;
+using store::KeyedEntry;
 using store::kYearlyEntryFile;
+using store::OutputPath;
 using store::ReadBatch;
 using store::Replacement;
 using store::TableTexts;
@@ -135,7 +135,8 @@ void Note(Holidays& day, HolidayKind kind) {
 // with an empty name: those of the tables when "Feiertage" is on, the white ones first, then
 // each tradition that is on. The texts stay valid only while `take` runs, within a read batch.
 template <typename Take>
-void ForEachHolidayOfDay(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date, Take take) {
+void ForEachHolidayOfDay(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                         const calendar::CalendarDate& date, Take take) {
     const auto offer = [&](std::string_view prefix, std::string_view name, HolidayKind kind) {
         if (!name.empty()) take(prefix, name, kind);
     };
@@ -158,13 +159,16 @@ void ForEachHolidayOfDay(const store::DataFolder& folder, const base::SettingsSt
     };
     using Names = std::vector<std::string>;
     static constexpr std::array<Tradition, 5> kTraditions = {{
-        {base::kOptJewishHolidays, "Jüdisch: ", [](DayNumber x, const base::SettingsState&) { return Names{calendar::JewishHolidayOn(x)}; }},
+        {base::kOptJewishHolidays,
+         "Jüdisch: ", [](DayNumber x, const base::SettingsState&) { return Names{calendar::JewishHolidayOn(x)}; }},
         {base::kOptOrthodoxHolidays, "Orthodox: ",
          [](DayNumber x, const base::SettingsState& s) { return calendar::OrthodoxHolidaysOn(x, calendar::ReformOf(s)); }},
-        {base::kOptCopticHolidays, "Koptisch: ",
-         [](DayNumber x, const base::SettingsState& s) { return calendar::CopticHolidaysOn(x, calendar::ReformOf(s)); }},
+        {base::kOptCopticHolidays,
+         "Koptisch: ", [](DayNumber x, const base::SettingsState& s) { return calendar::CopticHolidaysOn(x, calendar::ReformOf(s)); }},
         {base::kOptIslamicHolidays, "Islamisch: ",
-         [](DayNumber x, const base::SettingsState& s) { return Names{calendar::IslamicHolidayOn(x, calendar::IslamicVariantOf(s))}; }},
+         [](DayNumber x, const base::SettingsState& s) {
+             return Names{calendar::IslamicHolidayOn(x, calendar::IslamicVariantOf(s))};
+         }},
         {base::kOptChineseHolidays, "Chinesisch: ",
          [](DayNumber x, const base::SettingsState& s) { return Names{calendar::ChineseHolidayOn(x, calendar::ChineseSkyOf(s))}; }},
     }};
@@ -191,8 +195,8 @@ constexpr std::string_view kCellEnd = "</FONT></TD>\r\n";
 
 // The fonts of a row, by its colour.
 enum class Font { kBlack, kRed, kOther, kSaturday };
-constexpr std::array<std::string_view, 4> kFontOpenings = {
-    kBlackFont, "><FONT COLOR=\"#ff0000\">", "><FONT COLOR=\"#0000b0\">", "><FONT COLOR=\"#00a000\">"};
+constexpr std::array<std::string_view, 4> kFontOpenings = {kBlackFont, "><FONT COLOR=\"#ff0000\">", "><FONT COLOR=\"#0000b0\">",
+                                                           "><FONT COLOR=\"#00a000\">"};
 
 Font FontOf(int weekday, const HolidayCell& holidays) {
     if (weekday == 7 || holidays.red) return Font::kRed;
@@ -246,8 +250,7 @@ bool HoldsEntries(const store::DataFolder& folder) {
 }
 
 // Appends the lines of a day's table row, each ended by CR LF, in ISO-8859-1.
-void AppendHtmlRow(const store::DataFolder& folder, std::string& row, const base::SettingsState& settings, DayNumber n,
-                   bool entries) {
+void AppendHtmlRow(const store::DataFolder& folder, std::string& row, const base::SettingsState& settings, DayNumber n, bool entries) {
     const calendar::CalendarDate d = calendar::DateFromDayNumber(n, calendar::ReformOf(settings));
     const int weekday = calendar::WeekdayOf(n);
     const HolidayCell holidays = HolidayCellText(folder, settings, n, d);
@@ -270,8 +273,7 @@ void HtmlEncode(std::string& text) {
     text = std::move(out);
 }
 
-void WriteHtmlHead(store::Replacement& file, std::string_view title, std::string_view description,
-                   std::string_view homePageAddress) {
+void WriteHtmlHead(store::Replacement& file, std::string_view title, std::string_view description, std::string_view homePageAddress) {
     WriteLine(file, "<!DOCTYPE HTML PUBLIC \"-//w3c//dtd html 4.0 transitional//en\">");
     WriteLine(file, "<HTML>");
     WriteLine(file, "<HEAD>");
@@ -284,7 +286,8 @@ void WriteHtmlHead(store::Replacement& file, std::string_view title, std::string
     WriteLine(file, "<BODY BGCOLOR=\"#FFFFFF\">");
 }
 
-DayHolidays HolidaysOfDay(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
+DayHolidays HolidaysOfDay(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                          const calendar::CalendarDate& date) {
     const ReadBatch batch(folder);
     DayHolidays day;
     ForEachHolidayOfDay(folder, settings, n, date, [&](std::string_view prefix, std::string_view name, HolidayKind kind) {
@@ -297,7 +300,8 @@ DayHolidays HolidaysOfDay(const store::DataFolder& folder, const base::SettingsS
     return day;
 }
 
-HolidayCell HolidayCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
+HolidayCell HolidayCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                            const calendar::CalendarDate& date) {
     const ReadBatch batch(folder);
     HolidayCell cell;
     ForEachHolidayOfDay(folder, settings, n, date, [&](std::string_view prefix, std::string_view name, HolidayKind kind) {
@@ -308,7 +312,8 @@ HolidayCell HolidayCellText(const store::DataFolder& folder, const base::Setting
     return cell;
 }
 
-std::string EntryCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date) {
+std::string EntryCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                          const calendar::CalendarDate& date) {
     std::string cell;
     AppendPart(cell, "", FindText(folder, kAbsoluteEntryFile, n));
     AppendPart(cell, "", FindText(folder, kYearlyEntryFile, YearlyEntryKey(date.day, date.month)));
@@ -321,7 +326,8 @@ void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsStat
     WriteHtmlCalendar(folder, settings, start, end, file);
 }
 
-void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end, store::Replacement& file) {
+void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end,
+                       store::Replacement& file) {
     if (start > end) std::swap(start, end);
     // Every day searches the same tables and entry files again.
     const ReadBatch batch(folder);

@@ -28,8 +28,7 @@ inline constexpr std::int64_t kLargestUnaskedPeriod = 1000;
 void HtmlEncode(std::string& text);
 // The document head up to the opening of the body, each line ended by CR LF; the title and
 // the description are escaped, and so is the home-page address.
-void WriteHtmlHead(store::Replacement& file, std::string_view title, std::string_view description,
-                   std::string_view homePageAddress);
+void WriteHtmlHead(store::Replacement& file, std::string_view title, std::string_view description, std::string_view homePageAddress);
 
 // The holidays of a day as plain names: the editable tables when "Feiertage" is on, then the
 // other traditions that are on, each with its prefix ("Jüdisch: " …). `red` tells of a holiday
@@ -39,7 +38,8 @@ struct DayHolidays {
     bool red = false;
     bool other = false;
 };
-DayHolidays HolidaysOfDay(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date);
+DayHolidays HolidaysOfDay(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                          const calendar::CalendarDate& date);
 
 // The holidays of a day as cell content, joined by "<BR>": the editable tables when
 // "Feiertage" is on ("&nbsp;" when the day has none), then the other traditions that are on.
@@ -50,16 +50,19 @@ struct HolidayCell {
     bool red = false;
     bool other = false;
 };
-HolidayCell HolidayCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date);
+HolidayCell HolidayCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                            const calendar::CalendarDate& date);
 
 // The personal entries of a day as cell content: the absolute text, the yearly text and the
 // weekday-in-month texts, joined by "<BR>"; "&nbsp;" when there is none.
-std::string EntryCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n, const calendar::CalendarDate& date);
+std::string EntryCellText(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber n,
+                          const calendar::CalendarDate& date);
 
 // Replaces "HTML-Kal.htm" with the calendar of the days from start to end, in ascending order
 // whichever is given first. The new file takes the old one's place only when it is complete.
 void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end);
 // The same into another output, committed when complete.
-void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end, store::Replacement& file);
+void WriteHtmlCalendar(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end,
+                       store::Replacement& file);
 
 }  // namespace merido::ical

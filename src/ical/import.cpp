@@ -188,8 +188,8 @@ struct RuleShape {
 };
 
 RuleShape ShapeOf(const icalrecurrencetype& r) {
-    return {CountOf(r.by_second, ICAL_BY_SECOND_SIZE),     CountOf(r.by_minute, ICAL_BY_MINUTE_SIZE),
-            CountOf(r.by_hour, ICAL_BY_HOUR_SIZE),         CountOf(r.by_day, ICAL_BY_DAY_SIZE),
+    return {CountOf(r.by_second, ICAL_BY_SECOND_SIZE),      CountOf(r.by_minute, ICAL_BY_MINUTE_SIZE),
+            CountOf(r.by_hour, ICAL_BY_HOUR_SIZE),          CountOf(r.by_day, ICAL_BY_DAY_SIZE),
             CountOf(r.by_month_day, ICAL_BY_MONTHDAY_SIZE), CountOf(r.by_year_day, ICAL_BY_YEARDAY_SIZE),
             CountOf(r.by_week_no, ICAL_BY_WEEKNO_SIZE),     CountOf(r.by_month, ICAL_BY_MONTH_SIZE),
             CountOf(r.by_set_pos, ICAL_BY_SETPOS_SIZE)};
@@ -215,20 +215,22 @@ bool RuleCanMatch(const icalrecurrencetype& r) {
     const bool gregorian = InGregorianMonths(r);
     for (int i = 0; i < s.months; ++i) {
         const int month = icalrecurrencetype_month_month(r.by_month[i]);
-        if (month < 1 || month > (gregorian ? 12 : 13) || (gregorian && icalrecurrencetype_month_is_leap(r.by_month[i]))) return false;
+        if (month < 1 || month > (gregorian ? 12 : 13) || (gregorian && icalrecurrencetype_month_is_leap(r.by_month[i])))
+            return false;
     }
-    if (!within(r.by_month_day, s.monthDays, 31, true) ||
-        !within(r.by_year_day, s.yearDays, 366, true) || !within(r.by_week_no, s.weekNumbers, 53, true) ||
-        !within(r.by_set_pos, s.setPositions, 366, true))
+    if (!within(r.by_month_day, s.monthDays, 31, true) || !within(r.by_year_day, s.yearDays, 366, true) ||
+        !within(r.by_week_no, s.weekNumbers, 53, true) || !within(r.by_set_pos, s.setPositions, 366, true))
         return false;
     const int largestPosition = r.freq == ICAL_MONTHLY_RECURRENCE || (r.freq == ICAL_YEARLY_RECURRENCE && s.months > 0) ? 5
-                                : r.freq == ICAL_YEARLY_RECURRENCE ? 53 : 0;
+                                : r.freq == ICAL_YEARLY_RECURRENCE                                                      ? 53
+                                                                                                                        : 0;
     for (int i = 0; i < s.days; ++i)
         if (std::abs(icalrecurrencetype_day_position(r.by_day[i])) > largestPosition) return false;
     if (gregorian && s.months > 0 && s.monthDays > 0) {
         for (int i = 0; i < s.months; ++i)
             for (int j = 0; j < s.monthDays; ++j)
-                if (std::abs(r.by_month_day[j]) <= (r.by_month[i] == 2 ? 29 : icaltime_days_in_month(r.by_month[i], 2001))) return true;
+                if (std::abs(r.by_month_day[j]) <= (r.by_month[i] == 2 ? 29 : icaltime_days_in_month(r.by_month[i], 2001)))
+                    return true;
         return false;
     }
     return true;
@@ -237,8 +239,8 @@ bool RuleCanMatch(const icalrecurrencetype& r) {
 // The yearly entry key of a rule on one day of one month, 0 when the rule is another.
 std::int32_t YearlyKeyOf(const icalrecurrencetype& r, const LocalStart& start) {
     const RuleShape s = ShapeOf(r);
-    if (r.freq != ICAL_YEARLY_RECURRENCE || !Endless(r) || !InGregorianMonths(r) || s.seconds || s.minutes || s.hours || s.days || s.yearDays ||
-        s.weekNumbers || s.setPositions || s.months > 1 || s.monthDays > 1)
+    if (r.freq != ICAL_YEARLY_RECURRENCE || !Endless(r) || !InGregorianMonths(r) || s.seconds || s.minutes || s.hours || s.days ||
+        s.yearDays || s.weekNumbers || s.setPositions || s.months > 1 || s.monthDays > 1)
         return 0;
     const calendar::CalendarDate d = calendar::DayNumberToGregorianDate(start.day);
     const int month = s.months == 1 ? r.by_month[0] : d.month;
@@ -253,8 +255,7 @@ std::int32_t WeekdayKeyOf(const icalrecurrencetype& r) {
     const RuleShape s = ShapeOf(r);
     const bool yearly = r.freq == ICAL_YEARLY_RECURRENCE;
     if ((!yearly && r.freq != ICAL_MONTHLY_RECURRENCE) || !Endless(r) || !InGregorianMonths(r) || s.seconds || s.minutes || s.hours ||
-        s.monthDays || s.yearDays || s.weekNumbers || s.setPositions || s.days != 1 || s.months > 1 ||
-        (yearly && s.months != 1))
+        s.monthDays || s.yearDays || s.weekNumbers || s.setPositions || s.days != 1 || s.months > 1 || (yearly && s.months != 1))
         return 0;
     const int position = icalrecurrencetype_day_position(r.by_day[0]);
     const int icalWeekday = icalrecurrencetype_day_day_of_week(r.by_day[0]);  // 1 Sunday … 7 Saturday
@@ -485,10 +486,10 @@ bool ImportEvent(icalcomponent* event, std::vector<Place>& taken, const Window& 
     static const std::set<OccurrenceKey> kNone;
     const char* uidText = icalcomponent_get_uid(event);
     auto replacing = uidText != nullptr && PropertyCount(event, ICAL_RECURRENCEID_PROPERTY) == 0 ? overrides.find(uidText)
-                                                                                               : overrides.end();
+                                                                                                 : overrides.end();
     const std::set<OccurrenceKey>& replaced = replacing != overrides.end() ? replacing->second : kNone;
-    const bool extraDates =
-        PropertyCount(event, ICAL_RDATE_PROPERTY) + PropertyCount(event, ICAL_EXDATE_PROPERTY) > 0 || !replaced.empty();
+    const bool extraDates = PropertyCount(event, ICAL_RDATE_PROPERTY) + PropertyCount(event, ICAL_EXDATE_PROPERTY) > 0 ||
+                            !replaced.empty();
     if (rules == 1 && !extraDates && at->day <= window.today) {
         const icalrecurrencetype rule = icalproperty_get_rrule(icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY));
         if (std::int32_t key = YearlyKeyOf(rule, *at)) {
@@ -634,8 +635,8 @@ Window WindowOf(const base::SettingsState& settings) {
     const calendar::CalendarDate today = calendar::DateOf(base::SystemNow());
     const auto todayNumber =
         static_cast<DayNumber>(calendar::DayNumberFromDate(today.day, today.month, today.year, calendar::ReformOf(settings)));
-    return {std::max<DayNumber>(0, todayNumber - kDaysBeforeToday), std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday),
-            todayNumber, astro::ObserverOf(settings)};
+    return {std::max<DayNumber>(0, todayNumber - kDaysBeforeToday),
+            std::min<DayNumber>(calendar::kMaxDayNumber, todayNumber + kDaysAfterToday), todayNumber, astro::ObserverOf(settings)};
 }
 
 Component ParseCalendar(std::string_view bytes) {
@@ -737,7 +738,8 @@ void TakeInFile(store::EntrySet& s, SyncState& state, const SyncedEvent& file, c
     }
 }
 
-ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, const base::SettingsState& settings, const std::vector<SourceFile>& files) {
+ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, const base::SettingsState& settings,
+                                  const std::vector<SourceFile>& files) {
     icalerror_set_errors_are_fatal(0);
     std::optional<QuietStandardError> quiet(std::in_place);
     std::vector<Component> calendars;
@@ -807,26 +809,25 @@ std::vector<std::string> ImportReportDetails(const ImportReport& r) {
     for (const auto& [freq, count] : r.expanded)
         details.push_back(std::string(FrequencyWord(freq)) + ": " + Plural(count, "Einzeltermin", "Einzeltermine"));
     if (r.shortened > 0)
-        details.push_back(Plural(r.shortened, "Wiederholung", "Wiederholungen") + " nach " +
-                          base::DigitsText(kMostOccurrences) + " Einzelterminen gekürzt");
+        details.push_back(Plural(r.shortened, "Wiederholung", "Wiederholungen") + " nach " + base::DigitsText(kMostOccurrences) +
+                          " Einzelterminen gekürzt");
     struct Reason {
         int count;
         std::string_view one, many;
     };
-    for (const Reason& reason : {Reason{r.tasks, "Aufgabe", "Aufgaben"}, Reason{r.journals, "Journaleintrag", "Journaleinträge"},
-                                 Reason{r.alarms, "Erinnerung", "Erinnerungen"}, Reason{r.undated, "Termin ohne Datum", "Termine ohne Datum"},
-                                 Reason{r.damaged, "beschädigter Termin", "beschädigte Termine"},
-                                 Reason{r.cancelled, "abgesagter Termin", "abgesagte Termine"},
-                                 Reason{r.dayFull, "Text ohne Platz an seinem Tag", "Texte ohne Platz an ihrem Tag"},
-                                 Reason{r.overlapping, "überlappende Markierung", "überlappende Markierungen"},
-                                 Reason{r.outside, "Termin außerhalb des Zeitraums", "Termine außerhalb des Zeitraums"},
-                                 Reason{r.tooFine, "Wiederholung im Stunden-, Minuten- oder Sekundentakt",
-                                        "Wiederholungen im Stunden-, Minuten- oder Sekundentakt"}})
+    for (const Reason& reason :
+         {Reason{r.tasks, "Aufgabe", "Aufgaben"}, Reason{r.journals, "Journaleintrag", "Journaleinträge"},
+          Reason{r.alarms, "Erinnerung", "Erinnerungen"}, Reason{r.undated, "Termin ohne Datum", "Termine ohne Datum"},
+          Reason{r.damaged, "beschädigter Termin", "beschädigte Termine"}, Reason{r.cancelled, "abgesagter Termin", "abgesagte Termine"},
+          Reason{r.dayFull, "Text ohne Platz an seinem Tag", "Texte ohne Platz an ihrem Tag"},
+          Reason{r.overlapping, "überlappende Markierung", "überlappende Markierungen"},
+          Reason{r.outside, "Termin außerhalb des Zeitraums", "Termine außerhalb des Zeitraums"},
+          Reason{r.tooFine, "Wiederholung im Stunden-, Minuten- oder Sekundentakt",
+                 "Wiederholungen im Stunden-, Minuten- oder Sekundentakt"}})
         if (reason.count > 0) details.push_back(Plural(reason.count, reason.one, reason.many));
     if (r.cut > 0)
         details.push_back(Plural(r.cut, "Text", "Texte") + " auf " + base::DigitsText(store::kLongestEntryText) + " Zeichen gekürzt");
-    if (r.outsideCp437 > 0)
-        details.push_back(Plural(r.outsideCp437, "Text", "Texte") + " mit Zeichen außerhalb von Codepage 437");
+    if (r.outsideCp437 > 0) details.push_back(Plural(r.outsideCp437, "Text", "Texte") + " mit Zeichen außerhalb von Codepage 437");
     return details;
 }
 

@@ -63,9 +63,9 @@ struct ImportReport {
     int shortened = 0;    // rules cut at kMostOccurrences
     int tooFine = 0;      // rules by the hour, minute or second, finer than a day
     int cancelled = 0;
-    int dayFull = 0;      // texts that would make their day's text longer than an entry holds
-    int cut = 0;          // summaries cut to the longest entry text
-    int outsideCp437 = 0; // summaries with characters that code page 437 cannot hold
+    int dayFull = 0;              // texts that would make their day's text longer than an entry holds
+    int cut = 0;                  // summaries cut to the longest entry text
+    int outsideCp437 = 0;         // summaries with characters that code page 437 cannot hold
     std::map<int, int> expanded;  // single dates by the rule's frequency (libical's numbering)
     int LeftOut() const {
         return tasks + journals + alarms + undated + damaged + overlapping + outside + tooFine + cancelled + dayFull;
@@ -95,7 +95,8 @@ enum class PathBase { kCurrentDirectory, kDataFolder };
 ImportOutcome ImportCalendarPath(const store::DataFolder& folder, const base::SettingsState& settings, const std::string& path,
                                  PathBase base = PathBase::kCurrentDirectory);
 // The same for files already read.
-ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, const base::SettingsState& settings, const std::vector<SourceFile>& files);
+ImportOutcome ImportCalendarFiles(const store::DataFolder& folder, const base::SettingsState& settings,
+                                  const std::vector<SourceFile>& files);
 
 // "12 Einträge übernommen, 3 schon vorhanden, 2 ausgelassen (wöchentliche Wiederholung: 40
 // Einzeltermine)": the head, then the details in parentheses, joined by "; ".

@@ -70,8 +70,8 @@ std::string SkyEventTitle(std::string_view words) {
     return title;
 }
 
-void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end, const SkyEventsOf& skyEvents,
-                        const std::function<void(const PeriodEvent&)>& take) {
+void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end,
+                        const SkyEventsOf& skyEvents, const std::function<void(const PeriodEvent&)>& take) {
     if (start > end) std::swap(start, end);
     const store::ReadBatch batch(folder);
     const calendar::Reform reform = calendar::ReformOf(settings);
@@ -82,7 +82,8 @@ void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsSta
         const std::string day = base::DigitsText(n);
         std::map<std::string, int> seen;  // how often each UID has come on the day so far
         auto add = [&](PeriodEventKind kind, std::string summary, const astro::SkyEvent* sky = nullptr, int minute = 0) {
-            std::string uid = "merido-" + std::string(kUidKinds[static_cast<std::size_t>(kind)]) + "-" + day + "-" + Fingerprint(summary);
+            std::string uid = "merido-" + std::string(kUidKinds[static_cast<std::size_t>(kind)]) + "-" + day + "-" +
+                              Fingerprint(summary);
             if (const int repeat = ++seen[uid]; repeat > 1) uid += "-" + base::DigitsText(repeat);
             take({std::move(uid), std::move(summary), n, sky != nullptr, minute, kind, sky});
         };
@@ -91,18 +92,18 @@ void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsSta
         if (OptionOn(settings.OptionWord, base::kOptNameDays) && OptionOn(settings.OptionWord, base::kOptCalendarText))
             if (std::string names = store::NameDayOf(folder, d.day, d.month); !names.empty())
                 add(PeriodEventKind::kNameDay, "Namenstag: " + names);
-        for (const std::string& text :
-             {store::FindText(folder, store::kAbsoluteEntryFile, n),
-              store::FindText(folder, store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
+        for (const std::string& text : {store::FindText(folder, store::kAbsoluteEntryFile, n),
+                                        store::FindText(folder, store::kYearlyEntryFile, store::YearlyEntryKey(d.day, d.month))})
             if (!text.empty()) add(PeriodEventKind::kEntry, text);
         for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(folder, settings, n)) add(PeriodEventKind::kEntry, e.text);
         const int zone = ZoneMinutesOn(d, observer);
-        for (const astro::SkyEvent& e : skyEvents(n)) add(PeriodEventKind::kSky, SkyEventTitle(e.words), &e, 60 * e.hour + e.minute - zone);
+        for (const astro::SkyEvent& e : skyEvents(n))
+            add(PeriodEventKind::kSky, SkyEventTitle(e.words), &e, 60 * e.hour + e.minute - zone);
     }
 }
 
-int ExportPeriod(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end, const std::string& path,
-                 const SkyEventsOf& skyEvents) {
+int ExportPeriod(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end,
+                 const std::string& path, const SkyEventsOf& skyEvents) {
     // The calendar's own lines, then each event's as it comes, then the calendar's end.
     constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
     const std::string calendar = ComponentText(NewCalendar("Merido").get());

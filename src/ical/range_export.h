@@ -46,12 +46,12 @@ using SkyEventsOf = std::function<std::vector<astro::SkyEvent>(DayNumber)>;
 
 // The events of the days from start to end, day by day in ascending order whichever is given
 // first, each handed to `take` as soon as it is known.
-void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end, const SkyEventsOf& skyEvents,
-                        const std::function<void(const PeriodEvent&)>& take);
+void ForEachPeriodEvent(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end,
+                        const SkyEventsOf& skyEvents, const std::function<void(const PeriodEvent&)>& take);
 
 // The events of the period as one VCALENDAR, written to the path ("-": the standard output) as
 // they come, so that a long period costs no more memory than a day. Returns their number.
-int ExportPeriod(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end, const std::string& path,
-                 const SkyEventsOf& skyEvents);
+int ExportPeriod(const store::DataFolder& folder, const base::SettingsState& settings, DayNumber start, DayNumber end,
+                 const std::string& path, const SkyEventsOf& skyEvents);
 
 }  // namespace merido::ical

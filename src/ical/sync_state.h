@@ -36,9 +36,9 @@ struct Place {
 
 struct SyncedEvent {
     std::string scope;
-    std::string file;         // in a vdir; "" for an import
+    std::string file;  // in a vdir; "" for an import
     std::string uid;
-    std::string fingerprint;  // "" for an import
+    std::string fingerprint;    // "" for an import
     std::vector<Place> places;  // none: the event gave no entry (a task, a damaged event …)
     bool operator==(const SyncedEvent&) const = default;
 };

@@ -13,7 +13,7 @@
 namespace merido::calendar {
 namespace {
 
-constexpr DayNumber kChineseYearEpoch = 758326;      // the day from which the years are counted
+constexpr DayNumber kChineseYearEpoch = 758326;       // the day from which the years are counted
 constexpr DayNumber kChineseDayCycleOrigin = 758330;  // origin of the day stems and branches
 constexpr double kMeanYear = 365.2421875;
 // Peking's zone, and the half day from the noon-based Julian Date to the civil day.
@@ -41,9 +41,7 @@ DayNumber NewMoonDay(DayNumber n, const ChineseSky& sky) {
     return PekingDay(astro::LunarPhaseForDay(n, true, sky.Eclipses, sky.Reform).instant);
 }
 
-bool SameSky(const ChineseSky& a, const ChineseSky& b) {
-    return a.Eclipses == b.Eclipses && a.Reform == b.Reform;
-}
+bool SameSky(const ChineseSky& a, const ChineseSky& b) { return a.Eclipses == b.Eclipses && a.Reform == b.Reform; }
 
 void FindMonthBounds(DayNumber n, const ChineseSky& sky) {
     // Months reckoned with other settings (the reform or the eclipse option changed in the
@@ -144,8 +142,7 @@ ChineseSearch DayNumberFromChineseDate(int day, int month, int cycleYear, int cy
     for (int i = 0; i < 25; ++i) {
         n += 26;
         const ChineseDate found = ChineseDateFromDayNumber(static_cast<DayNumber>(n), sky);
-        if (found.month == month && wantedCycle <= found.cycle && found.cycleYear == cycleYear)
-            return {n - found.day + day, true};
+        if (found.month == month && wantedCycle <= found.cycle && found.cycleYear == cycleYear) return {n - found.day + day, true};
     }
     return {n, false};
 }

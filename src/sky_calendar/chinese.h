@@ -28,11 +28,11 @@ inline ChineseSky ChineseSkyOf(const base::SettingsState& s) {
 }
 
 struct ChineseDate {
-    std::int16_t day = 0;        // 1 ... 30
-    std::int16_t month = 0;      // 1 ... 12; 100 + m for the leap month after month m
-    std::int16_t cycleYear = 0;  // 1 ... 60
-    std::int16_t cycle = 0;      // ... -2, -1, 1, 2 ...: no cycle 0
-    std::int16_t yearStem = 0;   // 1 ... 10
+    std::int16_t day = 0;         // 1 ... 30
+    std::int16_t month = 0;       // 1 ... 12; 100 + m for the leap month after month m
+    std::int16_t cycleYear = 0;   // 1 ... 60
+    std::int16_t cycle = 0;       // ... -2, -1, 1, 2 ...: no cycle 0
+    std::int16_t yearStem = 0;    // 1 ... 10
     std::int16_t yearBranch = 0;  // 1 ... 12
     std::int16_t dayStem = 0;
     std::int16_t dayBranch = 0;

@@ -13,9 +13,7 @@ constexpr std::int32_t kFirstGregorianYear = 622;
 
 }  // namespace
 
-DayNumber DayBeforeNewYear(DayNumber n) {
-    return static_cast<DayNumber>(base::Int(astro::SeasonStart(n, 3).instant + 3.5f / 24));
-}
+DayNumber DayBeforeNewYear(DayNumber n) { return static_cast<DayNumber>(base::Int(astro::SeasonStart(n, 3).instant + 3.5f / 24)); }
 
 CalendarDate DayNumberToKhayamDate(DayNumber n) {
     const EquinoxYearDay y = FindEquinoxYearDay(n, DayBeforeNewYear, kFirstGregorianYear);

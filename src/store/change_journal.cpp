@@ -81,8 +81,7 @@ std::optional<std::vector<JournalLine>> ParseJournal(std::string_view text) {
         JournalLine l{std::string(line.substr(0, tab1)), std::string(line.substr(tab1 + 1, tab2 - tab1 - 1)),
                       std::string(line.substr(tab2 + 1))};
         const bool backupOk = l.backup == kNoBackup ? l.foundName.empty() : IsBackupName(l.backup) && !l.foundName.empty();
-        if (!IsChangeableFile(l.name) || (!l.foundName.empty() && !IsChangeableFile(l.foundName)) || !backupOk)
-            return std::nullopt;
+        if (!IsChangeableFile(l.name) || (!l.foundName.empty() && !IsChangeableFile(l.foundName)) || !backupOk) return std::nullopt;
         lines.push_back(std::move(l));
     }
     return lines;
@@ -165,7 +164,8 @@ bool ReadInterruptedChangeAsBefore(const DataFolder& folder) {
     if (!DataFileExists(folder, kJournalFile)) return false;
     std::optional<std::vector<JournalLine>> lines = ParseJournal(WholeFile(folder, kJournalFile));
     if (!lines) return false;  // cut short: the files were not touched yet
-    for (const JournalLine& l : *lines) SetStandIn(folder, l.name, l.backup == kNoBackup ? std::string() : WholeFile(folder, l.backup));
+    for (const JournalLine& l : *lines)
+        SetStandIn(folder, l.name, l.backup == kNoBackup ? std::string() : WholeFile(folder, l.backup));
     return true;
 }
 

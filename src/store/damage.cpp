@@ -44,14 +44,12 @@ FolderSoundness& SoundnessOf(const DataFolder& folder) {
 std::int64_t RecordBytes(int width) { return kKeyBytes + width; }
 
 // The records of the open file from its start, each checked, up to the first unsound one.
-Soundness Scan(const DataFile& spec, int width, const OpenFile& file,
-               const std::function<void(std::int32_t, std::string_view)>& visit) {
+Soundness Scan(const DataFile& spec, int width, const OpenFile& file, const std::function<void(std::int32_t, std::string_view)>& visit) {
     const std::int64_t recordBytes = RecordBytes(width);
     const std::int64_t length = FileLength(file);
     Soundness found;
     found.records = length / recordBytes;
-    const std::int64_t perChunk =
-        std::clamp<std::int64_t>(found.records, 1, std::max<std::int64_t>(1, kChunkBytes / recordBytes));
+    const std::int64_t perChunk = std::clamp<std::int64_t>(found.records, 1, std::max<std::int64_t>(1, kChunkBytes / recordBytes));
     std::vector<char> chunk(static_cast<std::size_t>(perChunk * recordBytes));
     std::int64_t previous = std::int64_t{spec.lowestKey} - 1;
     for (std::int64_t first = 0; first < found.records; first += perChunk) {
@@ -116,8 +114,8 @@ Soundness CheckOpen(const DataFolder& folder, const DataFile& spec, int width, O
 DamagedFile::DamagedFile(const std::string& text) : base::FatalError(base::kErrPathAccess, text) {}
 
 std::string DamageText(std::string_view file, const Soundness& soundness) {
-    return std::string(file) + " ist beschädigt und bleibt unverändert: " + std::to_string(soundness.readable) +
-           " von " + std::to_string(soundness.records) + " lesbar";
+    return std::string(file) + " ist beschädigt und bleibt unverändert: " + std::to_string(soundness.readable) + " von " +
+           std::to_string(soundness.records) + " lesbar";
 }
 
 Soundness ForEachSoundRecord(const DataFolder& folder, const DataFile& spec, int width,
@@ -147,9 +145,7 @@ OpenFile OpenRecords(const DataFolder& folder, const DataFile& spec, int width) 
     return file;
 }
 
-bool TextTakesItsTurn(std::int64_t number, std::string_view text) {
-    return base::TrimRight(text) == (number % 2 == 1 ? "1" : "0");
-}
+bool TextTakesItsTurn(std::int64_t number, std::string_view text) { return base::TrimRight(text) == (number % 2 == 1 ? "1" : "0"); }
 
 void LimitToSound(const DataFolder& folder, const DataFile& spec, int width, OpenFile& file) {
     if (const Known* known = KnownOf(folder, spec, width, file.identity)) {

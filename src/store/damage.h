@@ -58,8 +58,7 @@ OpenFile OpenRecords(const DataFolder& folder, const DataFile& spec, int width);
 // its text free of NUL bytes, in the markings the one of its place (record `number`). A search
 // that probes one that cannot calls LimitToSound and searches again.
 inline bool ProbeFits(const DataFile& spec, std::int32_t key, const std::int32_t* below, const std::int32_t* above) {
-    return key >= spec.lowestKey && key <= spec.highestKey && (below == nullptr || key > *below) &&
-           (above == nullptr || key < *above);
+    return key >= spec.lowestKey && key <= spec.highestKey && (below == nullptr || key > *below) && (above == nullptr || key < *above);
 }
 bool TextTakesItsTurn(std::int64_t number, std::string_view text);
 inline bool TextFits(const DataFile& spec, std::int64_t number, std::string_view text) {

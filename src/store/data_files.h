@@ -14,13 +14,13 @@ namespace merido::store {
 
 struct DataFile {
     std::string_view name;
-    int fixedWidth;                                    // 0 for an entry file
-    std::int32_t lowestKey;                            // the keys an entry file can hold
+    int fixedWidth;          // 0 for an entry file
+    std::int32_t lowestKey;  // the keys an entry file can hold
     std::int32_t highestKey;
-    std::span<const data::KeyedText> defaultRows;      // tables only
-    bool keyedByDay = false;                           // the keys are day numbers
-    std::string_view defaultImage = {};                // the file of the built-in rows, tables only
-    bool byTurns = false;                              // the texts are "1" and "0" by turns (markings)
+    std::span<const data::KeyedText> defaultRows;  // tables only
+    bool keyedByDay = false;                       // the keys are day numbers
+    std::string_view defaultImage = {};            // the file of the built-in rows, tables only
+    bool byTurns = false;                          // the texts are "1" and "0" by turns (markings)
 };
 
 // What the store knows of a keyed file; std::invalid_argument for the settings file.

@@ -41,9 +41,8 @@ inline constexpr StoreFile kWeekdayHolidayFile = StoreFile::kWeekdayHolidays;
 // The name a file is created under; a file of another spelling is the same file.
 constexpr std::string_view FileName(StoreFile file) {
     constexpr std::string_view kNames[kStoreFileCount] = {
-        "Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat", "Namentag.dat",
-        "Feiertag.dat", "Wotagmon.dat", "Ostertag.dat", "Adventag.dat", "Datebokp.dat",
-        "Dateboks.dat",
+        "Dateboka.dat", "Datebokj.dat", "Datebokw.dat", "Datebokm.dat", "Namentag.dat", "Feiertag.dat",
+        "Wotagmon.dat", "Ostertag.dat", "Adventag.dat", "Datebokp.dat", "Dateboks.dat",
     };
     return kNames[static_cast<std::size_t>(file)];
 }

@@ -61,8 +61,7 @@ void ConvertOldEntryFile(const DataFolder& folder, StoreFile file) {
     if (longest == 0) return;
     const int width = static_cast<int>(std::min<std::size_t>(longest, kLargestTextWidth));
     // The search needs ascending keys; a file out of order keeps all its entries.
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const OldEntry& a, const OldEntry& b) { return a.key < b.key; });
+    std::stable_sort(entries.begin(), entries.end(), [](const OldEntry& a, const OldEntry& b) { return a.key < b.key; });
     {
         Replacement buffer(folder, spec.name);
         for (const OldEntry& entry : entries) buffer.Append(EncodeRecord(entry.key, entry.text, width));

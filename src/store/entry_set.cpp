@@ -24,8 +24,7 @@ void ForEachStoredRecord(const DataFolder& folder, StoreFile file, Take take) {
 
 EntryRecords ReadEntryRecords(const DataFolder& folder, StoreFile file) {
     EntryRecords records;
-    ForEachStoredRecord(folder, file,
-                        [&](std::int32_t key, std::string_view text) { records.emplace(key, ProgramText(text)); });
+    ForEachStoredRecord(folder, file, [&](std::int32_t key, std::string_view text) { records.emplace(key, ProgramText(text)); });
     return records;
 }
 

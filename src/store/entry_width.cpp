@@ -46,8 +46,8 @@ bool ReadsAsRecords(const OpenFile& source, std::int64_t length, const DataFile&
 }
 
 // The smallest width with which the file reads as records.
-std::optional<int> FirstWidthThatReads(const OpenFile& source, std::int64_t length, const DataFile& spec,
-                                       bool tornTail, std::int64_t minRecords, std::string& record) {
+std::optional<int> FirstWidthThatReads(const OpenFile& source, std::int64_t length, const DataFile& spec, bool tornTail,
+                                       std::int64_t minRecords, std::string& record) {
     // The first key is the same whatever the width.
     char first[kKeyBytes];
     if (ReadAt(source, 0, first, kKeyBytes) != kKeyBytes) return std::nullopt;

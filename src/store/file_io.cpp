@@ -183,9 +183,7 @@ struct BufferName {
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetterOrDigit(char c) { return IsDigit(c) || (base::AsciiUpper(c) >= 'A' && base::AsciiUpper(c) <= 'Z'); }
 
-bool AllOf(std::string_view text, bool (*test)(char)) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), test);
-}
+bool AllOf(std::string_view text, bool (*test)(char)) { return !text.empty() && std::all_of(text.begin(), text.end(), test); }
 
 // The parts of a buffer's name; nothing for any other name. The names of an earlier version
 // have no random part.
@@ -335,8 +333,7 @@ OpenFile MemoryFile(std::string_view name, const BatchedFile& batched) {
 }
 
 FileIdentity IdentityOf(const struct stat& st) {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size),
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), static_cast<std::int64_t>(st.st_size),
             static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
@@ -344,9 +341,8 @@ FileIdentity IdentityOf(const struct stat& st) {
 std::size_t ReadFully(int fd, const std::string& name, std::int64_t offset, char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        ssize_t n = RunStep(FileStep::Read, [&] {
-            return ::pread(fd, data + done, size - done, offset + static_cast<std::int64_t>(done));
-        });
+        ssize_t n = RunStep(FileStep::Read,
+                            [&] { return ::pread(fd, data + done, size - done, offset + static_cast<std::int64_t>(done)); });
         if (n < 0) base::RaiseFromErrno("read " + name);
         if (n == 0) break;
         done += static_cast<std::size_t>(n);
@@ -644,9 +640,7 @@ std::size_t ReadAt(const OpenFile& file, std::int64_t offset, char* data, std::s
     return done;
 }
 
-void WriteAt(const OpenFile& file, std::int64_t offset, std::string_view bytes) {
-    WriteBytes(file.fd, file.name, offset, bytes);
-}
+void WriteAt(const OpenFile& file, std::int64_t offset, std::string_view bytes) { WriteBytes(file.fd, file.name, offset, bytes); }
 
 void TruncateQuietly(const OpenFile& file, std::int64_t length) {
     if (HookError(FileStep::Truncate) == 0) (void)::ftruncate(file.fd, length);

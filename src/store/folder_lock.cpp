@@ -27,7 +27,9 @@ const std::string kLockName(kLockFile);
 int OpenLockFile(const DataFolder& folder, LockKind kind) {
     const bool create = !folder.ReadOnly();
     int fd;
-    do fd = ::openat(folder.Descriptor(), kLockName.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
+    do
+        fd = ::openat(folder.Descriptor(), kLockName.c_str(),
+                      O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (create ? O_CREAT : 0), 0666);
     while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         if (kind == LockKind::kShared && !create && errno == ENOENT) return -1;

@@ -37,7 +37,8 @@ ColouredView AdventDayView(const DataFolder& folder, DayNumber n, std::int32_t y
     return SplitColourView(TextOf(folder, kAdventDayFile, calendar::AdventOffsetOf(n, year, reform)));
 }
 
-std::string_view WeekdayHolidayText(const DataFolder& folder, DayNumber n, int day, int month, std::int32_t year, calendar::Reform reform) {
+std::string_view WeekdayHolidayText(const DataFolder& folder, DayNumber n, int day, int month, std::int32_t year,
+                                    calendar::Reform reform) {
     std::string_view text = TextOf(folder, kWeekdayHolidayFile, calendar::WeekdayHolidayKey(n, day, month, year, reform));
     // Only the table's own harvest festival moves: a text of the user's on that row stays put.
     static constexpr std::string_view kHarvest = "Erntedankfest";
@@ -59,9 +60,13 @@ std::int32_t DayKey(int day, int month) { return 100 * month + day; }
 
 ColouredText SplitColourDigit(std::string_view stored) { return TextsOf(SplitColourView(stored)); }
 
-std::string FixedHolidayOf(const DataFolder& folder, int day, int month) { return std::string(TextOf(folder, kFixedHolidayFile, DayKey(day, month))); }
+std::string FixedHolidayOf(const DataFolder& folder, int day, int month) {
+    return std::string(TextOf(folder, kFixedHolidayFile, DayKey(day, month)));
+}
 
-std::string NameDayOf(const DataFolder& folder, int day, int month) { return std::string(TextOf(folder, kNameDayFile, DayKey(day, month))); }
+std::string NameDayOf(const DataFolder& folder, int day, int month) {
+    return std::string(TextOf(folder, kNameDayFile, DayKey(day, month)));
+}
 
 ColouredText EasterDayOf(const DataFolder& folder, DayNumber n, std::int32_t year, calendar::Reform reform) {
     return TextsOf(EasterDayView(folder, n, year, reform));
@@ -78,9 +83,10 @@ std::string WeekdayHolidayOf(const DataFolder& folder, DayNumber n, int day, int
 std::int32_t FindNameDayKey(const DataFolder& folder, std::string_view search) {
     const std::string wanted = base::AsciiUpper(search);
     std::int32_t found = 0;
-    ForEachSoundRecord(folder, DataFileOf(kNameDayFile), RecordWidthOf(folder, kNameDayFile), [&](std::int32_t key, std::string_view text) {
-        if (found == 0 && base::AsciiUpper(ProgramText(text)).find(wanted) != std::string::npos) found = key;
-    });
+    ForEachSoundRecord(folder, DataFileOf(kNameDayFile), RecordWidthOf(folder, kNameDayFile),
+                       [&](std::int32_t key, std::string_view text) {
+                           if (found == 0 && base::AsciiUpper(ProgramText(text)).find(wanted) != std::string::npos) found = key;
+                       });
     return found;
 }
 
@@ -88,8 +94,12 @@ TableTexts TableTextsOf(const DataFolder& folder, DayNumber n, const calendar::C
     if (BatchGeneration(folder) == 0) throw std::logic_error("the table texts of a day are read within a batch");
     const ColouredView easter = EasterDayView(folder, n, date.year, reform);
     const ColouredView advent = AdventDayView(folder, n, date.year, reform);
-    return {easter.white, advent.white, WeekdayHolidayText(folder, n, date.day, date.month, date.year, reform),
-            TextOf(folder, kFixedHolidayFile, DayKey(date.day, date.month)), easter.red, advent.red};
+    return {easter.white,
+            advent.white,
+            WeekdayHolidayText(folder, n, date.day, date.month, date.year, reform),
+            TextOf(folder, kFixedHolidayFile, DayKey(date.day, date.month)),
+            easter.red,
+            advent.red};
 }
 
 }  // namespace merido::store

@@ -32,14 +32,15 @@ namespace {
 // The file a table's built-in rows make, record by record as EncodeRecord(key, FileText(text),
 // width) writes them, made while the program is built.
 template <int Width, std::size_t N>
-constexpr std::array<char, N * (kKeyBytes + Width)> TableImage(const data::KeyedText (&rows)[N]) {
-    std::array<char, N * (kKeyBytes + Width)> image{};
+constexpr std::array<char, N*(kKeyBytes + Width)> TableImage(const data::KeyedText (&rows)[N]) {
+    std::array<char, N*(kKeyBytes + Width)> image{};
     char* record = image.data();
     for (const data::KeyedText& row : rows) {
         WriteKey(record, row.key);
         const std::string_view text = row.text;
         int used = 0;
-        for (std::size_t i = 0; i < text.size() && used < Width; ++used) record[kKeyBytes + used] = FileByte(base::NextCodePoint(text, i));
+        for (std::size_t i = 0; i < text.size() && used < Width; ++used)
+            record[kKeyBytes + used] = FileByte(base::NextCodePoint(text, i));
         for (; used < Width; ++used) record[kKeyBytes + used] = ' ';
         record += kKeyBytes + Width;
     }
@@ -150,7 +151,7 @@ struct SearchMemo {
     std::deque<FoundRecord> kept;
     std::unordered_map<std::uint64_t, FoundRecord> found;  // keys beyond a file's range, by file, width and key
     std::array<OpenFile, std::size(kDataFiles)> opened;    // the batch's copies, by file
-    FoundRecord last;  // the result of a search that is not kept
+    FoundRecord last;                                      // the result of a search that is not kept
 };
 
 void DestroyMemo(SearchMemo* memo) { delete memo; }
@@ -201,8 +202,8 @@ using EachRecord = std::function<void(RecordWriter&, std::int32_t, std::string_v
 void RewriteRecords(const DataFolder& folder, const DataFile& spec, int oldWidth, int newWidth, const EachRecord& each,
                     const std::function<void(RecordWriter&)>& last = nullptr) {
     auto rewrite = [&](RecordWriter& out) {
-        const Soundness read = ForEachSoundRecord(folder, spec, oldWidth,
-                                                  [&](std::int32_t key, std::string_view text) { each(out, key, text); });
+        const Soundness read =
+            ForEachSoundRecord(folder, spec, oldWidth, [&](std::int32_t key, std::string_view text) { each(out, key, text); });
         if (read.damaged) RequireSound(folder, spec, oldWidth);
         if (last) last(out);
     };
@@ -240,7 +241,8 @@ void CheckWidth(int width) {
     memo.generation = generation;
 }
 
-[[gnu::noinline]] const FoundRecord& SearchUnkept(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width, std::int32_t key) {
+[[gnu::noinline]] const FoundRecord& SearchUnkept(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width,
+                                                  std::int32_t key) {
     if (memo.generation == 0) {
         OpenFile file = OpenRecords(folder, spec, width);
         return memo.last = Search(folder, spec, file, width, key);
@@ -248,15 +250,18 @@ void CheckWidth(int width) {
     return memo.last = Search(folder, spec, BatchCopy(folder, memo, spec, width), width, key);
 }
 
-[[gnu::noinline]] const FoundRecord& SearchBeyondRange(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width, std::int32_t key) {
+[[gnu::noinline]] const FoundRecord& SearchBeyondRange(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width,
+                                                       std::int32_t key) {
     const std::uint64_t slot = std::uint64_t(&spec - kDataFiles) << 48 | static_cast<std::uint64_t>(width) << 32 |
                                static_cast<std::uint32_t>(key);
     auto kept = memo.found.find(slot);
-    if (kept == memo.found.end()) kept = memo.found.emplace(slot, Search(folder, spec, BatchCopy(folder, memo, spec, width), width, key)).first;
+    if (kept == memo.found.end())
+        kept = memo.found.emplace(slot, Search(folder, spec, BatchCopy(folder, memo, spec, width), width, key)).first;
     return kept->second;
 }
 
-[[gnu::noinline]] const FoundRecord& Keep(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width, std::int32_t key) {
+[[gnu::noinline]] const FoundRecord& Keep(const DataFolder& folder, SearchMemo& memo, const DataFile& spec, int width,
+                                          std::int32_t key) {
     return memo.kept.emplace_back(Search(folder, spec, BatchCopy(folder, memo, spec, width), width, key));
 }
 
@@ -320,9 +325,8 @@ int LongestTextWidth(const DataFolder& folder, StoreFile file) {
     const DataFile& spec = DataFileOf(file);
     if (!IsEntryFile(spec)) return spec.fixedWidth;
     std::size_t longest = 0;
-    ForEachSoundRecord(folder, spec, RecordWidthOf(folder, file), [&](std::int32_t, std::string_view text) {
-        longest = std::max(longest, base::TrimRight(text).size());
-    });
+    ForEachSoundRecord(folder, spec, RecordWidthOf(folder, file),
+                       [&](std::int32_t, std::string_view text) { longest = std::max(longest, base::TrimRight(text).size()); });
     return static_cast<int>(longest);
 }
 
@@ -452,7 +456,9 @@ bool FolderHoldsDataFiles(const std::string& folder) {
 
 FoundRecord FindRecord(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key); }
 std::string FindText(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key).text; }
-std::string_view FindTextView(const DataFolder& folder, StoreFile file, std::int32_t key) { return SearchResult(folder, file, key).text; }
+std::string_view FindTextView(const DataFolder& folder, StoreFile file, std::int32_t key) {
+    return SearchResult(folder, file, key).text;
+}
 
 void ReadFirstRecord(const DataFolder& folder, StoreFile file, std::int32_t& key, std::string& text) {
     ReadRecordNumber(folder, file, false, key, text);

@@ -52,8 +52,7 @@ RawRecord ReadRecord(const OpenFile& file, std::int64_t number, int width) {
     return {record.key, std::string(record.text)};
 }
 
-void ForEachRecord(const OpenFile& file, int width,
-                   const std::function<void(std::int32_t key, std::string_view text)>& visit) {
+void ForEachRecord(const OpenFile& file, int width, const std::function<void(std::int32_t key, std::string_view text)>& visit) {
     const std::int64_t length = RecordLength(width);
     const std::int64_t count = RecordCount(FileLength(file), width);
     // A small table is read in one piece of its own size.

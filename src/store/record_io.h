@@ -61,8 +61,7 @@ inline std::int32_t PeekKey(const OpenFile& file, std::int64_t number, int width
     return bytes.empty() ? PeekRecord(file, number, width, scratch).key : DecodeKey(bytes.data());
 }
 // Every whole record in order, read in large pieces; the text is given with its padding.
-void ForEachRecord(const OpenFile& file, int width,
-                   const std::function<void(std::int32_t key, std::string_view text)>& visit);
+void ForEachRecord(const OpenFile& file, int width, const std::function<void(std::int32_t key, std::string_view text)>& visit);
 
 // A text as the files hold it, in code page 437. Texts reach the store from fields that refuse
 // other characters; one that slips through anyway is written as "?" rather than lost.

@@ -124,9 +124,9 @@ base::SettingsState ParseSettings(std::string_view content) {
     if (number[6] != 0) s.IslamicVariant = IntegerIn<std::int16_t>(number[6], 0, 4, 0);
     if (count >= 9) s.IslamicVariant = IntegerIn<std::int16_t>(number[9], 0, 4, 0);
     s.FirstGregorianDay = NonZeroIn<std::int32_t>(number[7], 1, kMaxDayNumber + 1, defaults.FirstGregorianDay);
-    const std::int32_t lastJulianDateKey =
-        NonZeroIn<std::int32_t>(number[8], std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
-                                calendar::ReformOf(defaults).LastJulianDateKey());
+    const std::int32_t lastJulianDateKey = NonZeroIn<std::int32_t>(number[8], std::numeric_limits<std::int32_t>::min(),
+                                                                   std::numeric_limits<std::int32_t>::max(),
+                                                                   calendar::ReformOf(defaults).LastJulianDateKey());
     if (!IsReformPair(s.FirstGregorianDay, lastJulianDateKey)) s.FirstGregorianDay = defaults.FirstGregorianDay;
     s.ChineseNaming = IntegerIn<std::int16_t>(number[10], 0, 2, 0);
     s.MayaLongCountEpoch = NonZeroIn<std::int32_t>(number[11], 1, kMaxDayNumber, defaults.MayaLongCountEpoch);
@@ -202,7 +202,9 @@ std::string SettingsFileText(const base::SettingsState& s) {
     return text;
 }
 
-void WriteSettings(const DataFolder& folder, const base::SettingsState& settings) { WriteSettingsText(folder, SettingsFileText(settings)); }
+void WriteSettings(const DataFolder& folder, const base::SettingsState& settings) {
+    WriteSettingsText(folder, SettingsFileText(settings));
+}
 
 std::string SettingsTextWithWidth(const DataFolder& folder, StoreFile file, int width) {
     base::SettingsState s = StoredSettings(folder);

@@ -14,7 +14,7 @@ namespace merido::ui {
 
 // Keys as scan code x 256 + character, the codes the whole program speaks.
 namespace keys {
-inline constexpr int kEsc = 0x011B;  // 283
+inline constexpr int kEsc = 0x011B;    // 283
 inline constexpr int kEnter = 0x1C0D;  // 7181, also Enter on the keypad
 inline constexpr int kBackspace = 0x0E08;
 inline constexpr int kTab = 0x0F09;
@@ -65,12 +65,12 @@ int CharKey(char32_t ch);
 struct InputEvent {
     enum Kind { kNone, kKey, kMouseDown, kMouseUp, kMouseMove, kWheel, kResize };
     Kind kind = kNone;
-    int key = 0;           // the key code (kKey)
-    char32_t wide = 0;     // the typed character for a character key, else 0
-    int button = 0;        // 1 left, 2 right (mouse events)
-    int row = 0;           // cell under the pointer (mouse events)
+    int key = 0;        // the key code (kKey)
+    char32_t wide = 0;  // the typed character for a character key, else 0
+    int button = 0;     // 1 left, 2 right (mouse events)
+    int row = 0;        // cell under the pointer (mouse events)
     int column = 0;
-    int wheel = 0;         // one notch of the wheel (kWheel): -1 away from the user (up), +1 towards
+    int wheel = 0;  // one notch of the wheel (kWheel): -1 away from the user (up), +1 towards
 };
 
 class Backend {

@@ -31,8 +31,8 @@ public:
     HeadlessBackend& Release(int row, int column, int button = 1);
     HeadlessBackend& Wheel(int row, int column, int notch);  // -1 up, +1 down
     HeadlessBackend& Resize(int rows);                       // the terminal gets that many rows
-    HeadlessBackend& Wait(int ms);  // virtual time passes with no input
-    HeadlessBackend& Snap();        // keeps the screen as it is when the program next waits
+    HeadlessBackend& Wait(int ms);                           // virtual time passes with no input
+    HeadlessBackend& Snap();                                 // keeps the screen as it is when the program next waits
 
     const std::vector<Screen>& Snapshots() const { return snapshots_; }
     // Row `row` of snapshot `index`, trailing blanks removed.

@@ -47,9 +47,8 @@ struct FinalKey {
 // Cursor keys and Home/End in both cursor modes (xterm, screen, tmux, PuTTY, the Linux console);
 // rxvt sends Shift with an arrow as CSI and Ctrl with an arrow as SS3 with a small letter.
 constexpr FinalKey kCursorFinals[] = {
-    {'A', keys::kUp, 0},   {'B', keys::kDown, 0}, {'C', keys::kRight, 0}, {'D', keys::kLeft, 0},
-    {'H', keys::kHome, 0}, {'F', keys::kEnd, 0},  {'a', keys::kUp, 0},    {'b', keys::kDown, 0},
-    {'c', keys::kRight, 0}, {'d', keys::kLeft, 0},
+    {'A', keys::kUp, 0},  {'B', keys::kDown, 0}, {'C', keys::kRight, 0}, {'D', keys::kLeft, 0},  {'H', keys::kHome, 0},
+    {'F', keys::kEnd, 0}, {'a', keys::kUp, 0},   {'b', keys::kDown, 0},  {'c', keys::kRight, 0}, {'d', keys::kLeft, 0},
 };
 
 // F1 comes as CSI "P" only with a modifier (xterm's CSI 1;5P for Ctrl+F1).
@@ -78,8 +77,8 @@ struct NumberKey {
     int key;
 };
 constexpr NumberKey kNumberKeys[] = {
-    {1, keys::kHome}, {2, keys::kInsert}, {3, keys::kDelete},   {4, keys::kEnd},
-    {5, keys::kPageUp}, {6, keys::kPageDown}, {7, keys::kHome}, {8, keys::kEnd}, {11, keys::kF1},
+    {1, keys::kHome},     {2, keys::kInsert}, {3, keys::kDelete}, {4, keys::kEnd}, {5, keys::kPageUp},
+    {6, keys::kPageDown}, {7, keys::kHome},   {8, keys::kEnd},    {11, keys::kF1},
 };
 
 // rxvt ends a modified CSI number key with a character of its own instead of "~" and a modifier.
@@ -121,9 +120,7 @@ std::vector<int> Numbers(std::string_view parameters, int missing) {
     return numbers;
 }
 
-int NumberAt(const std::vector<int>& numbers, std::size_t i, int missing) {
-    return i < numbers.size() ? numbers[i] : missing;
-}
+int NumberAt(const std::vector<int>& numbers, std::size_t i, int missing) { return i < numbers.size() ? numbers[i] : missing; }
 
 Match FinalKeyMatch(std::size_t length, const FinalKey& row, int modifier) {
     if (WithAlt(modifier)) return Swallow(length);

@@ -31,9 +31,9 @@ struct KeyDecoder {
     std::vector<KeySequence> terminalKeys;  // tried before the built-in forms
     std::string pending;                    // bytes read; the first `taken` of them are decoded
     std::size_t taken = 0;
-    std::int64_t lastByteMs = 0;            // when the last byte came in
-    bool dropBegunSequence = false;         // typed ahead: the sequence begun is dropped when it completes
-    int pressedButton = 1;                  // the button a release without a number belongs to
+    std::int64_t lastByteMs = 0;     // when the last byte came in
+    bool dropBegunSequence = false;  // typed ahead: the sequence begun is dropped when it completes
+    int pressedButton = 1;           // the button a release without a number belongs to
 };
 
 // Bytes as they come from the terminal, at time nowMs.

@@ -157,9 +157,9 @@ std::vector<KeySequence> TerminalKeyStrings() {
         int key;
     };
     static const Named kKeys[] = {
-        {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},       {"kcuf1", keys::kRight},
-        {"kpp", keys::kPageUp},    {"knp", keys::kPageDown}, {"khome", keys::kHome},       {"kend", keys::kEnd},
-        {"kdch1", keys::kDelete},  {"kich1", keys::kInsert}, {"kbs", keys::kBackspace},    {"kent", keys::kEnter},
+        {"kcuu1", keys::kUp},      {"kcud1", keys::kDown},   {"kcub1", keys::kLeft},    {"kcuf1", keys::kRight},
+        {"kpp", keys::kPageUp},    {"knp", keys::kPageDown}, {"khome", keys::kHome},    {"kend", keys::kEnd},
+        {"kdch1", keys::kDelete},  {"kich1", keys::kInsert}, {"kbs", keys::kBackspace}, {"kent", keys::kEnter},
         {"kcbt", keys::kShiftTab}, {"kf1", keys::kF1},
     };
     std::vector<KeySequence> found;
@@ -186,8 +186,8 @@ std::string TerminalRefusal() {
 }
 
 // The PC colour order (blue = 1, red = 4) against the terminal's (red = 1, blue = 4).
-constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
-                                      COLOR_RED, COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 class TerminalBackend : public Backend {
 public:
@@ -354,7 +354,7 @@ private:
     }
 
     void TakeNewSize() {
-        winsize size {};
+        winsize size{};
         if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
             resize_term(size.ws_row, size.ws_col);
         forceFull_ = true;

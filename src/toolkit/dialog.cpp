@@ -43,8 +43,7 @@ void DrawFrame(Toolkit& tk, const Dialog* d) {
     for (int i = 0; i < d->width - 2; ++i) line += "═";
     WriteText(tk, d->top, d->left, "╔" + line + "╗", colours::kDialog);
     for (int r = 1; r < d->height - 1; ++r) {
-        WriteText(tk, d->top + r, d->left, "║" + base::Blanks(static_cast<std::size_t>(d->width - 2)) + "║",
-                  colours::kDialog);
+        WriteText(tk, d->top + r, d->left, "║" + base::Blanks(static_cast<std::size_t>(d->width - 2)) + "║", colours::kDialog);
     }
     WriteText(tk, d->top + d->height - 1, d->left, "╚" + line + "╝", colours::kDialog);
     if (!d->title.empty()) {
@@ -101,10 +100,8 @@ void DrawControl(Toolkit& tk, const Dialog* d, const Control& c, bool focused) {
 void DrawDialog(Toolkit& tk, const Dialog* d) {
     CurrentScreen(tk).cursorRow = 0;  // shown again only in a focused text field
     DrawFrame(tk, d);
-    for (const DialogLabel& l : d->labels)
-        WriteText(tk, ScreenRow(d, l.row), ScreenColumn(d, l.column), l.text, colours::kDialog);
-    for (std::size_t i = 0; i < d->controls.size(); ++i)
-        DrawControl(tk, d, d->controls[i], static_cast<int>(i) == d->focus);
+    for (const DialogLabel& l : d->labels) WriteText(tk, ScreenRow(d, l.row), ScreenColumn(d, l.column), l.text, colours::kDialog);
+    for (std::size_t i = 0; i < d->controls.size(); ++i) DrawControl(tk, d, d->controls[i], static_cast<int>(i) == d->focus);
 }
 
 int AddControl(Dialog* d, Control c) {
@@ -187,17 +184,15 @@ Dialog* OpenDialog(Toolkit& tk, int row, int column, int height, int width, std:
     return OpenDialogs(tk).back().get();
 }
 
-void AddLabel(Dialog* d, int row, int column, std::string_view text) {
-    d->labels.push_back({row, column, std::string(text)});
-}
+void AddLabel(Dialog* d, int row, int column, std::string_view text) { d->labels.push_back({row, column, std::string(text)}); }
 
-int AddTextField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
-                 int fieldColumn, int length, std::string_view text) {
+int AddTextField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
+                 int length, std::string_view text) {
     return AddFormattedField(tk, d, labelRow, labelColumn, label, fieldRow, fieldColumn, 'C', length, 0, text);
 }
 
-int AddFormattedField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
-                      int fieldColumn, char kind, int length, int /*decimals*/, std::string_view text) {
+int AddFormattedField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
+                      char kind, int length, int /*decimals*/, std::string_view text) {
     Control c;
     c.kind = kind == 'N' ? Control::kFormatted : Control::kText;
     c.labelRow = labelRow;
@@ -232,7 +227,8 @@ int AddList(Dialog* d, Control::Kind kind, int titleRow, int titleColumn, std::s
     c.items = SplitItems(items);
     c.value = value;
     if (kind == Control::kOption) {
-        c.value = static_cast<std::uint32_t>(std::clamp<int>(static_cast<int>(value), 1, std::max(1, static_cast<int>(c.items.size()))));
+        c.value =
+            static_cast<std::uint32_t>(std::clamp<int>(static_cast<int>(value), 1, std::max(1, static_cast<int>(c.items.size()))));
         c.itemCursor = static_cast<int>(c.value) - 1;
     }
     return AddControl(d, std::move(c));
@@ -240,13 +236,13 @@ int AddList(Dialog* d, Control::Kind kind, int titleRow, int titleColumn, std::s
 
 }  // namespace
 
-int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow,
-                int boxColumn, std::string_view items, std::uint32_t value) {
+int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow, int boxColumn, std::string_view items,
+                std::uint32_t value) {
     return AddList(d, Control::kCheck, titleRow, titleColumn, title, boxRow, boxColumn, items, value);
 }
 
-int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow,
-                  int listColumn, std::string_view items, int value) {
+int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow, int listColumn,
+                  std::string_view items, int value) {
     return AddList(d, Control::kOption, titleRow, titleColumn, title, listRow, listColumn, items,
                    static_cast<std::uint32_t>(std::max(value, 0)));
 }
@@ -315,7 +311,8 @@ Outcome KeyOnList(Dialog* d, Control& c, const InputEvent& e) {
     } else if (key == keys::kUp || key == keys::kDown) {
         const int step = key == keys::kUp ? -1 : 1;
         const int next = c.itemCursor + step;
-        if (next < 0 || next >= static_cast<int>(c.items.size())) return MoveFocus(d, step, step < 0 ? keys::kShiftTab : keys::kTab);
+        if (next < 0 || next >= static_cast<int>(c.items.size()))
+            return MoveFocus(d, step, step < 0 ? keys::kShiftTab : keys::kTab);
         c.itemCursor = next;
         if (c.kind == Control::kOption) c.value = static_cast<std::uint32_t>(next + 1);
     } else if (key == keys::kSpace && c.kind == Control::kCheck) {

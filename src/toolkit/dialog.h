@@ -21,17 +21,17 @@ struct Dialog;
 // Row or column 0 centres the box.
 Dialog* OpenDialog(Toolkit& tk, int row, int column, int height, int width, std::string_view title);
 void AddLabel(Dialog* d, int row, int column, std::string_view text);
-int AddTextField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
-                 int fieldColumn, int length, std::string_view text);
+int AddTextField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
+                 int length, std::string_view text);
 // kind "N": a number with `decimals` places; "C": any printable characters.
-int AddFormattedField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow,
-                      int fieldColumn, char kind, int length, int decimals, std::string_view text);
+int AddFormattedField(Toolkit& tk, Dialog* d, int labelRow, int labelColumn, std::string_view label, int fieldRow, int fieldColumn,
+                      char kind, int length, int decimals, std::string_view text);
 // A box per item (items joined by ":"); the value holds the ticked items as bits.
-int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow,
-                int boxColumn, std::string_view items, std::uint32_t value);
+int AddCheckBox(Dialog* d, int titleRow, int titleColumn, std::string_view title, int boxRow, int boxColumn, std::string_view items,
+                std::uint32_t value);
 // A choice of one item; the value is the chosen item, from 1.
-int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow,
-                  int listColumn, std::string_view items, int value);
+int AddOptionList(Dialog* d, int titleRow, int titleColumn, std::string_view title, int listRow, int listColumn,
+                  std::string_view items, int value);
 int AddButton(Dialog* d, int row, int column, std::string_view label);
 // The next RunDialog starts at control n (from 1, labels not counted).
 void FocusControl(Dialog* d, int n);

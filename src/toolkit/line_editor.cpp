@@ -8,8 +8,7 @@
 
 namespace merido::ui {
 
-EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int maximum, int foreground,
-                    int background, int width) {
+EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int maximum, int foreground, int background, int width) {
     if (width == 0) width = maximum + 1;
     const std::string copy = base::TrimLeft(text);
     EditedText edited{base::DecodeUtf8(copy), 0};

@@ -15,7 +15,7 @@ struct EditedLine {
     bool escaped = false;  // ended with Esc (the text is then the one given in)
 };
 // The input line: "|" marks the cursor; Enter or Esc ends it. width 0 means maximum + 1.
-EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int maximum, int foreground,
-                    int background, int width = 0);
+EditedLine EditLine(Toolkit& tk, std::string_view text, int column, int row, int maximum, int foreground, int background,
+                    int width = 0);
 
 }  // namespace merido::ui

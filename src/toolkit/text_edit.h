@@ -26,8 +26,8 @@ struct EditedText {
 
 // What one key did to the text.
 struct EditStep {
-    bool taken = false;          // the key is the editor's, also a character it refused
-    std::string_view refusal;    // why a typed character was refused ("" when it was not)
+    bool taken = false;        // the key is the editor's, also a character it refused
+    std::string_view refusal;  // why a typed character was refused ("" when it was not)
 };
 
 // Edits the text with one key: the arrows, Backspace, Del, and a typed character at the cursor.

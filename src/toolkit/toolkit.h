@@ -63,16 +63,16 @@ inline constexpr std::uint8_t kMenuHotKey = 0x74;       // red on light grey
 inline constexpr std::uint8_t kMenuSelected = 0x20;     // black on green
 inline constexpr std::uint8_t kMenuSelectedHot = 0x2E;  // yellow on green
 inline constexpr std::uint8_t kMenuDisabled = 0x78;
-inline constexpr std::uint8_t kShadow = 0x08;           // dark grey on black
-inline constexpr std::uint8_t kDialog = 0x1F;           // white on blue
-inline constexpr std::uint8_t kDialogTitle = 0x1E;      // yellow on blue
-inline constexpr std::uint8_t kField = 0x30;            // black on cyan
-inline constexpr std::uint8_t kFieldFocus = 0xF0;       // black on white
-inline constexpr std::uint8_t kButton = 0x20;           // black on green
-inline constexpr std::uint8_t kButtonFocus = 0xAF;      // white on light green
-inline constexpr std::uint8_t kListFocus = 0x3F;        // white on cyan
-inline constexpr std::uint8_t kFieldSelected = 0x9F;    // white on light blue: the text a key replaces
-inline constexpr std::uint8_t kNote = 0x4F;             // white on red
+inline constexpr std::uint8_t kShadow = 0x08;         // dark grey on black
+inline constexpr std::uint8_t kDialog = 0x1F;         // white on blue
+inline constexpr std::uint8_t kDialogTitle = 0x1E;    // yellow on blue
+inline constexpr std::uint8_t kField = 0x30;          // black on cyan
+inline constexpr std::uint8_t kFieldFocus = 0xF0;     // black on white
+inline constexpr std::uint8_t kButton = 0x20;         // black on green
+inline constexpr std::uint8_t kButtonFocus = 0xAF;    // white on light green
+inline constexpr std::uint8_t kListFocus = 0x3F;      // white on cyan
+inline constexpr std::uint8_t kFieldSelected = 0x9F;  // white on light blue: the text a key replaces
+inline constexpr std::uint8_t kNote = 0x4F;           // white on red
 }  // namespace colours
 
 }  // namespace merido::ui

@@ -71,8 +71,7 @@ void ReportFatalError(Toolkit& tk, int errorNumber) {
 
 namespace {
 
-constexpr const char* kInterruptedChangeNote =
-    "Eine unterbrochene Änderung liegt im Datenverzeichnis; gelesen wird der Stand vor ihr";
+constexpr const char* kInterruptedChangeNote = "Eine unterbrochene Änderung liegt im Datenverzeichnis; gelesen wird der Stand vor ihr";
 
 }  // namespace
 
@@ -92,14 +91,14 @@ std::vector<std::string> PrepareDataFiles(const store::DataFolder& folder, DataF
     // such a change as they were before it.
     std::optional<store::FolderLock> lock;
     if (use == DataFileUse::kInteractive) lock.emplace(folder, store::LockKind::kExclusive);
-    else if (folder.ReadOnly() && store::ReadInterruptedChangeAsBefore(folder))
-        PrintMessage(kInterruptedChangeNote);
+    else if (folder.ReadOnly() && store::ReadInterruptedChangeAsBefore(folder)) PrintMessage(kInterruptedChangeNote);
     const store::ReadBatch batch(folder);  // the folder looked through once for the files that are missing
     settings = store::ReadSettings(folder);
     // A face for scripts changes no table, also one that imports.
-    const store::MissingTable missing = use == DataFileUse::kInteractive ? store::MissingTable::kWritten : store::MissingTable::kInMemory;
-    for (store::StoreFile table : {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile,
-                                   store::kAdventDayFile, store::kWeekdayHolidayFile})
+    const store::MissingTable missing = use == DataFileUse::kInteractive ? store::MissingTable::kWritten
+                                                                         : store::MissingTable::kInMemory;
+    for (store::StoreFile table :
+         {store::kNameDayFile, store::kFixedHolidayFile, store::kEasterDayFile, store::kAdventDayFile, store::kWeekdayHolidayFile})
         store::PrepareTable(folder, table, missing);
     // The faces for scripts check the entry files and the markings as far as they read them (a
     // page only the records its searches probe), after their widths, which refuse an entry file
@@ -112,7 +111,8 @@ std::vector<std::string> PrepareDataFiles(const store::DataFolder& folder, DataF
     }
     for (store::StoreFile file : kEntryFiles) {
         store::ConvertOldEntryFile(folder, file);
-        if (const int width = store::RecordWidthOf(folder, file); width != 0) store::CheckThrough(folder, store::DataFileOf(file), width);
+        if (const int width = store::RecordWidthOf(folder, file); width != 0)
+            store::CheckThrough(folder, store::DataFileOf(file), width);
     }
     const store::DataFile& markings = store::DataFileOf(store::kMarkingFile);
     store::CheckThrough(folder, markings, markings.fixedWidth);
@@ -197,8 +197,7 @@ void PrintFatalError(int errorNumber, std::string_view detail) {
     PrintMessage(FatalErrorMessage(errorNumber) + "! (" + base::ControlsEscaped(detail) + ")");
 }
 
-int RunScriptFace(const std::string& folderPath, const ScriptFace& face, const std::vector<std::string>& hints,
-                  bool changesFolder) {
+int RunScriptFace(const std::string& folderPath, const ScriptFace& face, const std::vector<std::string>& hints, bool changesFolder) {
     return Guarded(
         [&] {
             const store::DataFolder folder(folderPath, changesFolder ? store::DataFolder::Access::kReadWrite

@@ -14,12 +14,12 @@ inline constexpr std::uint8_t kFrameColour = colour::kLightGrey;
 inline constexpr std::uint8_t kHeadingColour = colour::kLightCyan;  // month headings
 inline constexpr std::uint8_t kCursorColour = colour::kLightBlue;   // the cursor's outer bars
 inline constexpr std::uint8_t kCursorMiddleColour = colour::On(colour::kDarkGrey, colour::kLightBlue);
-inline constexpr std::uint8_t kClickedRowColour = colour::kBlue;    // the bars of a clicked row
-inline constexpr std::uint8_t kDayColour = colour::kWhite;          // the date field and the day's text
-inline constexpr std::uint8_t kSundayColour = colour::kLightRed;    // a Sunday or a red holiday
-inline constexpr std::uint8_t kMarkedBackground = colour::kBlue;    // a day in a calendar marking
+inline constexpr std::uint8_t kClickedRowColour = colour::kBlue;  // the bars of a clicked row
+inline constexpr std::uint8_t kDayColour = colour::kWhite;        // the date field and the day's text
+inline constexpr std::uint8_t kSundayColour = colour::kLightRed;  // a Sunday or a red holiday
+inline constexpr std::uint8_t kMarkedBackground = colour::kBlue;  // a day in a calendar marking
 inline constexpr std::uint8_t kWeekNumberColour = colour::kLightGrey;
-inline constexpr std::uint8_t kSkyEventColour = colour::kYellow;    // moon phases, seasons, zodiac ...
+inline constexpr std::uint8_t kSkyEventColour = colour::kYellow;  // moon phases, seasons, zodiac ...
 
 // The second-calendar column, and the traditions whose holidays colour it: a tradition's rest
 // day shows in its colour, and so do its holidays in the day's text and in its column.
@@ -30,10 +30,10 @@ inline constexpr std::uint8_t kJewishColour = colour::kLightBlue;       // the S
 inline constexpr std::uint8_t kCopticColour = colour::kLightGrey;       // Sunday
 inline constexpr std::uint8_t kChineseHolidayColour = colour::kCyan;
 inline constexpr std::uint8_t kGregorianSundayColour = colour::kRed;
-inline constexpr std::uint8_t kFeastColour = colour::kBrown;            // the Badí feast, the French décadi
+inline constexpr std::uint8_t kFeastColour = colour::kBrown;  // the Badí feast, the French décadi
 inline constexpr std::uint8_t kWorldWeekdayColour = colour::kLightGrey;
-inline constexpr std::uint8_t kWorldExtraDayColour = colour::kRed;      // world day and leap day
-inline constexpr std::uint8_t kFullMoonColour = colour::kYellow;        // Easter-moon day 14
+inline constexpr std::uint8_t kWorldExtraDayColour = colour::kRed;  // world day and leap day
+inline constexpr std::uint8_t kFullMoonColour = colour::kYellow;    // Easter-moon day 14
 inline constexpr std::uint8_t kEasterLimitColour = colour::kLightMagenta;
 inline constexpr std::uint8_t kEmbolismicMonthColour = colour::kGreen;
 

@@ -16,9 +16,9 @@ enum class Command : std::uint8_t {
     kLineDown,
     kPageUp,
     kPageDown,
-    kTypeDate,   // begun by the typed digit
-    kDayJump,    // begun by the typed "+" or "-"
-    kYearJump,   // begun by the typed "*" or "/"
+    kTypeDate,  // begun by the typed digit
+    kDayJump,   // begun by the typed "+" or "-"
+    kYearJump,  // begun by the typed "*" or "/"
     kRedrawPage,
     kResetPage,  // the frame drawn anew and the cursor on the first day line
     kMenuBar,    // pulled down at the menu of the Alt key that gave it

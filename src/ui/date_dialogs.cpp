@@ -9,10 +9,9 @@
 
 namespace merido::ui {
 
-bool EnterMainDate(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial,
-                   DayNumber& day) {
-    return EnterDateOnInputLine(tk, 
-        prompt, initial, 11, [reform](std::string_view t) { return calendar::CheckMainEntry(t, Today(), reform); }, day);
+bool EnterMainDate(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day) {
+    return EnterDateOnInputLine(
+        tk, prompt, initial, 11, [reform](std::string_view t) { return calendar::CheckMainEntry(t, Today(), reform); }, day);
 }
 
 bool DayJump(Toolkit& tk, std::string_view prompt, std::string_view initial, DayNumber& day) {
@@ -23,17 +22,15 @@ bool YearJump(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std
     std::string text(initial);
     if (text == "*") text = "+";
     if (text == "/") text = "-";
-    return EnterJumpOnInputLine(tk, 
-        prompt, text, 5,
-        [reform](std::string_view t, DayNumber current) { return calendar::CheckYearJump(t, current, reform); },
-        day);
+    return EnterJumpOnInputLine(
+        tk, prompt, text, 5,
+        [reform](std::string_view t, DayNumber current) { return calendar::CheckYearJump(t, current, reform); }, day);
 }
 
 void ChooseIslamicVariant(Toolkit& tk, base::SettingsState& settings) {
     // Keys "1" ... "4" choose variants 1 ... 4.
-    std::string answer = AskChoice(tk,
-                                   "'1'=bürgerlich(16)  '2'=bürgerlich(15)  '3'=astronomisch(16) '4'=astronomisch(15)",
-                                   {"1", "2", "3", "4"});
+    std::string answer =
+        AskChoice(tk, "'1'=bürgerlich(16)  '2'=bürgerlich(15)  '3'=astronomisch(16) '4'=astronomisch(15)", {"1", "2", "3", "4"});
     if (!answer.empty()) settings.IslamicVariant = static_cast<std::int16_t>(answer[0] - '0');
 }
 

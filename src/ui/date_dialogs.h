@@ -15,8 +15,7 @@ using calendar::DayNumber;
 // Each runs the entry loop on the input line with its check; true with the new day number,
 // false after Esc (the day number stays). The other calendars' entries run the same loop with
 // their own checks (the dispatcher's table).
-bool EnterMainDate(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial,
-                   DayNumber& day);
+bool EnterMainDate(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day);
 bool DayJump(Toolkit& tk, std::string_view prompt, std::string_view initial, DayNumber& day);
 // The initial text "*" becomes "+", "/" becomes "-".
 bool YearJump(Toolkit& tk, calendar::Reform reform, std::string_view prompt, std::string_view initial, DayNumber& day);

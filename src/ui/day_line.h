@@ -30,10 +30,10 @@ struct DayLine {
     std::uint8_t textColour = kDayColour;
     ColumnColours colours;
     std::string dayText;
-    std::int32_t clockSeconds = 0;  // the time of day the panel's positions are computed for
+    std::int32_t clockSeconds = 0;                  // the time of day the panel's positions are computed for
     const base::SettingsState* settings = nullptr;  // the settings the page is drawn with
-    const store::DataFolder* folder = nullptr;       // the data folder whose entries it shows
-    Toolkit* toolkit = nullptr;                      // the toolkit it is drawn on
+    const store::DataFolder* folder = nullptr;      // the data folder whose entries it shows
+    Toolkit* toolkit = nullptr;                     // the toolkit it is drawn on
 
     bool OptionOn(int bit) const { return base::OptionOn(settings->OptionWord, bit); }
 };

@@ -31,7 +31,8 @@ void CollectDayText(DayLine& line, bool& red) {
     const calendar::CalendarDate& d = line.date;
     const calendar::Reform reform = calendar::ReformOf(*line.settings);
     const bool holidays = line.OptionOn(base::kOptHolidays);
-    if (line.OptionOn(base::kOptNameDays) && line.OptionOn(base::kOptCalendarText)) Take(line, store::NameDayOf(*line.folder, d.day, d.month), kDayColour);
+    if (line.OptionOn(base::kOptNameDays) && line.OptionOn(base::kOptCalendarText))
+        Take(line, store::NameDayOf(*line.folder, d.day, d.month), kDayColour);
     const store::ColouredText easter = store::EasterDayOf(*line.folder, line.n, d.year, reform);
     const store::ColouredText advent = store::AdventDayOf(*line.folder, line.n, d.year, reform);
     if (holidays) Take(line, easter.white.empty() ? advent.white : easter.white, kDayColour);
@@ -56,7 +57,8 @@ void CollectDayText(DayLine& line, bool& red) {
             line.colours.islamic = kIslamicColour;
         }
     }
-    if (line.OptionOn(base::kOptChineseHolidays)) Take(line, calendar::ChineseHolidayOn(line.n, calendar::ChineseSkyOf(*line.settings)), kChineseHolidayColour);
+    if (line.OptionOn(base::kOptChineseHolidays))
+        Take(line, calendar::ChineseHolidayOn(line.n, calendar::ChineseSkyOf(*line.settings)), kChineseHolidayColour);
     if (line.OptionOn(base::kOptOrthodoxHolidays)) {
         std::vector<std::string> orthodox = calendar::OrthodoxHolidaysOn(line.n, reform);
         if (!orthodox.empty()) {

@@ -79,8 +79,8 @@ EntryColumns::EntryColumns(Toolkit& tk, const EntryLines& lines, int firstRow, i
         EntryLayout l = LayOutEntryTexts(static_cast<int>(base::CodePointLength(t.absolute)),
                                          static_cast<int>(base::CodePointLength(t.recurring)), width);
         texts_.push_back(MakeScroller(t.absolute, l.absoluteWindow, l.absoluteScrolls, row, firstColumn, kAbsoluteEntryColour));
-        texts_.push_back(
-            MakeScroller(t.recurring, l.recurringWindow, l.recurringScrolls, row, firstColumn + l.recurringColumnOffset, kRecurringEntryColour));
+        texts_.push_back(MakeScroller(t.recurring, l.recurringWindow, l.recurringScrolls, row,
+                                      firstColumn + l.recurringColumnOffset, kRecurringEntryColour));
         scrolling_ = scrolling_ || l.absoluteScrolls || l.recurringScrolls;
     }
     for (const ScrollingText& text : texts_) text.Draw(tk);

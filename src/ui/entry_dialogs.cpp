@@ -23,8 +23,7 @@ constexpr int kEntryTextLength = store::kLongestEntryText;
 constexpr int kEntryFieldWidth = 38;
 
 // A date typed in a dialog field: the main calendar's check with its message.
-bool CheckedDate(Toolkit& tk, const base::SettingsState& settings, const std::string& text,
-                 calendar::CalendarDate& date) {
+bool CheckedDate(Toolkit& tk, const base::SettingsState& settings, const std::string& text, calendar::CalendarDate& date) {
     date = calendar::ParseDateText(text, calendar::YearWindow::kOff, Today());
     calendar::Validation v = calendar::ValidateMainDate(date.day, date.month, date.year, calendar::ReformOf(settings));
     if (v.Ok()) return true;
@@ -36,9 +35,7 @@ DayNumber DayOf(const base::SettingsState& settings, const calendar::CalendarDat
     return static_cast<DayNumber>(calendar::DayNumberFromDate(d.day, d.month, d.year, calendar::ReformOf(settings)));
 }
 
-bool Confirmed(Toolkit& tk, const std::string& question) {
-    return AskChoice(tk, question, {"j", "n"}) == "j";
-}
+bool Confirmed(Toolkit& tk, const std::string& question) { return AskChoice(tk, question, {"j", "n"}) == "j"; }
 
 const char* const kOccurrences = "Erster:Zweiter:Dritter:Vierter:Letzter:Vorletzter:Drittletzter:Viertletzter";
 const char* const kWeekdays = "Montag:Dienstag:Mittwoch:Donnerstag:Freitag:Samstag:Sonntag";
@@ -60,9 +57,8 @@ struct WeekdaySelection {
 bool EditAbsoluteEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber& day) {
     SetFieldWidthLimit(tk, kEntryFieldWidth);
     Dialog* d = OpenDialog(tk, 0, 0, 9, 58, " Eingabe eines absoluten Textes ");
-    const int dateField =
-        AddTextField(tk, d, 2, 2, "Datum.........:", 2, 18, 11,
-                     calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(settings))));
+    const int dateField = AddTextField(tk, d, 2, 2, "Datum.........:", 2, 18, 11,
+                                       calendar::DateText(calendar::DateFromDayNumber(day, calendar::ReformOf(settings))));
     const int textField = AddTextField(tk, d, 4, 2, "Absoluter Text:", 4, 18, kEntryTextLength,
                                        store::FindRecord(folder, store::kAbsoluteEntryFile, day).text);
     const int apply = AddButton(d, 6, 44, "Übernehmen");
@@ -72,9 +68,8 @@ bool EditAbsoluteEntry(Toolkit& tk, const store::DataFolder& folder, base::Setti
     std::string text;
     const bool stored = RunUntilAccepted(tk, d, apply, cancel, [&] {
         text = base::Trim(DialogText(d, textField));
-        return CheckedDate(tk, settings, DialogText(d, dateField), date) && RequireText(tk, text) && TrySave(tk, [&] {
-                   store::StoreRecord(folder, store::kAbsoluteEntryFile, DayOf(settings, date), text);
-               });
+        return CheckedDate(tk, settings, DialogText(d, dateField), date) && RequireText(tk, text) &&
+               TrySave(tk, [&] { store::StoreRecord(folder, store::kAbsoluteEntryFile, DayOf(settings, date), text); });
     });
     CloseDialog(tk, d);
     if (!stored) return false;
@@ -104,8 +99,7 @@ bool EditYearlyEntry(Toolkit& tk, const store::DataFolder& folder, int day, int 
         }
         text = base::Trim(DialogText(d, textField));
         return RequireText(tk, text) && TrySave(tk, [&] {
-                   store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month),
-                                      text);
+                   store::StoreRecord(folder, store::kYearlyEntryFile, store::YearlyEntryKey(date.day, date.month), text);
                });
     });
     CloseDialog(tk, d);
@@ -119,8 +113,9 @@ bool EditWeekdayEntries(Toolkit& tk, const store::DataFolder& folder, base::Sett
     std::vector<std::string> texts(static_cast<std::size_t>(lines));
     if (existing.empty()) {
         const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
-        selections[0] = {PositionOfOccurrence(calendar::WeekdayOccurrence(day, date.day, date.month, date.year, calendar::ReformOf(settings))),
-                         calendar::WeekdayOf(day), date.month};
+        selections[0] = {
+            PositionOfOccurrence(calendar::WeekdayOccurrence(day, date.day, date.month, date.year, calendar::ReformOf(settings))),
+            calendar::WeekdayOf(day), date.month};
     }
     for (std::size_t i = 0; i < existing.size(); ++i) {
         store::WeekdayEntryKeyParts p = store::SplitWeekdayEntryKey(existing[i].key);
@@ -176,8 +171,7 @@ bool EditWeekdayEntries(Toolkit& tk, const store::DataFolder& folder, base::Sett
     return stored && any;
 }
 
-bool NewEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day,
-              store::EntryKind kind) {
+bool NewEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day, store::EntryKind kind) {
     switch (kind) {
         case store::EntryKind::kYearly: {
             calendar::CalendarDate d = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
@@ -209,7 +203,8 @@ bool DeleteEntriesOfDay(Toolkit& tk, const store::DataFolder& folder, base::Sett
     std::vector<Item> items;
     const auto offered = [only](store::EntryKind kind) { return !only || *only == kind; };
     if (offered(store::EntryKind::kWeekdayInMonth)) {
-        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(folder, settings, day)) items.push_back({store::kWeekdayEntryFile, e.key, e.text});
+        for (const store::KeyedEntry& e : store::WeekdayEntriesOfDate(folder, settings, day))
+            items.push_back({store::kWeekdayEntryFile, e.key, e.text});
     }
     const calendar::CalendarDate date = calendar::DateFromDayNumber(day, calendar::ReformOf(settings));
     const std::int32_t yearlyKey = store::YearlyEntryKey(date.day, date.month);
@@ -274,9 +269,10 @@ bool DeleteEntriesBeforeToday(Toolkit& tk, const store::DataFolder& folder, base
     return TrySave(tk, [&] { store::DeleteEntriesBefore(folder, today); });
 }
 
-bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::string& title, DayNumber& start,
-                 DayNumber& end) {
-    auto preset = [&settings](DayNumber n) { return n > 0 ? calendar::DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(settings))) : std::string(); };
+bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::string& title, DayNumber& start, DayNumber& end) {
+    auto preset = [&settings](DayNumber n) {
+        return n > 0 ? calendar::DateText(calendar::DateFromDayNumber(n, calendar::ReformOf(settings))) : std::string();
+    };
     SetFieldWidthLimit(tk, kDefaultFieldWidthLimit);
     Dialog* d = OpenDialog(tk, 0, 0, 9, 28, title);
     const int startField = AddTextField(tk, d, 2, 2, "Startdatum:", 2, 14, 11, preset(start));
@@ -286,8 +282,7 @@ bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::st
     FocusControl(d, startField);
     calendar::CalendarDate first, last;
     const bool accepted = RunUntilAccepted(tk, d, apply, cancel, [&] {
-        return CheckedDate(tk, settings, DialogText(d, startField), first) &&
-               CheckedDate(tk, settings, DialogText(d, endField), last);
+        return CheckedDate(tk, settings, DialogText(d, startField), first) && CheckedDate(tk, settings, DialogText(d, endField), last);
     });
     CloseDialog(tk, d);
     if (!accepted) return false;

@@ -18,8 +18,7 @@ using calendar::DayNumber;
 
 // Creates or edits an entry of the kind for the day (absolute, yearly or weekday in month); true
 // when something was stored.
-bool NewEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day,
-              store::EntryKind kind);
+bool NewEntry(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day, store::EntryKind kind);
 // The same after a question for the kind.
 bool NewEntryOfAskedKind(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings, DayNumber day);
 
@@ -37,8 +36,7 @@ void DeleteAllEntriesDialog(Toolkit& tk, const store::DataFolder& folder, store:
 bool DeleteEntriesBeforeToday(Toolkit& tk, const store::DataFolder& folder, base::SettingsState& settings);
 
 // The period dialog (also the HTML export's); true with both days when accepted.
-bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::string& title, DayNumber& start,
-                 DayNumber& end);
+bool EnterPeriod(Toolkit& tk, const base::SettingsState& settings, const std::string& title, DayNumber& start, DayNumber& end);
 // A marking from the day, and the removal of the marking that holds it.
 bool AddMarking(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings, DayNumber day);
 bool RemoveMarking(Toolkit& tk, const store::DataFolder& folder, DayNumber day);

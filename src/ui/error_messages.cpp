@@ -66,8 +66,7 @@ bool NamesItsLimitAsNumber(DateSystem system) {
 }
 
 std::string RangeMessage(const calendar::Validation& v, const char* limit, const char* passed) {
-    const std::string named =
-        NamesItsLimitAsNumber(v.system) ? base::StandardNumberText(v.number) : " (" + std::string(limit) + ")";
+    const std::string named = NamesItsLimitAsNumber(v.system) ? base::StandardNumberText(v.number) : " (" + std::string(limit) + ")";
     return "Zeitrahmen" + named + " " + passed;
 }
 
@@ -85,8 +84,7 @@ std::string DateCheckMessage(const calendar::Validation& v) {
         case DateFault::kCycleYear: return "Ungültiges Jahr im Zyklus (1 - 60)";
         case DateFault::kLeapMonth: return "Ungültiger Schaltmonat";
         case DateFault::kTooManyNumbers: return "Zu viele Zahlen, max. 5 je zwei Ziffern";
-        case DateFault::kNumberTooLarge:
-            return "An der" + base::StandardNumberText(v.number) + ". Zahl ist die Eingabe zu groß";
+        case DateFault::kNumberTooLarge: return "An der" + base::StandardNumberText(v.number) + ". Zahl ist die Eingabe zu groß";
         case DateFault::kAboveRange: return RangeMessage(v, range.last, "überschritten");
         case DateFault::kBelowRange: return RangeMessage(v, range.first, "unterschritten");
         // "ausserhalb" as the program has always written it.

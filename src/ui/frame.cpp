@@ -13,8 +13,8 @@ namespace {
 
 void DrawFrameLine(Toolkit& tk, int row, std::string_view left, std::string_view middle, std::string_view right) {
     WriteText(tk, row, layout::kLeftBar,
-              std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) + base::Repeat("═", layout::kPanelWidth) +
-                  std::string(right),
+              std::string(left) + base::Repeat("═", layout::kLeftHalfWidth) + std::string(middle) +
+                  base::Repeat("═", layout::kPanelWidth) + std::string(right),
               kFrameColour);
 }
 
@@ -32,8 +32,7 @@ void DrawPageFrame(Toolkit& tk) {
     const int r = ScreenRowCount(tk);
     DrawTopFrameLine(tk);
     DrawFrameLine(tk, layout::BottomFrameRow(r), "╚", "╩", "╝");
-    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row)
-        DrawBars(tk, row, kFrameColour, kFrameColour);
+    for (int row = layout::kFirstPageRow; row <= layout::LastPageRow(r); ++row) DrawBars(tk, row, kFrameColour, kFrameColour);
 }
 
 }  // namespace merido::ui

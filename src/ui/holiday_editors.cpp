@@ -54,8 +54,7 @@ EditorResult RunEditor(Toolkit& tk, const EditorLayout& layout, EditorValues& va
     AddLabel(d, 2, 2, layout.caption);
     const int field = AddTextField(tk, d, 4, 2, layout.label, 4, 18, kNameWidth, values.text);
     // "Weiss" as the dialog has always written it.
-    const int colour =
-        layout.colourChoice ? AddOptionList(d, 6, 2, "Textfarbe.....:", 6, 18, "Rot:Weiss", values.red ? 1 : 2) : 0;
+    const int colour = layout.colourChoice ? AddOptionList(d, 6, 2, "Textfarbe.....:", 6, 18, "Rot:Weiss", values.red ? 1 : 2) : 0;
     const int buttonRow = layout.colourChoice ? 9 : 6;
     const int apply = AddButton(d, buttonRow, 29, "Übernehmen");
     const int remove = layout.deletable ? AddButton(d, buttonRow, 15, "Löschen") : 0;
@@ -101,11 +100,10 @@ bool EditColouredRow(Toolkit& tk, const store::DataFolder& folder, store::StoreF
     values.text = values.red ? stored.red : stored.white;
     const std::string caption = std::string(anchorLabel) + (offset < 0 ? "-" : "+") +
                                 base::StandardNumberText(offset < 0 ? -std::int64_t{offset} : offset) + " Tage";
-    return RunEditor(tk, {title, 12, caption, "Bezeichnung...:", true, true}, values,
-                     [&](EditorResult result, const EditorValues& v) {
-                         if (result == EditorResult::kStored) store::StoreRecord(folder, file, offset, (v.red ? "1" : "0") + v.text);
-                         else store::DeleteRecord(folder, file, offset, v.text);
-                     }) == EditorResult::kStored;
+    return RunEditor(tk, {title, 12, caption, "Bezeichnung...:", true, true}, values, [&](EditorResult result, const EditorValues& v) {
+               if (result == EditorResult::kStored) store::StoreRecord(folder, file, offset, (v.red ? "1" : "0") + v.text);
+               else store::DeleteRecord(folder, file, offset, v.text);
+           }) == EditorResult::kStored;
 }
 
 std::int32_t DayKey(const calendar::CalendarDate& d) { return 100 * d.month + d.day; }

@@ -12,7 +12,8 @@
 
 namespace merido::ui {
 
-bool ExportHtml(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end) {
+bool ExportHtml(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings, calendar::DayNumber start,
+                calendar::DayNumber end) {
     if (!EnterPeriod(tk, settings, "HTML-Ausgabe", start, end)) return false;
     const std::int64_t rows = std::llabs(std::int64_t{end} - start);
     if (rows > ical::kLargestUnaskedPeriod) {

@@ -10,6 +10,7 @@ namespace merido::ui {
 
 // Asks for the period (preset with the two days), asks again before a long one, and writes
 // "HTML-Kal.htm". True when the file was written.
-bool ExportHtml(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings, calendar::DayNumber start, calendar::DayNumber end);
+bool ExportHtml(Toolkit& tk, const store::DataFolder& folder, const base::SettingsState& settings, calendar::DayNumber start,
+                calendar::DayNumber end);
 
 }  // namespace merido::ui

@@ -66,7 +66,8 @@ bool ImportIcsDialog(Toolkit& tk, const store::DataFolder& folder, base::Setting
     for (;;) {
         if (!EnterFileName(tk, "iCalendar-Import", name)) return false;
         ical::ImportOutcome outcome;
-        if (!TrySave(tk, [&] { outcome = ical::ImportCalendarPath(folder, settings, name, ical::PathBase::kDataFolder); })) continue;
+        if (!TrySave(tk, [&] { outcome = ical::ImportCalendarPath(folder, settings, name, ical::PathBase::kDataFolder); }))
+            continue;
         if (!outcome.ok) {
             ShowMessage(tk, base::FirstChars(outcome.message, kMessageWidth));
             continue;

@@ -39,7 +39,7 @@ struct InfoPageRow {
     const char* page = nullptr;
 };
 constexpr InfoPageRow kPageRows[] = {
-    {Command::kInfoAuthor, "AutorText"},   {Command::kInfoMouse, "MausText"},         {Command::kInfoKeyboard, "TastaturText"},
+    {Command::kInfoAuthor, "AutorText"},    {Command::kInfoMouse, "MausText"},         {Command::kInfoKeyboard, "TastaturText"},
     {Command::kInfoDateEntry, "DatumText"}, {Command::kInfoCalendars, "KalenderText"}, {Command::kInfoAstronomy, "AstroText"},
     {Command::kInfoFiles, "DateiText"},     {Command::kInfoHtml, "HtmlText"},
 };

@@ -47,8 +47,8 @@ void ShowLineCountNotice(Toolkit& tk, std::string& pending) {
     if (notice.empty()) return;
     constexpr int kFirst = 28, kWidth = 28;
     constexpr std::uint8_t kNoticeColour = 14;
-    WriteText(tk, layout::StatusRow(ScreenRowCount(tk)), kFirst,
-              base::PadRight(base::FirstChars(notice, kWidth), kWidth), kNoticeColour);
+    WriteText(tk, layout::StatusRow(ScreenRowCount(tk)), kFirst, base::PadRight(base::FirstChars(notice, kWidth), kWidth),
+              kNoticeColour);
 }
 
 // Days the cursor moves for one notch of the mouse wheel.
@@ -121,9 +121,8 @@ Outcome MoveByLine(Session& session, const CommandCall& call) {
 Outcome MoveByPage(Session& session, const CommandCall& call) {
     Toolkit& tk = session.toolkit;
     const int lines = layout::PageStep(ScreenRowCount(tk));
-    session.page.FirstDayNumber =
-        ClampFirstDay(tk, session.page.FirstDayNumber + (call.command == Command::kPageUp ? -lines : lines),
-                      calendar::ReformOf(session.settings));
+    session.page.FirstDayNumber = ClampFirstDay(tk, session.page.FirstDayNumber + (call.command == Command::kPageUp ? -lines : lines),
+                                                calendar::ReformOf(session.settings));
     return Outcome::kRedraw;
 }
 
@@ -434,7 +433,7 @@ struct PageInput {
     int button = 0;        // 1 left, 2 right
     int row = 0;
     int column = 0;
-    int wheel = 0;          // a notch of the mouse wheel: -1 up, +1 down
+    int wheel = 0;         // a notch of the mouse wheel: -1 up, +1 down
     bool resized = false;  // the terminal changed its size
 };
 

@@ -21,11 +21,11 @@ struct Session {
     Session(const store::DataFolder& runFolder, base::SettingsState& runSettings, Toolkit& runToolkit)
         : folder(runFolder), settings(runSettings), toolkit(runToolkit) {}
     const store::DataFolder& folder;  // the data folder of the run
-    base::SettingsState& settings;  // the settings of the run, which it saves at the end
-    Toolkit& toolkit;               // the screen and the input of the run
+    base::SettingsState& settings;    // the settings of the run, which it saves at the end
+    Toolkit& toolkit;                 // the screen and the input of the run
     PageState page;
     StatusClock clock;
-    std::string nameDaySearch;  // the text of the last name-day search, offered again
+    std::string nameDaySearch;    // the text of the last name-day search, offered again
     std::string lineCountNotice;  // that the saved line count did not fit the window, shown once
 };
 

@@ -48,8 +48,7 @@ char32_t HotChar(const HotText& t) {
 // Writes a text whose character at position `hot` is shown in the hot colour.
 void WriteHot(Toolkit& tk, int row, int column, const HotText& t, std::uint8_t colour, std::uint8_t hotColour) {
     WriteText(tk, row, column, t.text, colour);
-    if (t.hot >= 0)
-        WriteText(tk, row, column + t.hot, base::MidChars(t.text, static_cast<std::size_t>(t.hot), 1), hotColour);
+    if (t.hot >= 0) WriteText(tk, row, column + t.hot, base::MidChars(t.text, static_cast<std::size_t>(t.hot), 1), hotColour);
 }
 
 // A title on the bar: where the blank before it stands.
@@ -72,7 +71,8 @@ std::vector<Title> TitlesOf(const MenuTree& tree) {
 int MenuOfHotKey(const std::vector<Title>& titles, char letter) {
     if (letter == 0) return 0;
     for (std::size_t i = 0; i < titles.size(); ++i)
-        if (base::AsciiLower(HotChar(titles[i].text)) == base::AsciiLower(static_cast<unsigned char>(letter))) return static_cast<int>(i) + 1;
+        if (base::AsciiLower(HotChar(titles[i].text)) == base::AsciiLower(static_cast<unsigned char>(letter)))
+            return static_cast<int>(i) + 1;
     return 0;
 }
 

@@ -30,8 +30,7 @@ namespace {
 int LastPageRow(Toolkit& tk) { return layout::LastPageRow(ScreenRowCount(tk)); }
 
 void DrawHeading(Toolkit& tk, int row, const CalendarDate& date, const base::SettingsState& settings) {
-    std::string text = std::string(data::kMonthNames[static_cast<std::size_t>(date.month - 1)]) +
-                       base::StandardNumberText(date.year);
+    std::string text = std::string(data::kMonthNames[static_cast<std::size_t>(date.month - 1)]) + base::StandardNumberText(date.year);
     WriteText(tk, row, layout::kDateColumn, base::PadRight(text, layout::kLeftHalfWidth), kHeadingColour);
     if (base::OptionOn(settings.OptionWord, base::kOptGermanMonthNames)) {
         std::string old = data::kOldMonthNames[static_cast<std::size_t>(date.month - 1)];
@@ -62,8 +61,7 @@ void WalkPage(Toolkit& tk, DayNumber first, calendar::Reform reform, Visit visit
 // How many days a page starting at `first` shows (heading lines take rows of their own).
 int DaysOnPage(Toolkit& tk, DayNumber first, calendar::Reform reform) {
     int days = 0;
-    WalkPage(tk, first, reform,
-             [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
+    WalkPage(tk, first, reform, [&days](int, DayNumber, const CalendarDate&, bool heading) { days += heading ? 0 : 1; });
     return days;
 }
 
@@ -98,8 +96,7 @@ void DrawDateRow(Toolkit& tk, const store::DataFolder& folder, PageState& page, 
     WriteText(tk, row, layout::kDateColumn, field, colour::On(background, red ? kSundayColour : kDayColour));
     const int textColumn = DrawSecondCalendar(line);
     if (line.OptionOn(base::kOptCalendarText))
-        WriteText(tk, row, textColumn,
-                  base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
+        WriteText(tk, row, textColumn, base::PadRight(line.dayText, static_cast<std::size_t>(layout::kMiddleBar - textColumn)),
                   line.textColour);
     if (line.OptionOn(base::kOptWeekNumber) && (line.weekday == 1 || (date.day == 1 && date.month == 1)))
         WriteText(tk, row, layout::kWeekNumberColumn, " " + WeekNumberText(date, settings), kWeekNumberColour);
@@ -173,7 +170,8 @@ void DrawFrame(Toolkit& tk) {
     DrawMainMenuBar(tk);
 }
 
-CalendarDate DrawPage(Toolkit& tk, const store::DataFolder& folder, PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds) {
+CalendarDate DrawPage(Toolkit& tk, const store::DataFolder& folder, PageState& page, const base::SettingsState& settings,
+                      std::int32_t clockSeconds) {
     const store::ReadBatch batch(folder);  // every line reads the same data files
     const calendar::Reform reform = calendar::ReformOf(settings);
     page.FirstDayNumber = ClampFirstDay(tk, page.FirstDayNumber, reform);

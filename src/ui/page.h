@@ -53,7 +53,8 @@ void DrawFrame(Toolkit& tk);
 
 // Fills the page lines from page.FirstDayNumber with the options of `settings`, the panel's
 // positions for the time of day `clockSeconds`; gives the date of the last line drawn.
-CalendarDate DrawPage(Toolkit& tk, const store::DataFolder& folder, PageState& page, const base::SettingsState& settings, std::int32_t clockSeconds);
+CalendarDate DrawPage(Toolkit& tk, const store::DataFolder& folder, PageState& page, const base::SettingsState& settings,
+                      std::int32_t clockSeconds);
 
 // Moves the cursor by `step` lines; at the first or last page line the page scrolls by one day
 // instead. True when it scrolled, so that the page is to be drawn again.

@@ -59,8 +59,7 @@ void DrawPanel(const DayLine& line, EntryLines& entries) {
     }
     if (line.OptionOn(base::kOptSunPosition)) {
         if (headings) WriteText(tk, kHeaderRow, kPanelColumn, "    Länge        Breite   Abstand (km)", kSunColour);
-        WriteText(tk, line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, *line.settings),
-                  kSunColour);
+        WriteText(tk, line.row, kPanelColumn + 1, SunPositionLine(line.n, line.clockSeconds, *line.settings), kSunColour);
     }
     store::DayTexts texts = store::CollectDayTexts(*line.folder, *line.settings, line.n);
     if (!base::AnyPanelOptionOn(line.settings->OptionWord)) {

@@ -161,8 +161,8 @@ ColumnText BadiForm(const DayLine& line) {
     c.shortForm = ShortDateForm(d.day, d.month, d.year);
     const std::string dayName = data::kBadiDayNames[static_cast<std::size_t>(d.day - 1)];
     const std::string rest = std::string(" ") + data::kBadiMonthNames[static_cast<std::size_t>(d.month - 1)] + " " +
-                             calendar::BadiYearName(d.year) + StandardNumberText(d.year) + "." +
-                             base::DigitsText(b.vahid) + "." + base::DigitsText(b.kulliShay);
+                             calendar::BadiYearName(d.year) + StandardNumberText(d.year) + "." + base::DigitsText(b.vahid) + "." +
+                             base::DigitsText(b.kulliShay);
     c.longForm = base::FirstChars(dayName + rest, 32);
     c.header = base::FirstChars(base::TrimRight(dayName) + rest, 38);
     c.headerWidth = 32;
@@ -173,12 +173,13 @@ ColumnText WorldForm(const DayLine& line) {
     calendar::WorldDate w = calendar::WorldCalendarFromDayNumber(line.n);
     ColumnText c;
     c.colour = w.weekday >= 1 ? kWorldWeekdayColour : kWorldExtraDayColour;
-    std::string word = w.weekday == calendar::kWorldDay       ? "Welttag"
-                       : w.weekday == calendar::kWorldLeapDay ? "Schalttag"
-                                                             : data::kWeekdayNames[static_cast<std::size_t>((w.weekday == 0 ? 7 : w.weekday) - 1)];
+    std::string word = w.weekday == calendar::kWorldDay ? "Welttag"
+                       : w.weekday == calendar::kWorldLeapDay
+                           ? "Schalttag"
+                           : data::kWeekdayNames[static_cast<std::size_t>((w.weekday == 0 ? 7 : w.weekday) - 1)];
     std::string abbreviation = w.weekday == calendar::kWorldDay       ? "WT"
                                : w.weekday == calendar::kWorldLeapDay ? "ST"
-                                                                     : base::FirstChars(word, 2);
+                                                                      : base::FirstChars(word, 2);
     c.shortForm = abbreviation + Places(w.date.day, 3, ".") + Places(w.date.month, 2, " ");
     c.longForm = word + Places(w.date.day, 3, ".") + MonthName(w.date);
     c.header = c.longForm;
@@ -210,7 +211,8 @@ ColumnText KhayamForm(const DayLine& line) {
 
 ColumnText FrenchForm(const DayLine& line) {
     CalendarDate d = calendar::DayNumberToFrenchDate(line.n);
-    ColumnText c = DateColumn(d, data::kFrenchMonthNames[static_cast<std::size_t>(d.month - 1)], d.day % 10 == 0 ? kFeastColour : kCalendarColour, 32);
+    ColumnText c = DateColumn(d, data::kFrenchMonthNames[static_cast<std::size_t>(d.month - 1)],
+                              d.day % 10 == 0 ? kFeastColour : kCalendarColour, 32);
     c.longForm = std::string(calendar::FrenchDayName(d.day, d.month)) + c.longForm;
     c.header = c.longForm;
     return c;
@@ -257,10 +259,10 @@ ColumnText ChineseForm(const DayLine& line) {
     // The line: the day's pair right-aligned so that it ends in place 32, or only its branch
     // where the pair does not fit.
     const std::size_t startLength = base::CodePointLength(start);
-    const std::string_view dayBranch = naming == 1 || naming == 2
-                                           ? std::string_view(data::kChineseBranchNames[static_cast<std::size_t>(naming - 1)]
-                                                                                   [static_cast<std::size_t>(d.dayBranch - 1)])
-                                           : std::string_view();
+    const std::string_view dayBranch =
+        naming == 1 || naming == 2
+            ? std::string_view(data::kChineseBranchNames[static_cast<std::size_t>(naming - 1)][static_cast<std::size_t>(d.dayBranch - 1)])
+            : std::string_view();
     const std::string_view tail = startLength + base::CodePointLength(dayPair) + 1 < 32 ? std::string_view(dayPair) : dayBranch;
     const std::size_t tailLength = base::CodePointLength(tail);
     const std::size_t room = 32 > startLength ? 32 - startLength : 0;
@@ -419,8 +421,8 @@ std::string MayaDateText(DayNumber n, const calendar::MayaEpochs& epochs) {
     const calendar::TzolkinDay tzolkin = calendar::TzolkinDayOf(n, epochs);
     const calendar::HaabDay haab = calendar::HaabDayOf(n, epochs);
     return base::FormatPicture("##", tzolkin.number) + " " +
-           base::PadRight(data::kTzolkinNames[static_cast<std::size_t>(tzolkin.name)], 8) +
-           base::FormatPicture("##", haab.day) + " " + base::PadRight(data::kHaabNames[static_cast<std::size_t>(haab.month)], 7) +
+           base::PadRight(data::kTzolkinNames[static_cast<std::size_t>(tzolkin.name)], 8) + base::FormatPicture("##", haab.day) +
+           " " + base::PadRight(data::kHaabNames[static_cast<std::size_t>(haab.month)], 7) +
            calendar::LongCountDigits(calendar::DayNumberToLongCount(n, epochs));
 }
 
@@ -458,14 +460,12 @@ int DrawSecondCalendar(const DayLine& line) {
         WriteText(tk, line.row, c.shortColumn, c.shortForm, c.colour);
         if (line.row == layout::kCursorHomeRow && !c.header.empty())
             WriteText(tk, layout::kHeaderRow, layout::kPanelColumn,
-                      base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)),
-                      c.colour == 0 ? kDayColour : c.colour);
+                      base::PadRight(c.header, static_cast<std::size_t>(c.headerWidth)), c.colour == 0 ? kDayColour : c.colour);
         // The Maya form's ten digits reach the text column: the text keeps a blank after them.
         const int end = c.shortColumn + static_cast<int>(base::CodePointLength(base::TrimRight(c.shortForm)));
         return std::max(kDayTextColumn, end + 1);
     }
-    WriteText(tk, line.row, layout::kSecondCalendarColumn, base::PadRight(c.longForm, layout::kSecondCalendarWidth),
-              c.colour);
+    WriteText(tk, line.row, layout::kSecondCalendarColumn, base::PadRight(c.longForm, layout::kSecondCalendarWidth), c.colour);
     return kDayTextColumn;
 }
 

@@ -22,9 +22,9 @@ namespace merido::ui {
 struct ColumnText {
     std::string shortForm;
     int shortColumn = layout::kSecondCalendarColumn;
-    std::string longForm;          // the line with the text column off (filled to 32 places)
-    std::string header;            // "" for none
-    int headerWidth = 0;           // filled with blanks up to this width
+    std::string longForm;                   // the line with the text column off (filled to 32 places)
+    std::string header;                     // "" for none
+    int headerWidth = 0;                    // filled with blanks up to this width
     std::uint8_t colour = kCalendarColour;  // 0: the colours already on the line
 };
 
@@ -55,8 +55,7 @@ struct SecondCalendarRow {
     int menu;  // 1: "Kalender1", 2: "Kalender2"
     const char* menuItem;
     Command command;
-    void (*afterChoosing)(
-        Toolkit& tk, base::SettingsState& settings);  // nullptr: none, and choosing the calendar shown changes nothing
+    void (*afterChoosing)(Toolkit& tk, base::SettingsState& settings);  // nullptr: none, and choosing the calendar shown changes nothing
     ColumnText (*form)(const DayLine& line);
     void (*draw)(const DayLine& line);  // a column that draws itself instead (nullptr: form it)
     DateEntryRow entry;

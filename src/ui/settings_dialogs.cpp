@@ -34,7 +34,9 @@ std::string CoordinateFault(const std::string& text, double& value, double limit
     return fault;
 }
 
-Coordinates InUse(const base::SettingsState& settings) { return {settings.ObserverLongitude, settings.ObserverLatitude, settings.TimeZoneHours}; }
+Coordinates InUse(const base::SettingsState& settings) {
+    return {settings.ObserverLongitude, settings.ObserverLatitude, settings.TimeZoneHours};
+}
 
 void SetInUse(base::SettingsState& settings, const Coordinates& c) {
     settings.ObserverLongitude = c.longitude;
@@ -55,14 +57,14 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
     // Beside each field the form it is typed in: a map's decimal degrees east, typed as they
     // stand, would put the place far to the west.
     Dialog* d = OpenDialog(tk, 0, 0, 13, 69, " Ortskoordinaten ");
-    const int longitudeField = AddFormattedField(tk, d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2,
-                                                 FieldNumber("####.##", c.longitude));
+    const int longitudeField =
+        AddFormattedField(tk, d, 2, 2, "Längengrad (-180° bis 180°)  ", 2, 32, 'N', 8, 2, FieldNumber("####.##", c.longitude));
     AddLabel(d, 2, 42, "Grad.Minuten, Ost negativ");
-    const int latitudeField = AddFormattedField(tk, d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2,
-                                                FieldNumber("###.##", c.latitude));
+    const int latitudeField =
+        AddFormattedField(tk, d, 4, 2, "Breitengrad (-90° bis 90°)   ", 4, 32, 'N', 7, 2, FieldNumber("###.##", c.latitude));
     AddLabel(d, 4, 42, "Grad.Minuten, Süd negativ");
-    const int timeZoneField = AddFormattedField(tk, d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1,
-                                                FieldNumber("###.#", c.timeZone));
+    const int timeZoneField =
+        AddFormattedField(tk, d, 6, 2, "Zeitzone (-11 Std bis 12 Std)", 6, 32, 'N', 6, 1, FieldNumber("###.#", c.timeZone));
     AddLabel(d, 6, 42, "Stunden, MEZ = 1");
     const int takeOverBox = AddCheckBox(d, 8, 2, "     ", 8, 7, "Als Standard übernehmen", 0);
     const int apply = AddButton(d, 10, 55, "Übernehmen");
@@ -86,7 +88,7 @@ Coordinates CoordinatesDialog(Toolkit& tk, base::SettingsState& settings) {
         } else if (control == timeZoneField) {
             const std::string text = base::Trim(DialogText(d, timeZoneField));
             if (!text.empty()) c.timeZone = base::Val(text);
-            faults[2] = text.empty()                           ? "Eingabe bei der Zeitzone fehlt"
+            faults[2] = text.empty()                            ? "Eingabe bei der Zeitzone fehlt"
                         : (c.timeZone < -11 || c.timeZone > 12) ? "Zeitzone max. 12, min.-11"
                                                                 : "";
         } else if (left.Pressed(apply)) {
@@ -118,11 +120,9 @@ void MayaEpochDialog(Toolkit& tk, base::SettingsState& settings) {
     SetFieldWidthLimit(tk, 7);
     const std::int32_t copy[3] = {settings.TzolkinEpoch, settings.HaabEpoch, settings.MayaLongCountEpoch};
     Dialog* d = OpenDialog(tk, 0, 0, 11, 29, " Mayaepoche (JD) ");
-    const int tzolkinField =
-        AddTextField(tk, d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(settings.TzolkinEpoch));
+    const int tzolkinField = AddTextField(tk, d, 2, 3, "Tzolkin.....:", 2, 18, 7, base::DigitsText(settings.TzolkinEpoch));
     const int haabField = AddTextField(tk, d, 4, 3, "Haab........:", 4, 18, 7, base::DigitsText(settings.HaabEpoch));
-    const int longCountField =
-        AddTextField(tk, d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(settings.MayaLongCountEpoch));
+    const int longCountField = AddTextField(tk, d, 6, 3, "Tageszählung:", 6, 18, 7, base::DigitsText(settings.MayaLongCountEpoch));
     const int apply = AddButton(d, 8, 14, "Übernehmen");
     const int cancel = AddButton(d, 8, 2, "Abbruch");
     FocusControl(d, tzolkinField);

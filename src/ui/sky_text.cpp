@@ -163,10 +163,12 @@ std::vector<astro::SkyEvent> SkyEventsOfDay(DayNumber n, const base::SettingsSta
     return events;
 }
 
-RiseSetText RiseSetTexts(astro::RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings) {
+RiseSetText RiseSetTexts(astro::RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year,
+                         const base::SettingsState& settings) {
     const astro::RiseSetResult r = astro::RiseSetOnDay(kind, n, day, month, year, astro::ObserverOf(settings));
     if (r.rise == 0 && r.set == 0) {
-        if (kind == astro::RiseSetKind::kTwilight) return r.above ? RiseSetText{" immer", " hell"} : RiseSetText{"immer", " dunkel"};
+        if (kind == astro::RiseSetKind::kTwilight)
+            return r.above ? RiseSetText{" immer", " hell"} : RiseSetText{"immer", " dunkel"};
         return r.above ? RiseSetText{"im.", " sichtbar"} : RiseSetText{"nie", " sichtbar"};
     }
     return {r.rise == 0 ? "--.-- " : base::FormatPicture("##.##", RiseSetDisplayValue(r.rise)) + " ",
@@ -228,9 +230,9 @@ std::string SunPositionLine(DayNumber n, std::int32_t clockSeconds, const base::
     const astro::ArcParts arc = astro::SplitArc(longitude);
     const std::string secondsMark = base::Cp437ToUtf8("\xF9");
     // The sun's latitude stays far below one arc minute: its seconds are all there is to show.
-    return base::FormatPicture("###_°", std::fabs(base::Fix(longitude))) +
-           base::FormatPicture("###_'", std::abs(arc.minutes)) + base::FormatPicture("###", std::fabs(arc.seconds)) +
-           secondsMark + "    " + base::FormatPicture("##.##", astro::SplitArc(p.latitude).seconds) + secondsMark + "    " +
+    return base::FormatPicture("###_°", std::fabs(base::Fix(longitude))) + base::FormatPicture("###_'", std::abs(arc.minutes)) +
+           base::FormatPicture("###", std::fabs(arc.seconds)) + secondsMark + "    " +
+           base::FormatPicture("##.##", astro::SplitArc(p.latitude).seconds) + secondsMark + "    " +
            base::FormatPicture("#########", p.distance);
 }
 

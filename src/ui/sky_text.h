@@ -59,7 +59,8 @@ struct RiseSetText {
     std::string rise;
     std::string set;
 };
-RiseSetText RiseSetTexts(astro::RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year, const base::SettingsState& settings);
+RiseSetText RiseSetTexts(astro::RiseSetKind kind, DayNumber n, int day, int month, std::int32_t year,
+                         const base::SettingsState& settings);
 // The clocks of the status line. hh:mm:ss; a value beyond one day is taken modulo one day,
 // exactly one day is 00:00:00.
 std::string TimeOfDayText(std::int64_t seconds);

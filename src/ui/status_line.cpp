@@ -113,8 +113,7 @@ bool RequireText(Toolkit& tk, std::string_view text) {
     return false;
 }
 
-std::string AskChoice(Toolkit& tk, std::string_view question,
-                      const std::vector<std::string>& answers) {
+std::string AskChoice(Toolkit& tk, std::string_view question, const std::vector<std::string>& answers) {
     const std::u32string q = base::DecodeUtf8(" " + std::string(question) + " ");
     int quotes = 0;
     for (char32_t c : q) quotes += c == U'\'' ? 1 : 0;
@@ -134,8 +133,7 @@ std::string AskChoice(Toolkit& tk, std::string_view question,
             continue;
         }
         shown.push_back({column, c, inside});
-        WriteText(tk, layout::kTopFrameRow, column, base::EncodeUtf8(std::u32string(1, c)),
-                  inside ? kAnswerColour : kQuestionColour);
+        WriteText(tk, layout::kTopFrameRow, column, base::EncodeUtf8(std::u32string(1, c)), inside ? kAnswerColour : kQuestionColour);
         ++column;
     }
     auto accepted = [&answers](char32_t c) -> std::string {
@@ -290,8 +288,8 @@ bool RunEntryLoop(Toolkit& tk, std::string_view prompt, std::string_view initial
 
 }  // namespace
 
-bool EnterDateOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
-                          const EntryCheck& check, calendar::DayNumber& day) {
+bool EnterDateOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum, const EntryCheck& check,
+                          calendar::DayNumber& day) {
     return RunEntryLoop(tk, prompt, initial, maximum, check, day);
 }
 

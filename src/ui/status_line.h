@@ -64,8 +64,8 @@ std::int32_t ClockTextToSeconds(std::string_view text);
 // The input-line dialog of every date entry: the prompt, the editor, the check with its message
 // and a second chance. Gives true with the new day number, false after Esc.
 using EntryCheck = std::function<calendar::EntryOutcome(std::string_view text)>;
-bool EnterDateOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
-                          const EntryCheck& check, calendar::DayNumber& day);
+bool EnterDateOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum, const EntryCheck& check,
+                          calendar::DayNumber& day);
 // The same with a check that needs the current day (day and year jumps).
 bool EnterJumpOnInputLine(Toolkit& tk, std::string_view prompt, std::string_view initial, int maximum,
                           const std::function<calendar::EntryOutcome(std::string_view, calendar::DayNumber)>& check,
