@@ -46,7 +46,7 @@ void PrepareFiles(const DataFolder& folder) {
         base::SetOption(settings.OptionWord, panel, false);
     for (store::StoreFile table : {kNameDayFile, kFixedHolidayFile, kEasterDayFile, kAdventDayFile, kWeekdayHolidayFile})
         CreateDefaultTable(folder, table);
-    for (store::StoreFile file : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) WriteEntryWidth(folder, file, kWidth);
+    for (store::StoreFile file : store::kEntryFiles) WriteEntryWidth(folder, file, kWidth);
     PutRecords(folder, kAbsoluteEntryFile, FirstDay(), FirstDay() + kDays, 3);
     PutRecords(folder, kYearlyEntryFile, 101, 1231, 4);
     PutRecords(folder, kWeekdayEntryFile, 1113, 9713, 100);

@@ -27,8 +27,7 @@ std::map<std::string, std::string> Files() {
 // The records of the entry files and the markings (a marking is two).
 std::size_t RecordCount() {
     std::size_t count = 0;
-    for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile})
-        count += testing::RecordsOf(fuzz::PrivateFolder(), file).size();
+    for (store::StoreFile file : store::kEntryFiles) count += testing::RecordsOf(fuzz::PrivateFolder(), file).size();
     return count + testing::RecordsOf(fuzz::PrivateFolder(), store::kMarkingFile).size() / 2;
 }
 

@@ -75,7 +75,7 @@ void ClearDirectory(base::SettingsState& settings) {
 std::string StateAfterRestart(const DataFolder& folder, StoreFile file) {
     const FolderLock start(folder);  // which undoes a change that a stop left half made
     base::SettingsState settings = ReadSettings(folder);
-    for (StoreFile entry : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile}) ConvertOldEntryFile(folder, entry);
+    for (StoreFile entry : kEntryFiles) ConvertOldEntryFile(folder, entry);
     std::string state;
     for (const auto& [key, text] : testing::RecordsOf(folder, file)) state += std::to_string(key) + "=" + text + ";";
     return state + " rows " + std::to_string(settings.ScreenRows);

@@ -46,8 +46,7 @@ protected:
 // The width lines of the three entry files in the folder's settings file, where the store takes
 // the widths from, for the entry files a test writes by hand.
 inline void SetEntryWidths(const store::DataFolder& folder, int width) {
-    for (store::StoreFile file : {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile})
-        store::WriteEntryWidth(folder, file, width);
+    for (store::StoreFile file : store::kEntryFiles) store::WriteEntryWidth(folder, file, width);
 }
 
 // A fresh empty directory for the test: its data folder, open for writing (`folder`), the current

@@ -37,6 +37,8 @@ inline constexpr StoreFile kNameDayFile = StoreFile::kNameDays;
 inline constexpr StoreFile kEasterDayFile = StoreFile::kEasterDays;
 inline constexpr StoreFile kAdventDayFile = StoreFile::kAdventDays;
 inline constexpr StoreFile kWeekdayHolidayFile = StoreFile::kWeekdayHolidays;
+// The entry files, whose records have the width their line in the settings file gives.
+inline constexpr StoreFile kEntryFiles[] = {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile};
 
 // The name a file is created under; a file of another spelling is the same file.
 constexpr std::string_view FileName(StoreFile file) {

@@ -84,8 +84,7 @@ int WidthTheRecordsShow(const DataFile& spec, const OpenFile& source, int width)
     if (!settings || found.settings != settings) {
         const base::SettingsState stored = StoredSettings(folder);
         found = {};
-        for (StoreFile entryFile : {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile})
-            found.lines.at(static_cast<std::size_t>(entryFile)) = WidthLine(stored, entryFile);
+        for (StoreFile entryFile : kEntryFiles) found.lines.at(static_cast<std::size_t>(entryFile)) = WidthLine(stored, entryFile);
         found.settings = settings;
     }
     if (!entries || found.files.at(index) != entries) {

@@ -6,12 +6,6 @@
 
 namespace merido::store {
 
-namespace {
-
-constexpr StoreFile kEntryFiles[] = {kAbsoluteEntryFile, kYearlyEntryFile, kWeekdayEntryFile};
-
-}  // namespace
-
 void WriteSettingsChanges(const DataFolder& folder, const base::SettingsState& before, const base::SettingsState& after) {
     using S = base::SettingsState;
     const FolderLock lock(folder);

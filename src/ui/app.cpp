@@ -104,12 +104,11 @@ std::vector<std::string> PrepareDataFiles(const store::DataFolder& folder, DataF
     // page only the records its searches probe), after their widths, which refuse an entry file
     // that is no file; the interactive program reads them through once here, so that it says
     // what is damaged before anything is typed.
-    constexpr store::StoreFile kEntryFiles[] = {store::kAbsoluteEntryFile, store::kYearlyEntryFile, store::kWeekdayEntryFile};
     if (use != DataFileUse::kInteractive) {
-        for (store::StoreFile file : kEntryFiles) store::RecordWidthOf(folder, file);
+        for (store::StoreFile file : store::kEntryFiles) store::RecordWidthOf(folder, file);
         return store::TakeDamageNotes(folder);
     }
-    for (store::StoreFile file : kEntryFiles) {
+    for (store::StoreFile file : store::kEntryFiles) {
         store::ConvertOldEntryFile(folder, file);
         if (const int width = store::RecordWidthOf(folder, file); width != 0)
             store::CheckThrough(folder, store::DataFileOf(file), width);
